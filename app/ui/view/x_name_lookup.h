@@ -9,6 +9,7 @@
 #include <QString>
 #include <QVariant>
 #include <functional>
+#include <utility>
 
 namespace qav::entity::customer {
 class XCustomerEntity;
@@ -86,6 +87,17 @@ public:
     // read's message, as an error, when the read failed: those ids stay unknown and are asked for
     // again the next time.
     bool Learn(const QList<QVariant>& ids, qav::core::XInfo& info);
+    // The same for the ids that `idOf` (a getter such as &XJxcOrderEntity::GetCustomerId) gives
+    // of each of `records`.
+    template <typename T, typename IdOf>
+    bool Learn(const QList<T*>& records, IdOf idOf, qav::core::XInfo& info)
+    {
+        QList<QVariant> ids;
+        for (const T* record : records)
+            if (record)
+                ids << QVariant(std::invoke(idOf, record));
+        return Learn(ids, info);
+    }
     // The name of `id`, empty when it is not known.
     QString Name(const QVariant& id) const { return names_.value(id); }
     // Every known id with its name: the choices of a drop-down.

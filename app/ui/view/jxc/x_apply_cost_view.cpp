@@ -224,14 +224,10 @@ void XApplyCostView::Paging()
     if (!PageEntities(qav::service::jxc::XApplyCostService::GetService(),
                       qav::repository::jxc::XApplyCostRepository::GetRepository(), table, applications, loadMap, shown))
         return;
-    QList<QVariant> projectIds;
-    QList<QVariant> jobIds;
-    for (const XApplyCostEntity* application : shown) {
-        projectIds << application->GetProjectId();
-        jobIds << application->GetEngineeringId();
-    }
     XInfo info;
-    if (DesignModule() && (!projectChoices.Learn(projectIds, info) || !jobNames.Learn(jobIds, info)))
+    if (DesignModule()
+        && (!projectChoices.Learn(shown, &XApplyCostEntity::GetProjectId, info)
+            || !jobNames.Learn(shown, &XApplyCostEntity::GetEngineeringId, info)))
         ShowInfo(info);
     QList<XTableRow*> rows = BuildRows<XApplyCostEntity>(
         table->GetPage(), shown, [this](XApplyCostEntity* application, XTableRow* row) { FillRow(application, row); });

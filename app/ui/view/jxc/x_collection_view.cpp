@@ -96,16 +96,10 @@ void XCollectionView::Paging()
     if (!PageEntities(qav::service::jxc::XCollectionService::GetService(),
                       qav::repository::jxc::XCollectionRepository::GetRepository(), table, collections, {}, shown))
         return;
-    QList<QVariant> customerIds;
-    QList<QVariant> projectIds;
-    QList<QVariant> jobIds;
-    for (const XCollectionEntity* collection : shown) {
-        customerIds << collection->GetCustomerId();
-        projectIds << collection->GetProjectId();
-        jobIds << collection->GetEngineeringId();
-    }
     XInfo info;
-    if (!customerOptions.Learn(customerIds, info) || !projectNames.Learn(projectIds, info) || !jobNames.Learn(jobIds, info))
+    if (!customerOptions.Learn(shown, &XCollectionEntity::GetCustomerId, info)
+        || !projectNames.Learn(shown, &XCollectionEntity::GetProjectId, info)
+        || !jobNames.Learn(shown, &XCollectionEntity::GetEngineeringId, info))
         ShowInfo(info);
     QList<XTableRow*> rows = BuildRows<XCollectionEntity>(table->GetPage(), shown, [this](XCollectionEntity* collection,
                                                                                            XTableRow* row) {

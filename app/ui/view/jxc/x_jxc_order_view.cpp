@@ -253,17 +253,10 @@ void XJxcOrderView::Paging()
 
 void XJxcOrderView::LearnNames(const QList<XJxcOrderEntity*>& shown)
 {
-    QList<QVariant> customerIds;
-    QList<QVariant> projectIds;
-    QList<QVariant> jobIds;
-    for (const XJxcOrderEntity* order : shown) {
-        customerIds << order->GetCustomerId();
-        projectIds << order->GetProjectId();
-        jobIds << order->GetEngineeringId();
-    }
     XInfo info;
-    if (!customers_.Learn(customerIds, info)
-        || (GetIsDesignModule() && (!projects_.Learn(projectIds, info) || !jobs_.Learn(jobIds, info))))
+    if (!customers_.Learn(shown, &XJxcOrderEntity::GetCustomerId, info)
+        || (GetIsDesignModule() && (!projects_.Learn(shown, &XJxcOrderEntity::GetProjectId, info)
+                                    || !jobs_.Learn(shown, &XJxcOrderEntity::GetEngineeringId, info))))
         emit SendCommandMsg(info);
 }
 

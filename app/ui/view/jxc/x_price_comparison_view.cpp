@@ -72,11 +72,8 @@ bool XPriceComparisonView::InitUiAndData(qav::core::XInfo& info)
                                                         const XProcurementInquiryReplyEntity* b) {
         return a->GetQuotationTime() < b->GetQuotationTime();
     });
-    QList<QVariant> supplierIds;
-    for (const XProcurementInquiryReplyEntity* reply : replies)
-        supplierIds << reply->GetCustomerId();
     qav::core::XInfo read;
-    if (!suppliers.Learn(supplierIds, read))
+    if (!suppliers.Learn(replies, &XProcurementInquiryReplyEntity::GetCustomerId, read))
         emit SendCommandMsg(read);
     emit SendInitProgress(key, GetTitle(), 40);
 

@@ -153,11 +153,8 @@ void XProcurementInquiryView::Paging()
     qav::core::XPage& page = table_->GetPage();
     const QList<XProcurementInquiryEntity*> shown =
         inquiryService_->FindIdByCache(table_->GetQueryObject(), page, inquiries_, LoadMap());
-    QList<QVariant> tabulators;
-    for (const XProcurementInquiryEntity* inquiry : shown)
-        tabulators << inquiry->GetTabulatorId();
     XInfo info;
-    if (!userNames_.Learn(tabulators, info))
+    if (!userNames_.Learn(shown, &XProcurementInquiryEntity::GetTabulatorId, info))
         emit SendCommandMsg(info);
     QList<XTableRow*> rows;
     for (int j = 0; j < shown.size(); ++j) {

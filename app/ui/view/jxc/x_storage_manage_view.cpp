@@ -385,11 +385,8 @@ void XStorageManageView::Paging()
             shown << group;
     qav::core::XPage& page = stockTable_->GetPage();
     page.SetTotalCount(shown.size());
-    QList<QVariant> brandIds;
-    for (const XMaterialEntity* group : shown)
-        brandIds << group->GetBrandId();
     XInfo info;
-    if (!brandNames_.Learn(brandIds, info))
+    if (!brandNames_.Learn(shown, &XMaterialEntity::GetBrandId, info))
         emit SendCommandMsg(info);
     QList<XTableRow*> rows;
     for (int i = page.GetFirstResultNum(); i >= 0 && i <= page.GetLastResultNum() && i < shown.size(); ++i) {

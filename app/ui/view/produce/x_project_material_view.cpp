@@ -296,11 +296,8 @@ XTableUnit* XProjectMaterialView::ColorUnit(const XProjectMaterialEntity* record
 
 void XProjectMaterialView::Paging()
 {
-    QList<QVariant> supplierIds;
-    for (const XProjectMaterialEntity* record : project_->GetProjectMaterialList())
-        supplierIds << record->GetSupplierId();
     XInfo info;
-    if (!suppliers_.Learn(supplierIds, info))
+    if (!suppliers_.Learn(project_->GetProjectMaterialList(), &XProjectMaterialEntity::GetSupplierId, info))
         emit SendCommandMsg(info);
     for (const XSeriesTable& entry : qAsConst(tables_))
         PagingTable(entry);

@@ -111,9 +111,9 @@ bool XApplyCostView::InitUiAndData(XInfo& info)
                                                                             GetEnterpriseId());
     engineerings = qav::service::customer::XEngineeringService::GetService().GetAll(QStringLiteral("enterprise_id"),
                                                                                     GetEnterpriseId());
-    projectChoices.insert(qav::core::NULL_STRING, XLanguage::Tr(173));
-    for (const auto* project : projects)
-        projectChoices.insert(project->GetId(), project->GetName());
+    projectChoices = XNameLookup::ByName(qav::service::customer::XProjectService::GetService(), projects);
+    projectChoices.Insert(qav::core::NULL_STRING, XLanguage::Tr(173));
+    jobNames = XNameLookup::ByName(qav::service::customer::XEngineeringService::GetService(), engineerings);
     AppendViewExtendBtn(41);
     ReportProgress(80);
     Paging();
@@ -189,7 +189,7 @@ void XApplyCostView::FillRow(XApplyCostEntity* application, XTableRow* row)
     qav::entity::basics::XUsersEntity* handler = application->GetWoUsersEntity();
     row->AppendUnit(new XTableUnit(handler ? handler->GetNameAndPhone(GetEnterpriseId()) : QString(), false));
     if (DesignModule()) {
-        QMap<QVariant, QString> choices = projectChoices;
+        QMap<QVariant, QString> choices = projectChoices.GetNames();
         const QString none = editable ? XLanguage::Tr(173) : QString();
         choices.insert(qav::core::NULL_STRING, none);
         QMap<QVariant, QString> jobs{{qav::core::NULL_STRING, none}};
@@ -197,7 +197,8 @@ void XApplyCostView::FillRow(XApplyCostEntity* application, XTableRow* row)
             if (job->GetProjectId() == application->GetProjectId())
                 jobs.insert(job->GetId(), job->GetName());
         row->AppendUnit(new XTableUnit(application->GetProjectId(), choices, editable, false));
-        row->AppendUnit(new XTableUnit(application->GetEngineeringId(), jobs, editable, false));
+        row->AppendUnit(new XTableUnit(application->GetEngineeringId(), jobNames.With(jobs, application->GetEngineeringId()),
+                                       editable, false));
     }
     const bool submitted = application->GetSubmitTime() != qav::core::NULL_DATETIME;
     row->AppendUnit(new XTableUnit(submitted ? DateTimeText(application->GetSubmitTime()) : XLanguage::Tr(1083), false));
@@ -223,6 +224,11 @@ void XApplyCostView::Paging()
     if (!PageEntities(qav::service::jxc::XApplyCostService::GetService(),
                       qav::repository::jxc::XApplyCostRepository::GetRepository(), table, applications, loadMap, shown))
         return;
+    XInfo info;
+    if (DesignModule()
+        && (!projectChoices.Learn(shown, &XApplyCostEntity::GetProjectId, info)
+            || !jobNames.Learn(shown, &XApplyCostEntity::GetEngineeringId, info)))
+        ShowInfo(info);
     QList<XTableRow*> rows = BuildRows<XApplyCostEntity>(
         table->GetPage(), shown, [this](XApplyCostEntity* application, XTableRow* row) { FillRow(application, row); });
     table->Refresh(rows);

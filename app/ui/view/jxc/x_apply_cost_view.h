@@ -1,6 +1,7 @@
 // The cost applications of the enterprise.
 #pragma once
 #include "ui/view/jxc/x_jxc_document_view.h"
+#include "ui/view/x_name_lookup.h"
 #include "api_cpp/entity/jxc/x_apply_cost_entity.h"
 #include "api_cpp/entity/jxc/x_apply_cost_item_entity.h"
 #include <QList>
@@ -74,7 +75,8 @@ private:
     QList<qav::entity::jxc::XApplyCostItemEntity*> waitItems;        // owned until merged
     QList<qav::entity::customer::XProjectEntity*> projects;          // owned
     QList<qav::entity::customer::XEngineeringEntity*> engineerings;  // owned
-    QMap<QVariant, QString> projectChoices;
+    XNameLookup projectChoices;
+    XNameLookup jobNames;
 };
 
 } // namespace qav::ui::view

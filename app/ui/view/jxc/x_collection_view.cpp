@@ -77,12 +77,13 @@ bool XCollectionView::InitUiAndData(XInfo& info)
         info.SetIInfo();
         return false;
     }
-    for (const auto* customer : customers)
-        customerOptions.insert(customer->GetId(), customer->GetName());
+    customerOptions = XNameLookup::Customers(GetEnterpriseId());
     projects = qav::service::customer::XProjectService::GetService().GetAll(QStringLiteral("enterprise_id"),
                                                                             GetEnterpriseId());
     engineerings = qav::service::customer::XEngineeringService::GetService().GetAll(QStringLiteral("enterprise_id"),
                                                                                     GetEnterpriseId());
+    projectNames = XNameLookup::ByName(qav::service::customer::XProjectService::GetService(), projects);
+    jobNames = XNameLookup::ByName(qav::service::customer::XEngineeringService::GetService(), engineerings);
     Paging();
     AppendViewExtendBtn(41);
     ReportProgress(100);
@@ -95,6 +96,11 @@ void XCollectionView::Paging()
     if (!PageEntities(qav::service::jxc::XCollectionService::GetService(),
                       qav::repository::jxc::XCollectionRepository::GetRepository(), table, collections, {}, shown))
         return;
+    XInfo info;
+    if (!customerOptions.Learn(shown, &XCollectionEntity::GetCustomerId, info)
+        || !projectNames.Learn(shown, &XCollectionEntity::GetProjectId, info)
+        || !jobNames.Learn(shown, &XCollectionEntity::GetEngineeringId, info))
+        ShowInfo(info);
     QList<XTableRow*> rows = BuildRows<XCollectionEntity>(table->GetPage(), shown, [this](XCollectionEntity* collection,
                                                                                            XTableRow* row) {
         QMap<QVariant, QString> projectChoices{{qav::core::NULL_STRING, XLanguage::Tr(173)}};
@@ -106,9 +112,11 @@ void XCollectionView::Paging()
             for (const auto* job : engineerings)
                 if (job->GetProjectId() == collection->GetProjectId())
                     jobChoices.insert(job->GetId(), job->GetName());
-        row->AppendUnit(new XTableUnit(collection->GetCustomerId(), customerOptions, true, false));
-        row->AppendUnit(new XTableUnit(collection->GetProjectId(), projectChoices, true, false));
-        row->AppendUnit(new XTableUnit(collection->GetEngineeringId(), jobChoices, true, false));
+        row->AppendUnit(new XTableUnit(collection->GetCustomerId(), customerOptions.GetNames(), true, false));
+        row->AppendUnit(new XTableUnit(collection->GetProjectId(),
+                                       projectNames.With(projectChoices, collection->GetProjectId()), true, false));
+        row->AppendUnit(new XTableUnit(collection->GetEngineeringId(),
+                                       jobNames.With(jobChoices, collection->GetEngineeringId()), true, false));
         row->AppendUnit(new XTableUnit(MoneyShown(collection->GetMoneyInt64()), true));
         row->AppendUnit(new XTableUnit(collection->GetCreatetime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), false));
         row->AppendUnit(new XTableUnit(collection->GetRemark(), true));

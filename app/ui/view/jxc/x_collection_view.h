@@ -1,6 +1,7 @@
 // The collections of the enterprise.
 #pragma once
 #include "ui/view/jxc/x_jxc_document_view.h"
+#include "ui/view/x_name_lookup.h"
 #include <QList>
 #include <QMap>
 
@@ -43,7 +44,9 @@ private:
     qav::ui::custom::XEnhanceTableWidget* table = nullptr;
     QList<qav::entity::jxc::XCollectionEntity*> collections;           // owned
     QList<qav::entity::customer::XCustomerEntity*> customers;          // owned
-    QMap<QVariant, QString> customerOptions;
+    XNameLookup customerOptions;
+    XNameLookup projectNames;
+    XNameLookup jobNames;
     QList<qav::entity::customer::XProjectEntity*> projects;            // owned
     QList<qav::entity::customer::XEngineeringEntity*> engineerings;    // owned
 };

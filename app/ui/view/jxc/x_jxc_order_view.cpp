@@ -11,6 +11,8 @@
 #include "api_cpp/other/x_jxc_enums.h"
 #include "api_cpp/other/x_language.h"
 #include "api_cpp/other/x_query_param.h"
+#include "api_cpp/service/customer/x_engineering_service.h"
+#include "api_cpp/service/customer/x_project_service.h"
 #include "api_cpp/service/jxc/x_jxc_order_service.h"
 #include "api_cpp/service/jxc/x_task_flow_service.h"
 #include "api_cpp/service/ui/x_ui_config_service.h"
@@ -55,6 +57,14 @@ qav::entity::customer::XEnterpriseEntity* Enterprise(const QString& id)
 {
     qav::entity::customer::XEnterpriseEntity* enterprise = qav::X_APPLICATION.enterprise;
     return enterprise && enterprise->GetId() == id ? enterprise : nullptr;
+}
+
+// A customer as the order list names it: its title text.
+QString CustomerTitle(qav::entity::customer::XCustomerEntity* customer)
+{
+    XInfo title;
+    customer->ToTitle(title);
+    return title.GetInfo();
 }
 
 bool IsEditable(const XJxcOrderEntity* order)
@@ -144,16 +154,30 @@ bool XJxcOrderView::InitUiAndData(XInfo& info)
         .SetOrderList({QStringLiteral("createtime"), QStringLiteral("id")})
         .SetDescList({true, true});
 
-    projects_.insert(qav::core::NULL_STRING, XLanguage::Tr(173));
-    if (auto* enterprise = Enterprise(GetEnterpriseId())) {
-        for (auto* project : enterprise->GetProjectList())
-            projects_.insert(project->GetId(), project->GetName());
-        for (auto* customer : enterprise->GetCustomerList()) {
-            XInfo title;
-            customer->ToTitle(title);
-            customers_.insert(customer->GetId(), title.GetInfo());
-        }
-    }
+    using qav::entity::customer::XProjectEntity;
+    const QString enterpriseId = GetEnterpriseId();
+    projects_ = XNameLookup(XNameLookup::Of<XProjectEntity>(qav::service::customer::XProjectService::GetService(),
+                                                            [](XProjectEntity* project) { return project->GetName(); }),
+                            [enterpriseId] {
+                                QMap<QVariant, QString> names;
+                                if (auto* enterprise = Enterprise(enterpriseId))
+                                    for (auto* project : enterprise->GetProjectList())
+                                        names.insert(project->GetId(), project->GetName());
+                                return names;
+                            });
+    projects_.Insert(qav::core::NULL_STRING, XLanguage::Tr(173));
+    using qav::entity::customer::XEngineeringEntity;
+    jobs_ = XNameLookup(XNameLookup::Of<XEngineeringEntity>(qav::service::customer::XEngineeringService::GetService(),
+                                                            [](XEngineeringEntity* job) { return job->GetName(); }),
+                        [enterpriseId] {
+                            QMap<QVariant, QString> names;
+                            if (auto* enterprise = Enterprise(enterpriseId))
+                                for (auto* project : enterprise->GetProjectList())
+                                    for (auto* job : project->GetEngineeringList())
+                                        names.insert(job->GetId(), job->GetName());
+                            return names;
+                        });
+    customers_ = XNameLookup::Customers(enterpriseId, CustomerTitle);
     AppendViewExtendBtn(41);
     ReportProgress(80);
     Paging();
@@ -172,6 +196,7 @@ void XJxcOrderView::Paging()
     const QList<XJxcOrderEntity*> shown = orderService_->FindIdByCache(table_->GetQueryObject(), page, orders_, loadMap_);
     const bool design = GetIsDesignModule();
     auto* enterprise = Enterprise(GetEnterpriseId());
+    LearnNames(shown);
     QList<XTableRow*> rows;
     for (int j = 0; j < shown.size(); ++j) {
         XJxcOrderEntity* order = shown.at(j);
@@ -189,7 +214,7 @@ void XJxcOrderView::Paging()
         row->AppendUnit(new XTableUnit(order->GetNumber(), editable));
         auto* user = order->GetWoUsersEntity();
         row->AppendUnit(new XTableUnit(user ? user->GetNameAndPhone(GetEnterpriseId()) : QString(), false));
-        row->AppendUnit(new XTableUnit(order->GetCustomerId(), customers_, editable, false));
+        row->AppendUnit(new XTableUnit(order->GetCustomerId(), customers_.GetNames(), editable, false));
         row->AppendUnit(new XTableUnit(order->GetDeliveryTime(), editable));
         row->AppendUnit(new XTableUnit(QString::number(order->GetItemSize()), false));
         row->AppendUnit(new XTableUnit(QString::number(order->GetVouchersNum()), false));
@@ -198,7 +223,7 @@ void XJxcOrderView::Paging()
         row->AppendUnit(new XTableUnit(order->GetRemark(), editable));
         row->AppendUnit(new XTableUnit(order->GetShippingInfo(), editable));
         if (design) {
-            QMap<QVariant, QString> projects = projects_;
+            QMap<QVariant, QString> projects = projects_.GetNames();
             projects.insert(qav::core::NULL_STRING, editable ? XLanguage::Tr(173) : QString());
             QMap<QVariant, QString> jobs{{qav::core::NULL_STRING, projects.value(qav::core::NULL_STRING)}};
             if (enterprise)
@@ -207,7 +232,8 @@ void XJxcOrderView::Paging()
                         for (auto* job : project->GetEngineeringList())
                             jobs.insert(job->GetId(), job->GetName());
             row->AppendUnit(new XTableUnit(order->GetProjectId(), projects, editable, false));
-            row->AppendUnit(new XTableUnit(order->GetEngineeringId(), jobs, editable, false));
+            row->AppendUnit(new XTableUnit(order->GetEngineeringId(), jobs_.With(jobs, order->GetEngineeringId()), editable,
+                                           false));
         }
         const bool submitted = order->GetProcessStatus() == 1 || order->GetProcessStatus() == 3;
         row->AppendUnit(submitted ? new XTableUnit(order->GetSubmitTime(), false) : new XTableUnit(QString(), false));
@@ -223,6 +249,15 @@ void XJxcOrderView::Paging()
         rows << row;
     }
     table_->Refresh(rows);
+}
+
+void XJxcOrderView::LearnNames(const QList<XJxcOrderEntity*>& shown)
+{
+    XInfo info;
+    if (!customers_.Learn(shown, &XJxcOrderEntity::GetCustomerId, info)
+        || (GetIsDesignModule() && (!projects_.Learn(shown, &XJxcOrderEntity::GetProjectId, info)
+                                    || !jobs_.Learn(shown, &XJxcOrderEntity::GetEngineeringId, info))))
+        emit SendCommandMsg(info);
 }
 
 bool XJxcOrderView::NextNumber(const QDate& date, int& number, XInfo& info) const

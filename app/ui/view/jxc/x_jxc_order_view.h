@@ -1,6 +1,7 @@
 // The sales orders of the enterprise.
 #pragma once
 #include "ui/view/jxc/x_jxc_document_view.h"
+#include "ui/view/x_name_lookup.h"
 #include <QList>
 #include <QMap>
 #include <QVariant>
@@ -50,6 +51,8 @@ public slots:
 private:
     qav::entity::jxc::XJxcOrderEntity* Find(const QString& id) const;
     bool GetIsDesignModule() const;
+    // Reads the names of the customers, projects and jobs of `shown` that the view does not know yet.
+    void LearnNames(const QList<qav::entity::jxc::XJxcOrderEntity*>& shown);
     // Submits the orders in order; an order without lines or a failed write ends the submission.
     void Submit(const QList<QVariant>& ids);
     // Submits one order: its status, submit time, row and approver task in one write.
@@ -57,8 +60,9 @@ private:
     void Message(qav::core::XInfo info, qav::core::XInfoType type);
 
     QList<qav::entity::jxc::XJxcOrderEntity*> orders_; // owned
-    QMap<QVariant, QString> projects_;
-    QMap<QVariant, QString> customers_;
+    XNameLookup projects_;
+    XNameLookup jobs_;
+    XNameLookup customers_;
     QMap<QString, QVariant> loadMap_;
     qav::ui::custom::XEnhanceTableWidget* table_ = nullptr;
     qav::service::jxc::XJxcOrderService* orderService_;

@@ -9,6 +9,7 @@
 #include "api_cpp/other/x_draw_histogram.h"
 #include "api_cpp/other/x_language.h"
 #include "api_cpp/ui/widget/x_stacked_chart.h"
+#include "ui/view/x_name_lookup.h"
 #include "x_application.h"
 #include <QVBoxLayout>
 #include <algorithm>
@@ -45,14 +46,12 @@ bool XPriceComparisonView::InitUiAndData(qav::core::XInfo& info)
     }
     auto* enterprise = qav::X_APPLICATION.enterprise;
     QString name;
-    QMap<QString, QString> suppliers;
     if (enterprise) {
         for (auto* material : enterprise->GetMaterialList())
             if (material->GetId() == materialId)
                 name = material->GetName();
-        for (auto* customer : enterprise->GetCustomerList())
-            suppliers.insert(customer->GetId(), customer->GetName());
     }
+    XNameLookup suppliers = XNameLookup::Customers(enterprise ? enterprise->GetId() : QString());
     SetTitle(QStringLiteral("[") + name + QStringLiteral("]") + XLanguage::Tr(1358));
     auto* layout = new QVBoxLayout(this);
     const QString key = qav::core::XBaseEntity::GetNewId();
@@ -73,6 +72,9 @@ bool XPriceComparisonView::InitUiAndData(qav::core::XInfo& info)
                                                         const XProcurementInquiryReplyEntity* b) {
         return a->GetQuotationTime() < b->GetQuotationTime();
     });
+    qav::core::XInfo read;
+    if (!suppliers.Learn(replies, &XProcurementInquiryReplyEntity::GetCustomerId, read))
+        emit SendCommandMsg(read);
     emit SendInitProgress(key, GetTitle(), 40);
 
     QList<X_DRAW_HISTOGRAM> bars;
@@ -82,7 +84,7 @@ bool XPriceComparisonView::InitUiAndData(qav::core::XInfo& info)
             {inquiryOfLine.value(reply->GetProcurementInquiryItemId()),
              {{XLanguage::Tr(924), double(reply->GetMoneyInt64()) * 0.01}}}};
         bars << X_DRAW_HISTOGRAM(reply->GetQuotationTime().toString(QStringLiteral("yyyy/MM/dd APhh:mm:ss")),
-                                 XLanguage::Tr(1359) + QStringLiteral(":") + suppliers.value(reply->GetCustomerId()),
+                                 XLanguage::Tr(1359) + QStringLiteral(":") + suppliers.Name(reply->GetCustomerId()),
                                  XLanguage::Tr(900), data, {BAR_COLOUR});
         if (i % BARS_PER_CHART != BARS_PER_CHART - 1 && i != replies.size() - 1)
             continue;

@@ -94,11 +94,9 @@ bool XProcurementInquiryItemView::InitUiAndData(XInfo& info)
         return false;
     }
     SetTitle(XLanguage::Tr(QList<qav::core::XLanguageContentType>{1338, 1091}));
-    customers_.insert(qav::core::NULL_STRING, XLanguage::Tr(173));
     auto* enterprise = Enterprise(GetEnterpriseId());
-    if (enterprise)
-        for (auto* customer : enterprise->GetCustomerList())
-            customers_.insert(customer->GetId(), customer->GetName());
+    customers_ = XNameLookup::Customers(GetEnterpriseId());
+    customers_.Insert(qav::core::NULL_STRING, XLanguage::Tr(173));
     editable_ = !inquiry_->GetSubmitTime().isValid() || inquiry_->GetSubmitTime() == qav::core::NULL_DATETIME;
     qav::service::jxc::XProcurementInquiryService::GetService().QueryParam(
         {inquiry_}, qav::core::XBeanTool::InitLoadMap({QStringLiteral("pii"), QStringLiteral("pir")}));
@@ -149,8 +147,20 @@ bool XProcurementInquiryItemView::InitUiAndData(XInfo& info)
     return true;
 }
 
+void XProcurementInquiryItemView::LearnSuppliers()
+{
+    QList<QVariant> ids;
+    for (const XProcurementInquiryItemEntity* line : inquiry_->GetItemList())
+        for (const XProcurementInquiryReplyEntity* reply : line->GetItemList())
+            ids << reply->GetCustomerId();
+    XInfo info;
+    if (!customers_.Learn(ids, info))
+        emit SendCommandMsg(info);
+}
+
 void XProcurementInquiryItemView::Paging()
 {
+    LearnSuppliers();
     QList<XTableRow*> rows;
     const QList<XProcurementInquiryItemEntity*>& lines = inquiry_->GetItemList();
     for (int j = 0; j < lines.size(); ++j) {
@@ -173,7 +183,7 @@ void XProcurementInquiryItemView::Paging()
         row->AppendUnit(new XTableUnit(QString::number(replies.size()), false));
         XProcurementInquiryReplyEntity* chosen = line->GetReplyBySelect();
         row->AppendUnit(new XTableUnit(chosen ? XFormatTool::FormatMoneyInt64(chosen->GetMoneyInt64()) : QString(), false));
-        row->AppendUnit(new XTableUnit(chosen ? customers_.value(chosen->GetCustomerId()) : QString(), false));
+        row->AppendUnit(new XTableUnit(chosen ? customers_.Name(chosen->GetCustomerId()) : QString(), false));
         XInfo summary;
         const bool any = line->GetSummaryPrice(summary);
         for (const char* name : {"average", "lowest", "highest"})
@@ -196,6 +206,7 @@ void XProcurementInquiryItemView::ReplyPaging()
                               + QStringLiteral("(")
                               + (material ? material->GetUnitName(Type(material), line->GetUnitId()) : QString())
                               + QStringLiteral(")"));
+    LearnSuppliers();
     QList<XTableRow*> rows;
     const QList<XProcurementInquiryReplyEntity*>& replies = line->GetItemList();
     for (int j = 0; j < replies.size(); ++j) {
@@ -203,7 +214,7 @@ void XProcurementInquiryItemView::ReplyPaging()
         if (reply->GetIsDelEntityState())
             continue;
         auto* row = new XTableRow(reply->GetId(), j + 1);
-        row->AppendUnit(new XTableUnit(reply->GetCustomerId(), customers_, editable_, false));
+        row->AppendUnit(new XTableUnit(reply->GetCustomerId(), customers_.GetNames(), editable_, false));
         auto* amount = new XTableUnit(double(reply->GetMoneyInt64()) / 100.0, editable_);
         row->AppendUnit(amount);
         row->AppendUnit(new XTableUnit(reply->GetQuotationTime(), editable_));

@@ -1,6 +1,7 @@
 // The lines and supplier replies of one procurement inquiry.
 #pragma once
 #include "ui/view/jxc/x_jxc_document_view.h"
+#include "ui/view/x_name_lookup.h"
 #include <QList>
 #include <QMap>
 #include <QVariant>
@@ -61,11 +62,13 @@ private:
     qav::entity::material::XMaterialTypeEntity* Type(const qav::entity::material::XMaterialEntity* material) const;
     qav::entity::jxc::XProcurementInquiryItemEntity* NewLine(const qav::entity::material::XMaterialEntity* material) const;
     void Message(qav::core::XInfo info, qav::core::XInfoType type);
+    // Reads the names of the quoting suppliers the view does not know yet.
+    void LearnSuppliers();
 
     qav::entity::jxc::XProcurementInquiryEntity* inquiry_; // owned
     bool editable_ = false;
     QString currentLineId_;
-    QMap<QVariant, QString> customers_;
+    XNameLookup customers_;
     qav::ui::custom::XEnhanceTableWidget* lineTable_ = nullptr;
     qav::ui::custom::XEnhanceTableWidget* replyTable_ = nullptr;
 };

@@ -105,7 +105,7 @@ bool XProcurementInquiryView::InitUiAndData(XInfo& info)
     const QList<qav::entity::basics::XUsersEntity*> users = qav::service::basics::XUsersService::GetService().GetAllByProperty(
         QStringLiteral("enterprise_id"), QVariant(GetEnterpriseId()), {QStringLiteral("id"), QStringLiteral("name")});
     for (auto* user : users) {
-        userNames_.insert(user->GetId(), user->GetName());
+        userNames_.Insert(user->GetId(), user->GetName());
         userChoices.insert(user->GetId(), user->GetName());
     }
     qDeleteAll(users);
@@ -153,6 +153,9 @@ void XProcurementInquiryView::Paging()
     qav::core::XPage& page = table_->GetPage();
     const QList<XProcurementInquiryEntity*> shown =
         inquiryService_->FindIdByCache(table_->GetQueryObject(), page, inquiries_, LoadMap());
+    XInfo info;
+    if (!userNames_.Learn(shown, &XProcurementInquiryEntity::GetTabulatorId, info))
+        emit SendCommandMsg(info);
     QList<XTableRow*> rows;
     for (int j = 0; j < shown.size(); ++j) {
         XProcurementInquiryEntity* inquiry = shown.at(j);
@@ -161,7 +164,7 @@ void XProcurementInquiryView::Paging()
         const bool submitted = IsSubmitted(inquiry);
         auto* row = new XTableRow(inquiry->GetId(), page.GetFirstResultNum() + j + 1);
         row->AppendUnit(new XTableUnit(inquiry->GetName(), !submitted));
-        row->AppendUnit(new XTableUnit(userNames_.value(inquiry->GetTabulatorId()), false));
+        row->AppendUnit(new XTableUnit(userNames_.Name(inquiry->GetTabulatorId()), false));
         row->AppendUnit(new XTableUnit(inquiry->GetCreatetime(), false));
         row->AppendUnit(submitted ? new XTableUnit(inquiry->GetSubmitTime(), false)
                                   : new XTableUnit(XLanguage::Tr(1083), false));

@@ -1,6 +1,7 @@
 // The procurement inquiries of the enterprise.
 #pragma once
 #include "ui/view/jxc/x_jxc_document_view.h"
+#include "ui/view/x_name_lookup.h"
 #include <QList>
 #include <QMap>
 #include <QVariant>
@@ -60,7 +61,7 @@ private:
     void Message(qav::core::XInfo info, qav::core::XInfoType type);
 
     QList<qav::entity::jxc::XProcurementInquiryEntity*> inquiries_; // owned
-    QMap<QString, QString> userNames_;
+    XNameLookup userNames_ = XNameLookup::Users();
     QString printTemplateId_;
     qav::ui::custom::XEnhanceTableWidget* table_ = nullptr;
     qav::service::jxc::XProcurementInquiryService* inquiryService_;

@@ -97,7 +97,7 @@ bool XReturnsExchangesView::InitUiAndData(XInfo& info)
     const QList<qav::entity::basics::XUsersEntity*> users = usersService_->GetAllByProperty(
         QStringLiteral("enterprise_id"), QVariant(GetEnterpriseId()), {QStringLiteral("id"), QStringLiteral("name")});
     for (const auto* user : users)
-        applicants_.insert(user->GetId(), user->GetName());
+        applicants_.Insert(user->GetId(), user->GetName());
     qDeleteAll(users);
     types_.insert(0, XLanguage::Tr(1383));
     types_.insert(1, XLanguage::Tr(1384));
@@ -129,6 +129,13 @@ void XReturnsExchangesView::Paging()
         service_->QueryParam(fetched, LineKeys());
         records_ << fetched;
     }
+    QList<QVariant> applicants;
+    for (const QVariant& id : ids)
+        if (const XReturnsExchangesEntity* record = Find(id.toString()))
+            applicants << record->GetApplyUsersId();
+    XInfo info;
+    if (!applicants_.Learn(applicants, info))
+        emit SendCommandMsg(info);
     QList<XTableRow*> rows;
     for (int i = 0; i < ids.size(); ++i) {
         XReturnsExchangesEntity* record = Find(ids.at(i).toString());
@@ -136,7 +143,7 @@ void XReturnsExchangesView::Paging()
             continue;
         auto* row = new XTableRow(record->GetId(), i + 1 + page.GetFirstResultNum());
         const bool sealed = record->GetIsSealed();
-        row->AppendUnit(new XTableUnit(record->GetApplyUsersId(), applicants_, false, false));
+        row->AppendUnit(new XTableUnit(record->GetApplyUsersId(), applicants_.GetNames(), false, false));
         row->AppendUnit(new XTableUnit(record->GetRemark(), !sealed));
         if (sealed)
             row->AppendUnit(new XTableUnit(record->GetStrType(), false));

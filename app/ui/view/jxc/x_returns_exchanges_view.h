@@ -1,6 +1,7 @@
 // The returns and exchanges of the enterprise.
 #pragma once
 #include "ui/view/jxc/x_jxc_document_view.h"
+#include "ui/view/x_name_lookup.h"
 #include <QList>
 #include <QMap>
 #include <QVariant>
@@ -52,7 +53,7 @@ private:
     void Message(qav::core::XInfo info, qav::core::XInfoType type);
 
     QList<qav::entity::jxc::XReturnsExchangesEntity*> records_; // owned
-    QMap<QVariant, QString> applicants_;
+    XNameLookup applicants_ = XNameLookup::Users();
     QMap<QVariant, QString> types_;
     qav::ui::custom::XEnhanceTableWidget* table_ = nullptr;
     qav::service::jxc::XReturnsExchangesService* service_;

@@ -24,6 +24,7 @@
 #include "api_cpp/service/jxc/x_in_storage_item_service.h"
 #include "api_cpp/service/jxc/x_storage_service.h"
 #include "api_cpp/service/jxc/x_warehouse_location_service.h"
+#include "api_cpp/service/material/x_material_brand_service.h"
 #include "api_cpp/service/produce/x_process_draw_service.h"
 #include "api_cpp/service/ui/x_users_log_service.h"
 #include "api_cpp/service/x_statement_error_scope.h"
@@ -156,10 +157,10 @@ bool XStorageManageView::InitUiAndData(XInfo& info)
     Group(lines);
     stockTable_->GetPage().SetTotalCount(groups_.size());
     ReportProgress(60);
-    brandNames_.insert(qav::core::NULL_STRING, QString());
-    if (qav::X_APPLICATION.enterprise)
-        for (const auto* brand : qav::X_APPLICATION.enterprise->GetMaterialBrandList())
-            brandNames_.insert(brand->GetId(), brand->GetName());
+    brandNames_ = XNameLookup::ByName(qav::service::material::XMaterialBrandService::GetService(),
+                                      qav::X_APPLICATION.enterprise ? qav::X_APPLICATION.enterprise->GetMaterialBrandList()
+                                                                    : QList<qav::entity::material::XMaterialBrandEntity*>());
+    brandNames_.Insert(qav::core::NULL_STRING, QString());
     semiTable_->GetPage().SetTotalCount(semiFinishedKeys_.size());
     if (leftOutCount_ > 0) {
         XInfo warning(QStringLiteral("有%1条库存批次缺少物品、物品类型、费用申请明细、加工图纸、门窗、工程、项目、"
@@ -384,6 +385,9 @@ void XStorageManageView::Paging()
             shown << group;
     qav::core::XPage& page = stockTable_->GetPage();
     page.SetTotalCount(shown.size());
+    XInfo info;
+    if (!brandNames_.Learn(shown, &XMaterialEntity::GetBrandId, info))
+        emit SendCommandMsg(info);
     QList<XTableRow*> rows;
     for (int i = page.GetFirstResultNum(); i >= 0 && i <= page.GetLastResultNum() && i < shown.size(); ++i) {
         XMaterialEntity* group = shown.at(i);
@@ -392,7 +396,7 @@ void XStorageManageView::Paging()
         row->AppendUnit(new XTableUnit(group->GetName(), false));
         row->AppendUnit(new XTableUnit(group->TransformParamGroup(type, GroupParam(group)), false));
         row->AppendUnit(new XTableUnit(group->GetCode(), false));
-        row->AppendUnit(new XTableUnit(group->GetBrandId(), brandNames_, false, false));
+        row->AppendUnit(new XTableUnit(group->GetBrandId(), brandNames_.GetNames(), false, false));
         row->AppendUnit(new XTableUnit(type->GetTitle() + QStringLiteral("[") + type->GetName() + QStringLiteral("(")
                                            + type->GetTypeToStr() + QStringLiteral(")]"),
                                        false));

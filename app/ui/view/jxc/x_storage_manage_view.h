@@ -1,6 +1,7 @@
 // One warehouse: its stock, its semi-finished goods and its shelves.
 #pragma once
 #include "ui/view/jxc/x_jxc_document_view.h"
+#include "ui/view/x_name_lookup.h"
 #include <QList>
 #include <QMap>
 #include <QVariant>
@@ -90,7 +91,7 @@ private:
     qav::entity::jxc::XStorageEntity* storage_ = nullptr;                 // owned
     QList<qav::entity::material::XMaterialEntity*> groups_;               // owned, with their batches
     QList<qav::entity::produce::XProcessDrawEntity*> drawings_;           // owned, with their batches
-    QMap<QVariant, QString> brandNames_;
+    XNameLookup brandNames_;
     QList<QVariant> semiFinishedKeys_;
     int leftOutCount_ = 0;
     QHBoxLayout* layout_ = nullptr;

@@ -187,11 +187,8 @@ bool XProjectMaterialView::InitUiAndData(XInfo& info)
     project_->GetSIdAndMtIdAndWtIdAndPosition(needs);
     emit SendInitProgress(key, GetTitle(), 80);
 
-    suppliers_.insert(QVariant(qav::core::NULL_STRING), XLanguage::Tr(173));
-    if (enterprise) {
-        for (const auto* customer : enterprise->GetCustomerList())
-            suppliers_.insert(QVariant(customer->GetId()), customer->GetName());
-    }
+    suppliers_ = XNameLookup::Customers(enterprise ? enterprise->GetId() : QString());
+    suppliers_.Insert(QVariant(qav::core::NULL_STRING), XLanguage::Tr(173));
     const QList<XTableColumn> columns = Columns();
     for (auto it = needs.cbegin(); it != needs.cend(); ++it)
         BuildSeries(it.key(), it.value(), columns);
@@ -299,6 +296,9 @@ XTableUnit* XProjectMaterialView::ColorUnit(const XProjectMaterialEntity* record
 
 void XProjectMaterialView::Paging()
 {
+    XInfo info;
+    if (!suppliers_.Learn(project_->GetProjectMaterialList(), &XProjectMaterialEntity::GetSupplierId, info))
+        emit SendCommandMsg(info);
     for (const XSeriesTable& entry : qAsConst(tables_))
         PagingTable(entry);
 }
@@ -345,7 +345,7 @@ void XProjectMaterialView::PagingTable(const XSeriesTable& entry)
         price->SetDecimalPlaces(4);
         row->AppendUnit(price);
         row->AppendUnit(new XTableUnit(UnitText(type, record->GetIsOptimizeLine()), false));
-        row->AppendUnit(new XTableUnit(QVariant(record->GetSupplierId()), suppliers_, true, false));
+        row->AppendUnit(new XTableUnit(QVariant(record->GetSupplierId()), suppliers_.GetNames(), true, false));
         row->AppendUnit(new XTableUnit(record->GetLoss(), true));
         row->AppendUnit(new XTableUnit(record->GetIsProcessDrawShow(), true));
         row->AppendUnit(new XTableUnit(record->GetIsProcessDrawSort(), true));

@@ -1,6 +1,7 @@
 // The concrete materials of one project, per series and material type.
 #pragma once
 #include "api_cpp/ui/widget/x_base_view.h"
+#include "ui/view/x_name_lookup.h"
 #include <QList>
 #include <QMap>
 #include <QVariant>
@@ -107,7 +108,7 @@ private:
     std::unique_ptr<qav::entity::customer::XEnterpriseEntity> reference_;
     std::unique_ptr<qav::ui::dialog::XToolTipDialog> toolTip_;
     QVBoxLayout* layout_ = nullptr;
-    QMap<QVariant, QString> suppliers_;
+    XNameLookup suppliers_;
     QList<XTypeLabel> labels_;
     QList<XSeriesTable> tables_;
     QString addingSeriesId_;

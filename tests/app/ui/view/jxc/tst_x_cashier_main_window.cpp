@@ -20,14 +20,17 @@
 #include "ui/menutab/x_main_menutab.h"
 #include "ui/menutab/x_menutab_widget.h"
 #include "ui/view/jxc/x_cashier_printer_factory.h"
+#include "ui/view/customer/x_customer_view.h"
 #include "ui/view/jxc/x_cashier_view.h"
 #include "ui/view/jxc/x_jxc_order_view.h"
 #include "ui/x_main_window.h"
 #include "x_app_test_fixture.h"
 #include "resources/x_app_resources.h"
 #include "x_application.h"
+#include "x_modal_answers.h"
 #include "x_test_support.h"
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -117,6 +120,19 @@ class TstXCashierMainWindow : public QObject
             Press(c.isDigit() ? Qt::Key_0 + (c.unicode() - '0') : Qt::Key_A + (c.toUpper().unicode() - 'A'));
     }
 
+    // The main window, watching the keys as the program does, shown; null when it did not
+    // initialise or show.
+    static std::unique_ptr<XMainWindow> ShownWindow()
+    {
+        auto window = std::make_unique<XMainWindow>(nullptr);
+        qApp->installEventFilter(window.get());
+        if (!window->Init())
+            return nullptr;
+        window->resize(1400, 900);
+        window->show();
+        return QTest::qWaitForWindowExposed(window.get()) ? std::move(window) : nullptr;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -132,6 +148,109 @@ private slots:
     }
 
     void cleanupTestCase() { root_.reset(); }
+
+    // The sales order list opened before any customer it shows was made: a customer made in
+    // 往来客户 is a choice of the list's new order and is named, and so is the retail customer the
+    // till makes at its first sale, whose order comes in with the list's next save.
+    void customersMadeAfterTheOrderListOpened()
+    {
+        XCashierPrinterFactory::Scope printers([this](XCashierPrinterFactory::Role) {
+            auto* printer = new QPrinter(QPrinter::ScreenResolution);
+            printer->setOutputFormat(QPrinter::PdfFormat);
+            printer->setOutputFileName(root_->FilePath(QStringLiteral("retail_receipt.pdf")));
+            return printer;
+        });
+        XModalHook::Scope hook(qav::test::ClickBoxButton(QStringLiteral("结算(回车)")));
+        std::unique_ptr<XMainWindow> window = ShownWindow();
+        QVERIFY(window);
+        for (auto* customer : X_APPLICATION.enterprise->GetCustomerList())
+            QVERIFY(customer->GetName() != QStringLiteral("零售默认客户"));
+        auto current = [&window] { return window->GetViewDockwidget()->GetCurrentView(); };
+        auto save = [&window] {
+            for (QPushButton* button : window->GetViewDockwidget()->findChildren<QPushButton*>())
+                if (button->text() == qav::core::XLanguage::Tr(41) && button->isVisible())
+                    QTest::mouseClick(button, Qt::LeftButton);
+        };
+        auto addIn = [](qav::ui::custom::XEnhanceTableWidget* table) {
+            for (QPushButton* button : table->findChildren<QPushButton*>())
+                if (button->text() == qav::core::XLanguage::Tr(76))
+                    QTest::mouseClick(button, Qt::LeftButton);
+        };
+        qav::test::WaitPastCommandBuffer();
+        qav::core::XInfo info;
+        window->GetCommandAnalyzing()->Begin(1, 838, {}, info);
+        QVERIFY(qobject_cast<qav::ui::view::XJxcOrderView*>(current()));
+
+        // 往来客户: 添加 stores a new customer; its name typed and saved.
+        qav::test::WaitPastCommandBuffer();
+        window->GetCommandAnalyzing()->Begin(1, 601, {}, info);
+        auto* customers = qobject_cast<qav::ui::view::XCustomerView*>(current());
+        QVERIFY(customers);
+        addIn(customers->GetTable());
+        QVERIFY(!customers->GetCustomers().isEmpty());
+        const QString madeHere = customers->GetCustomers().last()->GetId();
+        customers->PropertyChange(madeHere, QStringLiteral("name"), QStringLiteral("新客户甲"));
+        save();
+        QVERIFY(!customers->GetIsChanged());
+
+        // Back in the list: 添加, and the new customer chosen in the new order's drop-down.
+        qav::test::WaitPastCommandBuffer();
+        window->GetCommandAnalyzing()->Begin(1, 838, {}, info);
+        auto* orders = qobject_cast<qav::ui::view::XJxcOrderView*>(current());
+        QVERIFY(orders);
+        QSet<QString> listed;
+        for (auto* order : orders->GetOrders())
+            listed.insert(order->GetId());
+        addIn(orders->GetTable());
+        QString added;
+        for (auto* order : orders->GetOrders())
+            if (!listed.contains(order->GetId()))
+                added = order->GetId();
+        QVERIFY(!added.isEmpty());
+        auto cell = [&orders](const QString& id) -> QObject* {
+            auto* row = orders->GetTable()->GetTableWidget()->GetRowByEntityId(id);
+            return row ? row->GetUnitList().at(4)->GetWidget() : nullptr;
+        };
+        auto* box = qobject_cast<QComboBox*>(cell(added));
+        QVERIFY(box);
+        const int choice = box->findText(QStringLiteral("新客户甲"));
+        QVERIFY2(choice >= 0, qPrintable(box->currentText()));
+        emit box->activated(choice);
+        save();
+        QVERIFY(!orders->GetIsChanged());
+        box = qobject_cast<QComboBox*>(cell(added));
+        QVERIFY(box);
+        QCOMPARE(box->currentText(), QStringLiteral("新客户甲"));
+
+        // The till's first sale, to its retail customer, while the list holds an edit not saved
+        // yet: the view dock keeps the list as it is, and its save brings the sale in.
+        orders->PropertyChange(added, QStringLiteral("remark"), QStringLiteral("未存的备注"));
+        QVERIFY(orders->GetIsChanged());
+        QVERIFY(ClickRibbon(window.get(), 841));
+        XCashierView* till = window->GetCashierView();
+        QVERIFY(till);
+        QTRY_COMPARE(QGuiApplication::focusWindow(), till->windowHandle());
+        TypeKeys(QStringLiteral("A12"));
+        QTRY_COMPARE(QGuiApplication::focusWindow(), till->GetItemEditor()->windowHandle());
+        Press(Qt::Key_3);
+        Press(Qt::Key_Control);
+        QTRY_COMPARE(QGuiApplication::focusWindow(), till->windowHandle());
+        QVERIFY(till->GetCurrentOrder() && till->GetCurrentOrder()->GetItemSize() == 1);
+        const QString sale = till->GetCurrentOrder()->GetId();
+        Press(Qt::Key_F4);
+        TypeKeys(QStringLiteral("10"));
+        Press(Qt::Key_Control);
+        QVERIFY(!till->GetCurrentOrder());
+        Press(Qt::Key_F12);
+        QVERIFY(!till->isVisible());
+        QCOMPARE(current(), orders);
+        save();
+        QVERIFY(!orders->GetIsChanged());
+        auto* label = qobject_cast<QLabel*>(cell(sale));
+        QVERIFY(label);
+        QCOMPARE(label->text(), QStringLiteral("零售默认客户"));
+        window->close();
+    }
 
     void saleFromRibbonToOrderList()
     {
@@ -153,12 +272,8 @@ private slots:
             }
             return QVariant();
         });
-        auto window = std::make_unique<XMainWindow>(nullptr);
-        qApp->installEventFilter(window.get());
-        QVERIFY(window->Init());
-        window->resize(1400, 900);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        std::unique_ptr<XMainWindow> window = ShownWindow();
+        QVERIFY(window);
 
         QVERIFY(ClickRibbon(window.get(), 841));
         XCashierView* till = window->GetCashierView();
@@ -224,7 +339,7 @@ private slots:
         QVERIFY(OnScreen(shot, till->GetSettledLabel()) > 0.95);
 
         const QString where = "id = '" + orderId + "'";
-        QCOMPARE(XAppTestRoot::Count(QStringLiteral("tb_jxc_order")), 1);
+        QCOMPARE(XAppTestRoot::Count(QStringLiteral("tb_jxc_order"), where), 1);
         QCOMPARE(XAppTestRoot::Count(QStringLiteral("tb_jxc_order"),
                                      where + " AND process_status = 3 AND advance_money_int64 = 700 AND customer_id = '"
                                          + world_.member + "'"),

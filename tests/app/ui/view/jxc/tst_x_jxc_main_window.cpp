@@ -1,12 +1,17 @@
 // Sales orders and inquiries as a user reaches them: the real main window on a seeded SQLite
 // database; 订单 → add → 明细 → a line through the picker → save → close, and the list counts it;
-// 询价 → a line and a chosen reply → 询价完成 → 价格本 → 价格对比 with its chart.
+// 询价 → a line and a chosen reply → 询价完成 → 价格本 → 价格对比 with its chart; the order and
+// collection lists name a customer made after they opened, and say "已删除" only for a deleted one.
 #include "x_project_cost_world.h"
 #include "api_cpp/entity/basics/x_privileges_entity.h"
 #include "api_cpp/entity/basics/x_users_entity.h"
 #include "api_cpp/entity/basics/x_users_privileges_entity.h"
 #include "api_cpp/entity/customer/x_customer_entity.h"
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
+#include "api_cpp/entity/customer/x_engineering_entity.h"
+#include "api_cpp/entity/customer/x_project_entity.h"
+#include "api_cpp/entity/jxc/x_apply_cost_entity.h"
+#include "api_cpp/entity/jxc/x_collection_entity.h"
 #include "api_cpp/entity/jxc/x_jxc_order_entity.h"
 #include "api_cpp/entity/jxc/x_jxc_order_item_entity.h"
 #include "api_cpp/entity/jxc/x_procurement_inquiry_entity.h"
@@ -19,6 +24,8 @@
 #include "api_cpp/ui/widget/x_modal_hook.h"
 #include "core/x_command_analyzing.h"
 #include "ui/dockwidget/x_view_dockwidget.h"
+#include "ui/view/jxc/x_apply_cost_view.h"
+#include "ui/view/jxc/x_collection_view.h"
 #include "ui/view/jxc/x_jxc_order_item_view.h"
 #include "ui/view/jxc/x_jxc_order_view.h"
 #include "ui/view/jxc/x_material_price_book_view.h"
@@ -28,6 +35,7 @@
 #include "ui/x_main_window.h"
 #include "x_application.h"
 #include "x_main_window_driver.h"
+#include <QComboBox>
 #include <QLabel>
 #include "x_jxc_test_world.h"
 #include "x_test_database.h"
@@ -109,6 +117,50 @@ class TestJxcMainWindow : public QObject
         dock->TabClose(dock->GetViewIndex(Current()));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+    // The text a cell shows: its drop-down's current entry or its label.
+    static QString CellText(qav::ui::custom::XEnhanceTableWidget* table, const QString& id, int column)
+    {
+        auto* row = table->GetTableWidget()->GetRowByEntityId(id);
+        if (!row)
+            return QStringLiteral("<no row>");
+        QObject* widget = row->GetUnitList().at(column)->GetWidget();
+        if (auto* box = qobject_cast<QComboBox*>(widget))
+            return box->currentText();
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            return label->text();
+        return QStringLiteral("<no cell>");
+    }
+    // The table of the current view when it is the order, collection or cost application list.
+    qav::ui::custom::XEnhanceTableWidget* ListTable() const
+    {
+        if (auto* orders = qobject_cast<XJxcOrderView*>(Current()))
+            return orders->GetTable();
+        if (auto* collections = qobject_cast<XCollectionView*>(Current()))
+            return collections->GetTable();
+        if (auto* applications = qobject_cast<XApplyCostView*>(Current()))
+            return applications->GetTable();
+        return nullptr;
+    }
+    // Stores a record of the list of `command` with `columns`, as another computer would; its id.
+    QString PutRecordOf(int command, const QVariantMap& columns)
+    {
+        const QString enterprise = world_->enterprise->GetId();
+        const QString user = qav::X_APPLICATION.users->GetId();
+        qav::core::XBaseEntity* record = nullptr;
+        if (command == 838) {
+            auto* order = new qav::entity::jxc::XJxcOrderEntity(enterprise, QString(), user, QStringLiteral("别处的订单"),
+                                                                QString());
+            order->SetNumber(90);
+            record = order;
+        } else if (command == 812) {
+            record = new qav::entity::jxc::XCollectionEntity(enterprise, QString());
+        } else {
+            record = new qav::entity::jxc::XApplyCostEntity(enterprise, user);
+        }
+        const QString id = record->GetId();
+        QString why;
+        return world_->Put(record, columns, &why) ? id : why;
+    }
     void Shot(const QString& name)
     {
         window_->raise();
@@ -125,7 +177,8 @@ private slots:
                 << "XEnterpriseEntity" << "XUsersEntity" << "XJxcOrderEntity" << "XJxcOrderItemEntity"
                 << "XOutStorageItemEntity" << "XExamineEntity" << "XJxcFileEntity" << "XUsersPrivilegesEntity"
                 << "XPrivilegesParamEntity" << "XRoleEntity" << "XRolePrivilegesEntity" << "XUsersRoleEntity"
-                << "XProcurementInquiryEntity" << "XProcurementInquiryItemEntity" << "XProcurementInquiryReplyEntity";
+                << "XProcurementInquiryEntity" << "XProcurementInquiryItemEntity" << "XProcurementInquiryReplyEntity"
+                << "XCollectionEntity" << "XApplyCostEntity" << "XApplyCostItemEntity";
         classes.removeDuplicates();
         QString why;
         QVERIFY2(db_.Open(XDST_SQLITE, QStringLiteral("jxc_window"), classes, &why), qPrintable(why));
@@ -136,7 +189,7 @@ private slots:
         QVERIFY2(world_->Put(customer->Clone(), {}, &why), qPrintable(why));
         world_->enterprise->GetCustomerList() << customer;
         auto* users = new qav::entity::basics::XUsersEntity(QStringLiteral("u1"), QStringLiteral("user"));
-        QSet<int> granted{831, 801, 832, 830, 1};
+        QSet<int> granted{831, 801, 832, 830, 1, 808, 803};
         const auto& map = qav::entity::basics::XPrivilegesEntity::PRIVILEGES_AND_COMMAND_TYPE_MAP;
         for (auto it = map.cbegin(); it != map.cend(); ++it)
             granted.insert(it.key());
@@ -195,6 +248,62 @@ private slots:
         QCOMPARE(row->GetUnitList().at(6)->GetValue().toString(), QStringLiteral("1"));
         QCOMPARE(row->GetUnitList().at(8)->GetValue().toString(), QStringLiteral("22.5"));
         Shot(QStringLiteral("main_window_jxc_orders.png"));
+    }
+
+    // A list opened before a customer, a project and its job were made and used on another
+    // computer names them when a record of them comes onto a page (read from the database); a
+    // deleted customer shows "已删除", a deleted project its drop-down's null entry "请选择".
+    void recordsMadeAfterTheListOpened_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<int>("customerColumn"); // -1: the list shows no customer
+        QTest::addColumn<int>("projectColumn");  // the job's column follows
+        QTest::newRow("订单") << 838 << 4 << 12;
+        QTest::newRow("收款") << 812 << 0 << 1;
+        QTest::newRow("费用申请") << 800 << -1 << 10;
+    }
+    void recordsMadeAfterTheListOpened()
+    {
+        QFETCH(int, command);
+        QFETCH(int, customerColumn);
+        QFETCH(int, projectColumn);
+        Run(command); // opens the list, or makes it current when it is open already
+        auto* table = ListTable();
+        QVERIFY(table);
+
+        const QString suffix = QString::number(command);
+        const QString enterprise = world_->enterprise->GetId();
+        auto* customer = new qav::entity::customer::XCustomerEntity(enterprise, QStringLiteral("别处新客户") + suffix);
+        auto* project = new qav::entity::customer::XProjectEntity(enterprise, QStringLiteral("别处新项目") + suffix);
+        auto* job = new qav::entity::customer::XEngineeringEntity(enterprise, project->GetId(),
+                                                                  QStringLiteral("别处新工程") + suffix);
+        const QVariantMap made{{"customer_id", customer->GetId()},
+                               {"project_id", project->GetId()},
+                               {"engineering_id", job->GetId()}};
+        QString why;
+        for (qav::core::XBaseEntity* record : QList<qav::core::XBaseEntity*>{customer, project, job})
+            QVERIFY2(world_->Put(record, {}, &why), qPrintable(why));
+        qav::entity::customer::XCustomerEntity goneCustomer(enterprise, QStringLiteral("已删客户"));
+        qav::entity::customer::XProjectEntity goneProject(enterprise, QStringLiteral("已删项目"));
+        for (qav::core::XBaseEntity* record : QList<qav::core::XBaseEntity*>{&goneCustomer, &goneProject}) {
+            XInfo info;
+            QVERIFY(record->Save(info));
+            record->SetEntityDel();
+            QVERIFY(record->Save(info));
+        }
+        const QVariantMap gone{{"customer_id", goneCustomer.GetId()}, {"project_id", goneProject.GetId()}};
+        const QString ofMade = PutRecordOf(command, made);
+        const QString ofGone = PutRecordOf(command, gone);
+        emit table->SendPaging();
+        const QStringList shown{customerColumn < 0 ? QString() : CellText(table, ofMade, customerColumn),
+                                CellText(table, ofMade, projectColumn), CellText(table, ofMade, projectColumn + 1),
+                                customerColumn < 0 ? QString() : CellText(table, ofGone, customerColumn),
+                                CellText(table, ofGone, projectColumn)};
+        const QStringList expected{customerColumn < 0 ? QString() : QStringLiteral("别处新客户") + suffix,
+                                   QStringLiteral("别处新项目") + suffix, QStringLiteral("别处新工程") + suffix,
+                                   customerColumn < 0 ? QString() : XLanguage::Tr(560), XLanguage::Tr(173)};
+        QCOMPARE(shown, expected);
+        CloseCurrent();
     }
 
     void inquiryToPriceComparison()

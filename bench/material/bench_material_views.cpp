@@ -4,22 +4,34 @@
 // repaint), and the import of a 5,000-row workbook with its save on SQLite (one time each: all rows
 // stored, and the last row refused by the database so that the save stops there, as the view does),
 // and the catalogue's open on 100,000 and 200,000 materials (interleaved rounds after a warm-up,
-// medians and the ratio beside its goal). Prints the figures; never fails on them. The argument
-// "import" runs only the import ("import 100000": of that many rows), "paging" only page changes at
-// 10,000 materials, "open" only the open. Run under an X display or with QT_QPA_PLATFORM=offscreen.
+// medians and the ratio beside its goal), and the type list's open (资源 → 物品类型) on 15,000 types
+// with its usage search on SQLite against the same open on 1,500 types. Prints the figures; never
+// fails on them. The argument "import" runs only the import ("import 100000": of that many rows),
+// "paging" only page changes at 10,000 materials, "open" only the open, "types" only the type list.
+// Run under an X display or with QT_QPA_PLATFORM=offscreen.
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
+#include "api_cpp/entity/doorwindow/x_glue_material_entity.h"
+#include "api_cpp/entity/doorwindow/x_line_material_entity.h"
+#include "api_cpp/entity/doorwindow/x_parts_material_entity.h"
+#include "api_cpp/entity/doorwindow/x_series_entity.h"
+#include "api_cpp/entity/doorwindow/x_slab_material_entity.h"
+#include "api_cpp/entity/doorwindow/x_window_type_entity.h"
+#include "api_cpp/entity/doorwindow/x_window_type_script_entity.h"
 #include "api_cpp/entity/x_base_entity.h"
 #include "api_cpp/entity/material/x_material_entity.h"
 #include "api_cpp/entity/material/x_material_type_entity.h"
 #include "api_cpp/other/x_language.h"
 #include "api_cpp/other/x_page.h"
 #include "api_cpp/other/x_query_object.h"
+#include "api_cpp/repository/x_transaction_guard.h"
+#include "api_cpp/service/material/x_material_type_service.h"
 #include "api_cpp/service/produce/x_project_material_service.h"
 #include "api_cpp/ui/table/x_enhance_table_widget.h"
 #include "api_cpp/ui/table/x_table_widget.h"
 #include "api_cpp/ui/widget/x_modal_hook.h"
 #include "api_h/tool/x_bean_tool.h"
 #include "tool/x_xlsx_document.h"
+#include "ui/view/material/x_material_type_view.h"
 #include "ui/view/material/x_material_view.h"
 #include "x_application.h"
 #include "x_test_database.h"
@@ -368,6 +380,177 @@ void OpenBenchmark()
                 Median(counts[1]), reference);
 }
 
+// An enterprise of `count` stored material types (one transaction) held in memory, as an import
+// leaves it: of every ten types one is placed on a window type, one has a material, one is named in
+// a window type's formula and one in a script; the other six are used nowhere, so that most types
+// go through every step of the usage search. One window type and one script per hundred types.
+struct XTypeList
+{
+    XTypeList(int types, bool& seeded) : count(types), enterprise(QStringLiteral("u1"), QStringLiteral("厂"))
+    {
+        seeded = Seed();
+    }
+    bool Seed()
+    {
+        const QString e = enterprise.GetId();
+        qav::core::XTransactionGuard guard;
+        XInfo info;
+        QStringList models;
+        QStringList formulas, scripts;
+        for (int m = 0; m < std::max(1, count / 100); ++m) {
+            qav::entity::doorwindow::XSeriesEntity series(e, qav::core::NULL_STRING, QStringLiteral("S%1").arg(m));
+            qav::entity::doorwindow::XWindowTypeEntity model(e, series.GetId(), QStringLiteral("W%1").arg(m),
+                                                              QStringLiteral("C"));
+            models << model.GetId();
+            formulas << QString();
+            scripts << QString();
+            if (!series.Save(info) || !model.Save(info))
+                return false;
+        }
+        for (int i = 0; i < count; ++i) {
+            const QString code = QStringLiteral("T%1").arg(i, 5, 10, QLatin1Char('0'));
+            auto* type = new qav::entity::material::XMaterialTypeEntity(
+                e, code, code, QString(), qav::entity::material::XMaterialType(i % 4), QColor(Qt::gray));
+            enterprise.AppendMaterialType(type);
+            if (!qav::service::material::XMaterialTypeService::GetService().Save(type, false, info))
+                return false;
+            const int slot = (i / 10) % models.size();
+            bool ok = true;
+            switch (i % 10) {
+            case 0:
+                ok = Place(models.at(slot), *type, info);
+                break;
+            case 1: {
+                XMaterialEntity material(e, type->GetId());
+                material.SetName(QStringLiteral("M%1").arg(i));
+                ok = material.Save(info);
+                break;
+            }
+            case 2:
+                formulas[slot] += QStringLiteral("h%1 = 1 + %2.w;\n").arg(i).arg(code);
+                break;
+            case 3:
+                scripts[slot] += QStringLiteral("a%1 = 1+%2.x;\n").arg(i).arg(code);
+                break;
+            default:
+                break;
+            }
+            if (!ok)
+                return false;
+        }
+        for (int m = 0; m < models.size(); ++m) {
+            qav::entity::doorwindow::XWindowTypeEntity model(e, qav::core::NULL_STRING, QStringLiteral("F%1").arg(m),
+                                                              QStringLiteral("C"));
+            model.SetFormula(formulas.at(m));
+            qav::entity::doorwindow::XWindowTypeScriptEntity script(e, QStringLiteral("scr%1").arg(m));
+            script.SetContent(scripts.at(m));
+            if (!model.Save(info) || !script.Save(info))
+                return false;
+        }
+        return guard.Commit();
+    }
+    static bool Place(const QString& model, const qav::entity::material::XMaterialTypeEntity& type, XInfo& info)
+    {
+        switch (type.GetType()) {
+        case 0: {
+            qav::entity::doorwindow::XLineMaterialEntity placed(model, type.GetId(), QStringLiteral("p"));
+            return placed.Save(info);
+        }
+        case 1: {
+            qav::entity::doorwindow::XSlabMaterialEntity placed(model, type.GetId(), QStringLiteral("p"));
+            return placed.Save(info);
+        }
+        case 2: {
+            qav::entity::doorwindow::XPartsMaterialEntity placed(model, type.GetId(), QStringLiteral("p"));
+            return placed.Save(info);
+        }
+        default: {
+            qav::entity::doorwindow::XGlueMaterialEntity placed(model, type.GetId(), QStringLiteral("p"));
+            return placed.Save(info);
+        }
+        }
+    }
+    // The view opened anew, as 资源 → 物品类型 opens it: milliseconds of its InitUiAndData (the use
+    // counts, the usage search and the first page); `failures` counts what it said had failed and
+    // `used` the types it found used.
+    double Open(int& failures, int& used)
+    {
+        qav::X_APPLICATION.enterprise = &enterprise;
+        view.reset();
+        XCatalogue::Drain();
+        view = std::make_unique<qav::ui::view::XMaterialTypeView>(nullptr);
+        view->SetEnterpriseId(enterprise.GetId());
+        failures = 0;
+        QObject::connect(view.get(), &qav::ui::view::XBaseView::SendCommandMsg, view.get(),
+                         [&failures](XInfo&) { ++failures; });
+        XInfo info;
+        QElapsedTimer timer;
+        timer.start();
+        view->InitUiAndData(info);
+        const double ms = timer.nsecsElapsed() / 1e6;
+        used = 0;
+        for (const auto* type : enterprise.GetMaterialTypeList())
+            used += type->GetUsePostitionByLastTime().isEmpty() ? 0 : 1;
+        qav::X_APPLICATION.enterprise = nullptr;
+        return ms;
+    }
+    ~XTypeList()
+    {
+        qav::X_APPLICATION.enterprise = &enterprise;
+        view.reset();
+        qav::X_APPLICATION.enterprise = nullptr;
+    }
+
+    int count;
+    qav::entity::customer::XEnterpriseEntity enterprise;
+    std::unique_ptr<qav::ui::view::XMaterialTypeView> view;
+};
+
+// The type list opened on 15,000 types, beside the same open on 1,500 types in the same run (the
+// reference: the work should grow with the list, not faster), in interleaved rounds after a
+// warm-up; medians. Each size is an enterprise of its own in one SQLite database.
+void TypeListBenchmark()
+{
+    qav::test::XTestDatabase db;
+    QString why;
+    if (!db.Open(qav::core::XDST_SQLITE, QStringLiteral("bench_material_types"),
+                 {"XMaterialTypeEntity", "XMaterialParamEntity", "XMaterialEntity", "XSectionPolylineEntity",
+                  "XSectionPolylinePointEntity", "XLineMaterialEntity", "XSlabMaterialEntity", "XPartsMaterialEntity",
+                  "XGlueMaterialEntity", "XWindowTypeEntity", "XSeriesEntity", "XWindowTypeScriptEntity",
+                  "XUsersLogEntity"},
+                 &why)) {
+        std::printf("type list open: database failed: %s\n", qPrintable(why));
+        return;
+    }
+    bool smallSeeded = false, largeSeeded = false;
+    XTypeList small(1500, smallSeeded);
+    XTypeList large(15000, largeSeeded);
+    if (!smallSeeded || !largeSeeded) {
+        std::printf("type list open: seeding failed\n");
+        return;
+    }
+    XTypeList* lists[2] = {&small, &large};
+    constexpr int ROUNDS = 7;
+    std::vector<double> times[2];
+    int failures[2] = {0, 0}, used[2] = {0, 0};
+    for (XTypeList* list : lists) // warm-up
+        list->Open(failures[0], used[0]);
+    int failed = 0;
+    for (int round = 0; round < ROUNDS; ++round) {
+        for (int step = 0; step < 2; ++step) {
+            const int k = round % 2 == 0 ? step : 1 - step;
+            times[k].push_back(lists[k]->Open(failures[k], used[k]));
+            failed += failures[k];
+        }
+    }
+    const double smallMs = Median(times[0]), largeMs = Median(times[1]);
+    std::printf("type list open (资源 → 物品类型: use counts, usage search, first page) on SQLite, medians of %d "
+                "interleaved rounds after a warm-up: 15,000 types %.0f ms (target under 2000 ms), %d found used; "
+                "reference in the same run: 1,500 types %.0f ms, %d found used; ratio %.1f (target at most 12 for "
+                "ten times the types); failures said: %d (target 0)\n",
+                ROUNDS, largeMs, used[1], smallMs, used[0], largeMs / smallMs, failed);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -382,6 +565,11 @@ int main(int argc, char** argv)
     // "open" runs the catalogue's open at 100,000 and 200,000 materials alone.
     if (argc > 1 && QByteArray(argv[1]) == "open") {
         OpenBenchmark();
+        return 0;
+    }
+    // "types" runs the type list's open at 1,500 and 15,000 types alone.
+    if (argc > 1 && QByteArray(argv[1]) == "types") {
+        TypeListBenchmark();
         return 0;
     }
     // "paging" runs the view's paging at 10,000 materials alone (for profiling it).
@@ -437,6 +625,7 @@ int main(int argc, char** argv)
                     Median(smallBase) / sw, Median(largeBase) / lw);
     }
     OpenBenchmark();
+    TypeListBenchmark();
     ImportBenchmark();
     return 0;
 }

@@ -151,7 +151,8 @@ bool XMaterialTypeView::InitUiAndData(XInfo& info)
     XMaterialCatalogueTable::Connect(table, this, &XMaterialTypeView::MTExcelImportBtnClicked);
     // The use counts come with the use positions: deleting a used type asks first.
     materialTypeService->QueryParam(enterprise->GetMaterialTypeList(),
-                                    qav::core::XBeanTool::InitLoadMap({QStringLiteral("mtup"), QStringLiteral("mtun")}));
+                                    qav::core::XBeanTool::InitLoadMap({QStringLiteral("mtun")}));
+    LoadUsage(enterprise->GetMaterialTypeList());
     Paging();
     AppendViewExtendBtnList(QList<qav::core::XLanguageContentType>{41, 82});
     emit SendInitProgress(progressId, GetTitle(), 100);
@@ -177,7 +178,9 @@ void XMaterialTypeView::Paging()
         row->AppendUnit(new XTableUnit(type->GetName(), true));
         row->AppendUnit(new XTableUnit(kindCaptions.value(kind), false));
         row->AppendUnit(new XTableUnit(type->GetBaseUnit(), true));
-        row->AppendUnit(new XTableUnit(!type->GetUsePostitionByLastTime().isEmpty(), false));
+        // "?" where the usage search failed: not known, which is not "not used".
+        row->AppendUnit(type->GetIsUsageKnown() ? new XTableUnit(!type->GetUsePostitionByLastTime().isEmpty(), false)
+                                                : new XTableUnit(QStringLiteral("?"), false));
         const QList<XSectionPolylineEntity*> shells =
             kind == qav::entity::material::XMT_LINE ? type->GetSectionPolylineShellList() : QList<XSectionPolylineEntity*>();
         if (!shells.isEmpty()) {
@@ -255,6 +258,16 @@ void XMaterialTypeView::Add()
     table->GetPage().SetPageNum(1);
     Paging();
     Changed();
+}
+
+void XMaterialTypeView::LoadUsage(const QList<XMaterialTypeEntity*>& types)
+{
+    XInfo failed;
+    if (materialTypeService->GetUsePostition(types, failed))
+        return;
+    XInfo info(QStringLiteral("物品类型的使用位置查询失败，已使用未知："), 1);
+    info.Append(failed);
+    emit SendCommandMsg(info);
 }
 
 bool XMaterialTypeView::Confirm(const QString& text)
@@ -362,8 +375,8 @@ void XMaterialTypeView::Replace(XMaterialTypeEntity* type)
         emit SendCommandMsg(info);
         return;
     }
-    materialTypeService->QueryParam({type, chosen},
-                                    qav::core::XBeanTool::InitLoadMap({QStringLiteral("mtup"), QStringLiteral("mtun")}));
+    materialTypeService->QueryParam({type, chosen}, qav::core::XBeanTool::InitLoadMap({QStringLiteral("mtun")}));
+    LoadUsage({type, chosen});
     XInfo done(305);
     emit SendCommandMsg(done);
     Paging();
@@ -417,9 +430,9 @@ void XMaterialTypeView::SubViewAskRefresh(const QMap<QString, QVariant>& params)
     if (XMaterialTypeEntity* type = FindType(params.value(QStringLiteral("materialTypeId")).toString())) {
         type->SetMaterialParamList({});
         type->SetSectionPolylineList({});
-        materialTypeService->QueryParam({type}, qav::core::XBeanTool::InitLoadMap(
-                                                    {QStringLiteral("mtp"), QStringLiteral("mtup"), QStringLiteral("mts"),
-                                                     QStringLiteral("mtsp")}));
+        materialTypeService->QueryParam({type}, qav::core::XBeanTool::InitLoadMap({QStringLiteral("mtp"), QStringLiteral("mts"),
+                                                                                   QStringLiteral("mtsp")}));
+        LoadUsage({type});
     }
     Paging();
     SetIsClose(true);

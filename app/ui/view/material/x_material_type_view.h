@@ -60,6 +60,8 @@ public slots:
 private:
     qav::entity::material::XMaterialTypeEntity* FindType(const QString& id) const;
     void Replace(qav::entity::material::XMaterialTypeEntity* type);
+    // The usage search ("mtup") over `types`; one that failed is said, and their 已使用 shows unknown.
+    void LoadUsage(const QList<qav::entity::material::XMaterialTypeEntity*>& types);
     // The types' codes and captions ("title(code)") in the order the table numbers them (a deleted
     // type with an empty code); answers whether codes are told apart by case (UI config 83).
     bool ListCodes(QStringList& codes, QStringList& captions) const;

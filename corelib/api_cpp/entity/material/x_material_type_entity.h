@@ -132,6 +132,9 @@ public:
     void SetUseNum(int value) { useNum_ = value; }
     const QString& GetUsePostitionByLastTime() const { return usePositionByLastTime_; }
     XMaterialTypeEntity& SetUsePostitionByLastTime(const QString& value);
+    // False after a usage search that failed: the usage text then says nothing, not "used nowhere".
+    bool GetIsUsageKnown() const { return usageKnown_; }
+    void SetIsUsageKnown(bool value) { usageKnown_ = value; }
 
     void UpdateNewEntity() override;
     void ToString(qav::core::XInfo& info) override;
@@ -166,6 +169,7 @@ private:
     QList<QVariant> windowTypeIds_;
     int useNum_ = 0;
     QString usePositionByLastTime_;
+    bool usageKnown_ = true;
 };
 
 } // namespace qav::entity::material

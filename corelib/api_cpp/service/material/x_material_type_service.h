@@ -32,7 +32,13 @@ public:
     QMap<QString, int> GetUseNum(const QList<QVariant>& typeIds);
     // Sets each type's usage text: "series-window type-placement", "material-code",
     // "series-window type:...formula..." or "script:...content...", whichever source names it
-    // first; empty when none does. A bounded number of statements whatever the number of types.
+    // first; empty when none does. Every statement stays bounded whatever the number of types (IN
+    // lists in parts of a thousand ids; the formulas and scripts read once and matched here), and
+    // their number grows only with those parts. A statement that fails ends the search: false,
+    // the database's reason in `info`, and every type's usage unknown (`GetIsUsageKnown` false,
+    // the text empty) rather than "used nowhere".
+    bool GetUsePostition(const QList<qav::entity::material::XMaterialTypeEntity*>& types, qav::core::XInfo& info);
+    // As above, the outcome left to the types' GetIsUsageKnown.
     void GetUsePostition(const QList<qav::entity::material::XMaterialTypeEntity*>& types);
     // Loads the widget's page of types and hands it one row per type: the short row (`isShort`)
     // title, kind, name, remark; the full row title, name, kind, use count, parameters, colour,

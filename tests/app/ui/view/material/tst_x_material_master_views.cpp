@@ -5,6 +5,11 @@
 // reports, the refresh of a parent view, the reload of the material list after types were deleted,
 // and the brand workbooks read back by openpyxl.
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
+#include "api_cpp/entity/doorwindow/x_glue_material_entity.h"
+#include "api_cpp/entity/doorwindow/x_line_material_entity.h"
+#include "api_cpp/entity/doorwindow/x_series_entity.h"
+#include "api_cpp/entity/doorwindow/x_window_type_entity.h"
+#include "api_cpp/entity/doorwindow/x_window_type_script_entity.h"
 #include "api_cpp/entity/material/x_material_brand_entity.h"
 #include "api_cpp/entity/material/x_material_entity.h"
 #include "api_cpp/entity/material/x_material_extend_unit_entity.h"
@@ -13,6 +18,8 @@
 #include "api_cpp/entity/material/x_material_type_entity.h"
 #include "api_cpp/entity/material/x_section_polyline_entity.h"
 #include "api_cpp/other/x_language.h"
+#include "api_cpp/repository/x_transaction_guard.h"
+#include "api_cpp/service/material/x_material_type_service.h"
 #include "api_cpp/service/material/x_material_brand_service.h"
 #include "api_cpp/service/material/x_material_param_service.h"
 #include "api_cpp/service/ui/x_ui_config_service.h"
@@ -81,7 +88,8 @@ const QStringList CLASSES{"XMaterialPlanEntity", "XBatchEntity", "XMaterialTypeE
                           "XMaterialParamValueEntity", "XMaterialBrandEntity",   "XSectionPolylineEntity",
                           "XSectionPolylinePointEntity", "XMaterialExtendUnitEntity", "XUsersLogEntity",
                           "XProjectMaterialEntity",   "XWindowTypeEntity",      "XLineMaterialEntity",
-                          "XSlabMaterialEntity",      "XPartsMaterialEntity",   "XGlueMaterialEntity"};
+                          "XSlabMaterialEntity",      "XPartsMaterialEntity",   "XGlueMaterialEntity",
+                          "XSeriesEntity",            "XWindowTypeScriptEntity"};
 
 // The lists whose 保存 is tried with a refused second record.
 enum XListKind { XLK_BRANDS, XLK_PARAMS, XLK_VALUES, XLK_UNITS };
@@ -215,6 +223,8 @@ private slots:
     void typesListedCopiedAndCheckedForCodes();
     void typeSaveStopsAtARefusedSection();
     void typeDeleteAsksWithTheUseCountAndReplaces();
+    void typeUsageOverFifteenThousandTypes();
+    void typeUsageUnknownWhenItsSearchFails();
     void closingTheTypeViewKeepsTheMaterials();
     void parameterDefinitionsAddAndSave();
     void listSaveStoresAllOrNone_data();
@@ -1035,6 +1045,112 @@ void TstMaterialMasterViews::typeDeleteAsksWithTheUseCountAndReplaces()
              2);
     QCOMPARE(db_.Scalar("SELECT material_type_id FROM tb_line_material WHERE id='r3'").toString(), line_->GetId());
     QVERIFY(shown.host.All().contains(XLanguage::Tr(305)));
+}
+
+namespace {
+
+// What the 已使用 cell of the row of the type with code `code` holds once the list is filtered to
+// it: "true", "false" or "?" (unknown); "<no row>" when the filter shows no single row.
+QString UsedCell(XMaterialTypeView& view, const QString& code, int column = 4)
+{
+    auto* table = view.GetTable();
+    table->GetQueryObject().RemoveParam(QStringLiteral("name"));
+    table->GetQueryObject().AppendParam(XQueryParam(QStringLiteral("name"), XQPO_LIKE, code, true));
+    view.Paging();
+    const auto rows = table->GetTableWidget()->GetRowList();
+    if (rows.size() != 1)
+        return QStringLiteral("<no row>");
+    return rows.first()->GetUnitList().at(column)->GetValue().toString();
+}
+
+} // namespace
+
+// 15,000 imported types (stored in one transaction): the usage search runs whole on opening, with
+// no failure said, and 已使用 at the start, middle and end of the list is what each type searched on
+// its own gives: placed, with a material, in a formula, in a script, or used nowhere.
+void TstMaterialMasterViews::typeUsageOverFifteenThousandTypes()
+{
+    const QString e = enterprise_->GetId();
+    constexpr int COUNT = 15000;
+    QList<XMaterialTypeEntity*> types;
+    {
+        XTransactionGuard guard;
+        for (int i = 0; i < COUNT; ++i) {
+            const QString code = QStringLiteral("T%1").arg(i, 5, 10, QLatin1Char('0'));
+            auto* type = new XMaterialTypeEntity(e, code, code, QString(), qav::entity::material::XMaterialType(i % 4),
+                                                 QColor(Qt::gray));
+            enterprise_->AppendMaterialType(type);
+            types << type;
+            XInfo info;
+            QVERIFY2(qav::service::material::XMaterialTypeService::GetService().Save(type, false, info),
+                     qPrintable(info.GetInfo()));
+        }
+        qav::entity::doorwindow::XSeriesEntity series(e, NULL_STRING, QStringLiteral("S"));
+        qav::entity::doorwindow::XWindowTypeEntity model(e, series.GetId(), QStringLiteral("W"), QStringLiteral("C"));
+        model.SetFormula(QStringLiteral("h = 1 + T07500.w"));
+        qav::entity::doorwindow::XLineMaterialEntity bar(model.GetId(), types.first()->GetId(), QStringLiteral("bar"));
+        qav::entity::doorwindow::XGlueMaterialEntity glue(model.GetId(), types.last()->GetId(), QStringLiteral("glue"));
+        qav::entity::doorwindow::XWindowTypeScriptEntity script(e, QStringLiteral("scr"));
+        script.SetContent(QStringLiteral("a = 1+T14998.x"));
+        XMaterialEntity material(e, types.at(1)->GetId());
+        material.SetName(QStringLiteral("M1"));
+        material.SetCode(QStringLiteral("C1"));
+        for (XBaseEntity* entity : std::initializer_list<XBaseEntity*>{&series, &model, &bar, &glue, &script, &material})
+            QVERIFY(Saved(entity));
+        QVERIFY(guard.Commit());
+    }
+    Shown<XMaterialTypeView> shown(e, true);
+    QVERIFY(shown.ready);
+    QVERIFY2(shown.host.messages.isEmpty(), qPrintable(shown.host.All()));
+    const QList<std::tuple<int, QString, QString>> probes{
+        {0, "true", "S-W-bar"},
+        {1, "true", "M1-C1"},
+        {2, "false", ""},
+        {7499, "false", ""},
+        {7500, "true", "S-W:...h=1+T07500.w..."},
+        {7501, "false", ""},
+        {14997, "false", ""},
+        {14998, "true", "scr:...a=1+T14998.x..."},
+        {14999, "true", "S-W-glue"}};
+    for (const auto& [index, used, where] : probes) {
+        const QString code = types.at(index)->GetName();
+        QCOMPARE(UsedCell(*shown.view, code), used);
+        QCOMPARE(UsedCell(*shown.view, code, 11), where);
+        // The same as the search over this type alone.
+        std::unique_ptr<XMaterialTypeEntity> alone(types.at(index)->Clone());
+        XInfo info;
+        QVERIFY2(qav::service::material::XMaterialTypeService::GetService().GetUsePostition({alone.get()}, info),
+                 qPrintable(info.GetInfo()));
+        QCOMPARE(alone->GetUsePostitionByLastTime(), where);
+    }
+}
+
+// A usage search that fails (a table it reads is gone) is said in the command dock, and every
+// type's 已使用 shows "?", also that of a type its earlier steps had found placed; once the table is
+// back, the refresh after the parameter view finds the type placed again.
+void TstMaterialMasterViews::typeUsageUnknownWhenItsSearchFails()
+{
+    const QString e = enterprise_->GetId();
+    qav::entity::doorwindow::XWindowTypeEntity model(e, NULL_STRING, QStringLiteral("W"), QStringLiteral("C"));
+    qav::entity::doorwindow::XLineMaterialEntity bar(model.GetId(), line_->GetId(), QStringLiteral("bar"));
+    QVERIFY(Saved(&model));
+    QVERIFY(Saved(&bar));
+    QVERIFY(db_.Exec(QStringLiteral("DROP TABLE tb_window_type_script")));
+    Shown<XMaterialTypeView> shown(e, true);
+    QVERIFY(shown.ready);
+    QCOMPARE(shown.host.messages.size(), 1);
+    QVERIFY2(shown.host.All().startsWith(QStringLiteral("物品类型的使用位置查询失败，已使用未知：")), qPrintable(shown.host.All()));
+    QVERIFY2(shown.host.All().contains(QStringLiteral("tb_window_type_script")), qPrintable(shown.host.All()));
+    QCOMPARE(shown.Column(4), (QStringList{"?", "?", "?", "?", "?"}));
+    QCOMPARE(shown.Column(11), (QStringList{"", "", "", "", ""}));
+
+    QString why;
+    QVERIFY2(db_.CreateSchema({"XWindowTypeScriptEntity"}, &why), qPrintable(why));
+    shown.view->SubViewAskRefresh({{QStringLiteral("materialTypeId"), line_->GetId()}});
+    QCOMPARE(shown.host.messages.size(), 1);
+    QCOMPARE(qav::test::TableText(shown.Grid(), line_->GetId(), 4), QStringLiteral("true"));
+    QCOMPARE(qav::test::TableText(shown.Grid(), line_->GetId(), 11), QStringLiteral("W-bar"));
+    QCOMPARE(qav::test::TableText(shown.Grid(), sheet_->GetId(), 4), QStringLiteral("?"));
 }
 
 // After types were deleted, closing the view merges the stored materials into the list: an open

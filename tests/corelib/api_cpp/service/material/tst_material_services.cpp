@@ -184,6 +184,11 @@ private slots:
         const QString tail = QString(36, QLatin1Char('b'));
         QTest::newRow("after an operator") << "AB" << "W+AB.w" << "W+AB.w";
         QTest::newRow("last letter repeated") << "AB" << "1ABB.w" << "1ABB.w";
+        QTest::newRow("last letter repeated thrice") << "AB" << "1ABBB.w" << "1ABBB.w";
+        QTest::newRow("name ending in a full stop") << "A." << "1A..w" << "1A..w";
+        QTest::newRow("first mention after a letter") << "AB" << "XAB.+AB.w" << "XAB.+AB.w";
+        // The stored text must hold the name itself, as a LIKE on it finds it.
+        QTest::newRow("name split in the stored text") << "AB" << "1+A B.w" << "";
         QTest::newRow("nothing before") << "AB" << "AB.w" << "";
         QTest::newRow("a letter before") << "AB" << "XAB.w" << "";
         QTest::newRow("whitespace removed") << "AB" << "W + AB .w" << "W+AB.w";
@@ -237,6 +242,45 @@ private slots:
         for (XMaterialTypeEntity* type : types)
             texts << type->GetUsePostitionByLastTime();
         QCOMPARE(texts, (QStringList{"S1-W1-bar", "M1-C1", "Mnew-Cnew", "scr:...a=1+GG.x...", "Mk-Ck", ""}));
+        qDeleteAll(types);
+    }
+
+    // A statement that fails ends the search: false with the database's reason, and every type's
+    // usage unknown with no text, also that of a type an earlier step had found; once the table is
+    // back the same search finds it again.
+    void usageFailure_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("entity");
+        QTest::newRow("line placements") << "tb_line_material" << "XLineMaterialEntity";
+        QTest::newRow("materials") << "tb_material" << "XMaterialEntity";
+        QTest::newRow("scripts, the last step") << "tb_window_type_script" << "XWindowTypeScriptEntity";
+    }
+    void usageFailure()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, entity);
+        const QString model = StoreModel(QStringLiteral("e1"), QStringLiteral("S1"), QStringLiteral("W1"), QString());
+        QList<XMaterialTypeEntity*> types{Type("e1", "PL", 1), Type("e1", "LN", 0), Type("e1", "NONE", 2)};
+        XSlabMaterialEntity placed(model, types[0]->GetId(), QStringLiteral("p"));
+        Store<XSlabMaterialService>(placed);
+        QVERIFY(db_.Exec(QStringLiteral("DROP TABLE ") + table));
+        XInfo info;
+        QVERIFY(!XMaterialTypeService::GetService().GetUsePostition(types, info));
+        QVERIFY(!info.GetIsFunResult());
+        QCOMPARE(info.GetType(), 1);
+        QVERIFY2(info.GetInfo().contains(table), qPrintable(info.GetInfo()));
+        for (const XMaterialTypeEntity* type : types) {
+            QVERIFY(!type->GetIsUsageKnown());
+            QCOMPARE(type->GetUsePostitionByLastTime(), QString());
+        }
+        QString why;
+        QVERIFY2(db_.CreateSchema({entity}, &why), qPrintable(why));
+        XInfo again;
+        QVERIFY2(XMaterialTypeService::GetService().GetUsePostition(types, again), qPrintable(again.GetInfo()));
+        QCOMPARE(types[0]->GetUsePostitionByLastTime(), QStringLiteral("S1-W1-p"));
+        for (const XMaterialTypeEntity* type : types)
+            QVERIFY(type->GetIsUsageKnown());
         qDeleteAll(types);
     }
 

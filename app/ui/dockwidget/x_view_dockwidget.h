@@ -5,6 +5,7 @@
 #include <QList>
 #include <QMetaObject>
 #include <QPointer>
+#include <QStringList>
 
 class QVBoxLayout;
 class QWidget;
@@ -115,7 +116,13 @@ private:
         bool gone = false;
         // The user was told that it is out of date (its tab carries the sign).
         bool staleSaid = false;
+        // The tables it read that were written since, found when it became stale.
+        QStringList changedTables;
     };
+    static QStringList ChangedTables(const XViewReads& viewReads);
+    // Runs an extend button of the view; refused, with what changed and how to refresh, while the
+    // view is out of date (a save of its own unsaved edits excepted).
+    void RunExtendBtn(qav::ui::view::XBaseView* view, const QString& caption);
     // The view in front stops being it: what it shows is current up to now (a stale one keeps its mark).
     void LeaveFront();
     void BringToFront(qav::ui::view::XBaseView* view);

@@ -19,6 +19,7 @@
 #include "api_cpp/repository/x_object_repository.h"
 #include "api_cpp/service/customer/x_engineering_service.h"
 #include "api_cpp/service/customer/x_project_service.h"
+#include "api_cpp/service/doorwindow/x_door_window_param_value_service.h"
 #include "api_cpp/service/doorwindow/x_door_window_service.h"
 #include "api_cpp/service/doorwindow/x_line_material_service.h"
 #include "api_cpp/service/doorwindow/x_series_service.h"
@@ -32,14 +33,12 @@
 #include "api_cpp/ui/table/x_enhance_table_widget.h"
 #include "api_cpp/ui/table/x_table_widget.h"
 #include "api_cpp/ui/widget/x_base_view.h"
-#include "api_cpp/ui/widget/x_line_edit.h"
 #include "api_cpp/ui/widget/x_tab_widget.h"
 #include "core/x_command_analyzing.h"
 #include "ui/dockwidget/x_command_dockwidget.h"
 #include "ui/dockwidget/x_view_dockwidget.h"
 #include "ui/view/material/x_material_plan_view.h"
 #include "ui/view/produce/x_optimize_view.h"
-#include "ui/view/doorwindow/x_door_window_view.h"
 #include "ui/view/produce/x_project_cost_analysis_view.h"
 #include "ui/view/produce/x_sheet_plan_view.h"
 #include "ui/x_main_window.h"
@@ -362,26 +361,26 @@ private slots:
 #else
         const qav::core::XDataSourceType type = qav::core::XDST_SQLITE;
 #endif
-        QVERIFY2(db_.Open(type, QStringLiteral("dispatcheroptimize"),
-                          {"XUiConfigEntity", "XLatelyEntity", "XSystemLogEntity", "XUsersLogEntity", "XTaskFlowEntity",
-                           "XEnterpriseEntity", "XUsersEntity", "XSeriesEntity", "XWindowTypeEntity",
-                           "XWindowTypeParamEntity", "XSemiFinishedEntity", "XPolylineEntity", "XPolylinePointEntity",
-                           "XPolylineSepEntity", "XTagLineEntity", "XTagAngleEntity", "XTagRadiusEntity",
-                           "XLineMaterialEntity", "XSlabMaterialEntity", "XPartsMaterialEntity", "XGlueMaterialEntity",
-                           "XCurveEntity", "XSubWindowTypeEntity", "XStraightLineEntity", "XArcEntity",
-                           "XRectangularEntity", "XFlatOpeningFanEntity", "XProjectEntity", "XEngineeringEntity",
-                           "XDoorWindowEntity", "XDoorWindowParamValueEntity", "XDoorWindowProposeParamValueEntity",
-                           "XProjectUnitPriceEntity", "XProjectCostEntity",
-                           "XRepeatMaterialSelectEntity", "XAloneMaterialSelectEntity", "XDoorWindowImgEntity",
-                           "XProjectMaterialEntity", "XProjectParamEntity", "XMaterialPlanEntity", "XOptimizeEntity",
-                           "XBatchEntity", "XProcessDrawEntity", "XProcessDrawParamValueEntity",
-                           "XProcessDrawImgEntity", "XPrintTemplateEntity", "XPrintWidgetEntity", "XCustomerEntity",
-                           "XMaterialEntity", "XMaterialTypeEntity", "XCollectionEntity", "XWindowTypeDrawEntity",
-                           "XOptimizeSlabEntity", "XOptimizeSlabDemandEntity", "XOptimizeSlabOddmentsEntity",
-                           "XApplyCostEntity", "XApplyCostItemEntity", "XInStorageEntity", "XInStorageItemEntity",
-                           "XOutStorageEntity", "XOutStorageItemEntity"},
-                          &why),
-                 qPrintable(why));
+        const bool opened = db_.Open(type, QStringLiteral("dispatcheroptimize"),
+                                     {"XUiConfigEntity", "XLatelyEntity", "XSystemLogEntity", "XUsersLogEntity", "XTaskFlowEntity",
+                                      "XEnterpriseEntity", "XUsersEntity", "XSeriesEntity", "XWindowTypeEntity",
+                                      "XWindowTypeParamEntity", "XSemiFinishedEntity", "XPolylineEntity", "XPolylinePointEntity",
+                                      "XPolylineSepEntity", "XTagLineEntity", "XTagAngleEntity", "XTagRadiusEntity",
+                                      "XLineMaterialEntity", "XSlabMaterialEntity", "XPartsMaterialEntity", "XGlueMaterialEntity",
+                                      "XCurveEntity", "XSubWindowTypeEntity", "XStraightLineEntity", "XArcEntity",
+                                      "XRectangularEntity", "XFlatOpeningFanEntity", "XProjectEntity", "XEngineeringEntity",
+                                      "XDoorWindowEntity", "XDoorWindowParamValueEntity", "XDoorWindowProposeParamValueEntity",
+                                      "XProjectUnitPriceEntity", "XProjectCostEntity",
+                                      "XRepeatMaterialSelectEntity", "XAloneMaterialSelectEntity", "XDoorWindowImgEntity",
+                                      "XProjectMaterialEntity", "XProjectParamEntity", "XMaterialPlanEntity", "XOptimizeEntity",
+                                      "XBatchEntity", "XProcessDrawEntity", "XProcessDrawParamValueEntity",
+                                      "XProcessDrawImgEntity", "XPrintTemplateEntity", "XPrintWidgetEntity", "XCustomerEntity",
+                                      "XMaterialEntity", "XMaterialTypeEntity", "XCollectionEntity", "XWindowTypeDrawEntity",
+                                      "XOptimizeSlabEntity", "XOptimizeSlabDemandEntity", "XOptimizeSlabOddmentsEntity",
+                                      "XApplyCostEntity", "XApplyCostItemEntity", "XInStorageEntity", "XInStorageItemEntity",
+                                      "XOutStorageEntity", "XOutStorageItemEntity"},
+                                     &why);
+        QVERIFY2(opened, qPrintable(why));
         XLanguage::LANGUAGE_TYPE = 0;
         qav::XApplication& app = qav::X_APPLICATION;
         app.users = new qav::entity::basics::XUsersEntity(QStringLiteral("u1"), QStringLiteral("user"));
@@ -414,11 +413,8 @@ private slots:
         app.enterprise->AppendMaterial(pane);
         app.moduleFlags = 0x1 | 0x10;
         app.clientType = 2;
-        for (int type : {7, 104, 105, 112, 204, 205, 214, 216, 217, 10029})
+        for (int type : {7, 104, 105, 204, 205, 214, 216, 217, 10029})
             Grant(type);
-        // The instance view saves with the privilege to edit instances.
-        app.users->GetUPList().append(new qav::entity::basics::XUsersPrivilegesEntity(QStringLiteral("e1"),
-                                                                                        app.users->GetId(), 106));
         window_ = std::make_unique<qav::ui::XMainWindow>(nullptr);
         QVERIFY(window_->Init());
         dispatcher_ = window_->GetCommandAnalyzing();
@@ -633,8 +629,8 @@ private slots:
         QCOMPARE(dock->GetMsgText().count(said), 1);
     }
 
-    // The plan's glass row opens the job's sheet plan; G1's W changed to 1700 in its instance view
-    // and saved, and the project cost analysis run. The sheet plan's tab clicked: it is opened
+    // The plan's glass row opens the job's sheet plan; G1's W changed to 1700 and saved, and the
+    // project cost analysis run. The sheet plan's tab clicked: it is opened
     // afresh through its own command and lists the new panes, and its 优化 stores their demand.
     void RaisedSheetPlanShowsAndOptimisesTheChangedSizes()
     {
@@ -646,18 +642,17 @@ private slots:
         QCOMPARE(SheetPieces(), (QStringList{QStringLiteral("644*1374×2"), QStringLiteral("794*1374×2")}));
         const QPointer<qav::ui::view::XSheetPlanView> opened = SheetPlan();
 
-        QCOMPARE(Run(1, 112, {{"curEntityId", ids_["g1"]}}), QString());
-        auto* instance = qobject_cast<qav::ui::view::XDoorWindowView*>(window_->GetViewDockwidget()->GetCurrentView());
-        QVERIFY(instance);
-        qav::ui::custom::XLineEdit* w = instance->GetParamEditMap().value(ids_["w"]);
+        // G1's W saved as its instance view saves it, from another view than the sheet plan (the
+        // instance view's picture needs an OpenGL context this test runs without).
+        ClickTab(PlanViews().first());
+        std::unique_ptr<qav::entity::doorwindow::XDoorWindowParamValueEntity> w(
+            doorwindow::XDoorWindowParamValueService::GetService().Get(
+                QStringLiteral("door_window_id"), QVariant(ids_["g1"]), QStringLiteral("window_type_param_id"),
+                QVariant(ids_["w"])));
         QVERIFY(w);
-        w->setFocus();
-        w->selectAll();
-        QTest::keyClicks(w, QStringLiteral("1700"));
-        QTest::keyClick(w, Qt::Key_Return);
-        QVERIFY(instance->GetIsChanged());
-        QTest::mouseClick(qav::test::DockButton(*window_, XLanguage::Tr(41)), Qt::LeftButton);
-        QVERIFY(!instance->GetIsChanged());
+        w->SetValue(1700);
+        XInfo saved;
+        QVERIFY2(w->Save(saved), qPrintable(saved.GetInfo()));
         QCOMPARE(db_.Scalar(QStringLiteral("SELECT value FROM tb_door_window_param_value WHERE door_window_id='%1' "
                                            "AND window_type_param_id='%2'")
                                 .arg(ids_["g1"], ids_["w"]))
@@ -681,9 +676,10 @@ private slots:
         QCOMPARE(Rows(QStringLiteral("tb_optimize_slab")), 1);
     }
 
-    // A sheet plan whose project is deleted: raised, its command brings no view, so it is kept as
+    // A sheet plan whose project is taken away: raised, its command brings no view, so it is kept as
     // it was with the sign; its 优化 then stores nothing and says what changed and how to refresh.
-    void SheetPlanOfADeletedProjectOptimisesNothing()
+    // The project back, 板材明细 on the plan opens the kept sheet plan afresh instead of raising it.
+    void SheetPlanOfAMissingProjectOptimisesNothing()
     {
         Seed(1, Choice{});
         SeedGlass();
@@ -692,10 +688,12 @@ private slots:
         QVERIFY(OpenSheetPlanFromThePlan());
         auto* plan = SheetPlan();
         ClickTab(PlanViews().first());
-        // The project deleted as another program would, announced as the data source announces a write.
-        const QString deletion = QStringLiteral("DELETE FROM tb_project WHERE id='%1'").arg(ids_["project"]);
-        QVERIFY(db_.Exec(deletion));
-        qav::core::XTableChanges::NoteStatement(deletion);
+        // The project's id changed by another program, announced as the data source announces a write.
+        const auto write = [this](const QString& sql) {
+            QVERIFY(db_.Exec(sql));
+            qav::core::XTableChanges::NoteStatement(sql);
+        };
+        write(QStringLiteral("UPDATE tb_project SET id='away' WHERE id='%1'").arg(ids_["project"]));
         auto* dock = window_->GetCommandDockwidget();
         dock->ClearMsg();
         qav::test::WaitPastCommandBuffer();
@@ -709,6 +707,18 @@ private slots:
                  qPrintable(dock->GetMsgText()));
         QCOMPARE(Rows(QStringLiteral("tb_optimize_slab")), 0);
         QCOMPARE(Rows(QStringLiteral("tb_optimize_slab_demand")), 0);
+
+        write(QStringLiteral("UPDATE tb_project SET id='%1' WHERE id='away'").arg(ids_["project"]));
+        const QPointer<qav::ui::view::XSheetPlanView> kept = plan;
+        dock->ClearMsg();
+        QVERIFY(OpenSheetPlanFromThePlan());
+        QTRY_VERIFY(!kept);
+        QCOMPARE(window_->GetViewDockwidget()->GetCurrentView(), SheetPlan());
+        QVERIFY2(!dock->GetMsgText().contains(XLanguage::Tr(489)), qPrintable(dock->GetMsgText()));
+        QVERIFY(window_->GetViewDockwidget()->GetTabWidget()->tabToolTip(
+                    window_->GetViewDockwidget()->GetCurrentIndex()).isEmpty());
+        QTest::mouseClick(qav::test::DockButton(*window_, XLanguage::Tr(819)), Qt::LeftButton);
+        QTRY_COMPARE(SlabDemands(), (QStringList{QStringLiteral("644x1374*2"), QStringLiteral("794x1374*2")}));
     }
 
     // A record that cannot be stored: the handler's transaction takes back the plan rows it wrote,

@@ -254,9 +254,13 @@ class TstXCommandAnalyzingOptimize : public QObject
         pieces.sort();
         return pieces;
     }
-    // The job's plan row of the glass: 操作 → 板材明细, until the sheet plan is in front.
+    // The job's plan row of the glass: 操作 → 板材明细, until the sheet plan is in front; the plan
+    // is made (生成物品计划) first when no plan view is open.
     bool OpenSheetPlanFromThePlan()
     {
+        if (!IsPlanViewOpen()
+            && (!Run(1, 104, JobParams()).isEmpty() || !QTest::qWaitFor([this] { return IsPlanViewOpen(); }, 20000)))
+            return false;
         const QString line = db_.Scalar(QStringLiteral("SELECT id FROM tb_material_plan WHERE engineering_id='%1' "
                                                        "AND material_id='mg'")
                                             .arg(ids_["job"]))
@@ -630,14 +634,12 @@ private slots:
     }
 
     // The plan's glass row opens the job's sheet plan; G1's W changed to 1700 and saved, and the
-    // project cost analysis run. The sheet plan's tab clicked: it is opened
-    // afresh through its own command and lists the new panes, and its 优化 stores their demand.
+    // project cost analysis run. The sheet plan's tab clicked: it is opened afresh through its own
+    // command and lists the new panes, and its 优化 stores their demand.
     void RaisedSheetPlanShowsAndOptimisesTheChangedSizes()
     {
         Seed(1, Choice{});
         SeedGlass();
-        QCOMPARE(Run(1, 104, JobParams()), QString());
-        QTRY_VERIFY_WITH_TIMEOUT(IsPlanViewOpen(), 20000);
         QVERIFY(OpenSheetPlanFromThePlan());
         QCOMPARE(SheetPieces(), (QStringList{QStringLiteral("644*1374×2"), QStringLiteral("794*1374×2")}));
         const QPointer<qav::ui::view::XSheetPlanView> opened = SheetPlan();
@@ -683,8 +685,6 @@ private slots:
     {
         Seed(1, Choice{});
         SeedGlass();
-        QCOMPARE(Run(1, 104, JobParams()), QString());
-        QTRY_VERIFY_WITH_TIMEOUT(IsPlanViewOpen(), 20000);
         QVERIFY(OpenSheetPlanFromThePlan());
         auto* plan = SheetPlan();
         ClickTab(PlanViews().first());

@@ -187,9 +187,9 @@ bool XViewDockwidget::IsOpenAndActivate(const QMetaObject& viewMetaObject, XInfo
         if (!IsClass(view, viewMetaObject) || (!entityId.isEmpty() && view->GetEntityId() != entityId))
             continue;
         const int index = GetViewIndex(view);
-        // A view that would come to the front with what was written since it last read is not
-        // open for its command: the command opens it afresh in the same tab.
-        // One kept as it was after its command brought no view is tried again when a command asks for it.
+        // A view that would come to the front with what was written since it last read, or one
+        // kept as it was when its command brought no view, is not open for its command: the
+        // command opens it afresh in the same tab.
         const bool stale = reads.value(view).stale || (view != frontView && GetIsStale(view));
         if (isActivate && index >= 0 && (stale || reads.value(view).gone) && GetCanReopen(view)) {
             TakeOutForFresh(view);

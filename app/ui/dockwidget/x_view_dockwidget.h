@@ -29,7 +29,9 @@ namespace qav::ui::dockwidget {
 // holds unsaved edits or a modal dialog runs; then it is opened again on a later raise, and a view
 // kept for its unsaved edits shows on its tab that it is out of date. A view whose command brings no
 // view back (its record was deleted or replaced) is kept as it is, said once, and not tried again by
-// itself: nothing opens it over and over.
+// itself: nothing opens it over and over; a command that asks for it tries again. A view out of date
+// runs none of its extend buttons (a save of the user's own edits excepted): it stores nothing it
+// read before the write.
 class XViewDockwidget : public XBaseDockwidget
 {
     Q_OBJECT

@@ -32,10 +32,20 @@
 #include "ui/x_main_window.h"
 #include "x_application.h"
 #include <memory>
+#include <tuple>
+#include <utility>
 
 namespace qav::core {
 
 namespace {
+// A view keyed by a record id (a UUID) followed directly by a second id: the two ids of its key,
+// as the view dock and the welcome page send the key back.
+std::pair<QString, QString> SplitViewKey(const QString& key)
+{
+    constexpr int ID_LENGTH = 36;
+    return {key.left(ID_LENGTH), key.mid(ID_LENGTH)};
+}
+
 QString EnterpriseId()
 {
     return qav::X_APPLICATION.enterprise ? qav::X_APPLICATION.enterprise->GetId() : QString();
@@ -52,22 +62,26 @@ bool XCommandAnalyzing::BeginProduce(XCommand& command)
     case 205:
     case 216: {
         // The sheet plan of a batch (205) or an engineering job (216) for one material; keyed by
-        // the id followed directly by the material id, no recent entry.
-        const QString materialId = command.params.value(QStringLiteral("materialId")).toString();
-        const QString key = command.GetId() + materialId;
+        // the id followed directly by the material id, no recent entry. A plan's row sends the id
+        // and the material id; the view dock, opening the view afresh, sends the view's key.
+        QString ownerId = command.GetId();
+        QString materialId = command.params.value(QStringLiteral("materialId")).toString();
+        if (!command.params.contains(QStringLiteral("materialId")))
+            std::tie(ownerId, materialId) = SplitViewKey(ownerId);
+        const QString key = ownerId + materialId;
         if (views->IsOpenAndActivate(XSheetPlanView::staticMetaObject, command.info, key, true))
             return true;
         // A batch or job that is not found opens no plan: 10233 (batch) or 10074 (job).
         XSheetPlanView* view = nullptr;
         if (command.type == 205) {
-            XBatchEntity* batch = qav::service::produce::XBatchService::GetService().Get(command.GetId());
+            XBatchEntity* batch = qav::service::produce::XBatchService::GetService().Get(ownerId);
             if (!batch) {
                 command.info.Append(10233);
                 return true;
             }
             view = new XSheetPlanView(batch, materialId, views);
         } else {
-            auto* job = qav::service::customer::XEngineeringService::GetService().Get(command.GetId());
+            auto* job = qav::service::customer::XEngineeringService::GetService().Get(ownerId);
             if (!job) {
                 command.info.Append(10074);
                 return true;
@@ -186,10 +200,8 @@ bool XCommandAnalyzing::BeginProduce(XCommand& command)
         // A job that is not found opens nothing; no recent entry.
         QString engineeringId = command.GetId();
         QString typeId = command.params.value(QStringLiteral("type_id")).toString();
-        if (command.origin == 4) {
-            typeId = engineeringId.mid(36);
-            engineeringId = engineeringId.left(36);
-        }
+        if (command.origin == 4)
+            std::tie(engineeringId, typeId) = SplitViewKey(engineeringId);
         std::unique_ptr<qav::entity::customer::XEngineeringEntity> engineering(
             qav::service::customer::XEngineeringService::GetService().Get(engineeringId));
         if (!engineering)

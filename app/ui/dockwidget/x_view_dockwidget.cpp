@@ -173,7 +173,7 @@ void XViewDockwidget::AddExtendButtons(XBaseView* view, QWidget* container, QVBo
             icon = QIcon(QStringLiteral(":/option/OptionPrinting.png"));
         auto* button = icon.isNull() ? new QPushButton(caption, container) : new QPushButton(icon, caption, container);
         view->AppendViewExtendBtnPointer(caption, button);
-        connect(button, &QPushButton::clicked, view, [view, caption]() { view->ViewExtendBtn(caption); });
+        connect(button, &QPushButton::clicked, view, [this, view, caption]() { RunExtendBtn(view, caption); });
         row->addWidget(button);
     }
     row->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
@@ -187,10 +187,11 @@ bool XViewDockwidget::IsOpenAndActivate(const QMetaObject& viewMetaObject, XInfo
         if (!IsClass(view, viewMetaObject) || (!entityId.isEmpty() && view->GetEntityId() != entityId))
             continue;
         const int index = GetViewIndex(view);
-        // A view that would come to the front with what was written since it last read is not
-        // open for its command: the command opens it afresh in the same tab.
+        // A view that would come to the front with what was written since it last read, or one
+        // kept as it was when its command brought no view, is not open for its command: the
+        // command opens it afresh in the same tab.
         const bool stale = reads.value(view).stale || (view != frontView && GetIsStale(view));
-        if (isActivate && index >= 0 && stale && !reads.value(view).gone && GetCanReopen(view)) {
+        if (isActivate && index >= 0 && (stale || reads.value(view).gone) && GetCanReopen(view)) {
             TakeOutForFresh(view);
             QTimer::singleShot(0, this, [this]() { SettleTakenOut(false); });
             return false;
@@ -328,8 +329,36 @@ void XViewDockwidget::BringToFront(XBaseView* view)
         XTableChanges::SetReader(0);
         return;
     }
-    it->stale = it->stale || (it->marked && XTableChanges::GetIsChangedSince(it->reader, it->mark));
+    if (!it->stale && it->marked && XTableChanges::GetIsChangedSince(it->reader, it->mark)) {
+        it->stale = true;
+        it->changedTables = ChangedTables(*it);
+    }
     XTableChanges::SetReader(it->reader);
+}
+
+QStringList XViewDockwidget::ChangedTables(const XViewReads& viewReads)
+{
+    QStringList tables;
+    for (const QString& table : XTableChanges::GetReadTables(viewReads.reader))
+        if (XTableChanges::GetLastWrite(table) > viewReads.mark)
+            tables << table;
+    tables.sort();
+    return tables;
+}
+
+void XViewDockwidget::RunExtendBtn(XBaseView* view, const QString& caption)
+{
+    // What a view out of date shows was read before a write it has not read: none of its actions
+    // may store it. Only the user's own unsaved edits may still be saved.
+    const XViewReads state = reads.value(view);
+    const bool savesEdits = caption == XLanguage::Tr(41) && view->GetIsChanged();
+    if ((state.stale || state.gone) && !savesEdits) {
+        XInfo info(XLanguage::Tr(30052).arg(view->GetTitle(), state.changedTables.join(QLatin1Char(',')), caption));
+        info.SetWarning();
+        emit SendCommandMsg(info);
+        return;
+    }
+    view->ViewExtendBtn(caption);
 }
 
 void XViewDockwidget::ForgetView(XBaseView* view)

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QMetaObject>
 #include <QPointer>
+#include <QStringList>
 
 class QVBoxLayout;
 class QWidget;
@@ -28,7 +29,9 @@ namespace qav::ui::dockwidget {
 // holds unsaved edits or a modal dialog runs; then it is opened again on a later raise, and a view
 // kept for its unsaved edits shows on its tab that it is out of date. A view whose command brings no
 // view back (its record was deleted or replaced) is kept as it is, said once, and not tried again by
-// itself: nothing opens it over and over.
+// itself: nothing opens it over and over; a command that asks for it tries again. A view out of date
+// runs none of its extend buttons (a save of the user's own edits excepted): it stores nothing it
+// read before the write.
 class XViewDockwidget : public XBaseDockwidget
 {
     Q_OBJECT
@@ -115,7 +118,13 @@ private:
         bool gone = false;
         // The user was told that it is out of date (its tab carries the sign).
         bool staleSaid = false;
+        // The tables it read that were written since, found when it became stale.
+        QStringList changedTables;
     };
+    static QStringList ChangedTables(const XViewReads& viewReads);
+    // Runs an extend button of the view; refused, with what changed and how to refresh, while the
+    // view is out of date (a save of its own unsaved edits excepted).
+    void RunExtendBtn(qav::ui::view::XBaseView* view, const QString& caption);
     // The view in front stops being it: what it shows is current up to now (a stale one keeps its mark).
     void LeaveFront();
     void BringToFront(qav::ui::view::XBaseView* view);

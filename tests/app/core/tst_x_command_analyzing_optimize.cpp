@@ -6,6 +6,8 @@
 #include "api_cpp/entity/basics/x_users_entity.h"
 #include "api_cpp/entity/basics/x_users_privileges_entity.h"
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
+#include "api_cpp/entity/doorwindow/x_door_window_param_value_entity.h"
+#include "api_cpp/entity/doorwindow/x_window_type_entity.h"
 #include "api_cpp/entity/material/x_material_entity.h"
 #include "api_cpp/entity/material/x_material_plan_entity.h"
 #include "api_cpp/entity/material/x_material_type_entity.h"
@@ -13,12 +15,16 @@
 #include "api_cpp/other/x_data_root.h"
 #include "api_cpp/other/x_data_source.h"
 #include "api_cpp/other/x_language.h"
+#include "api_cpp/other/x_table_changes.h"
 #include "api_cpp/repository/x_object_repository.h"
 #include "api_cpp/service/customer/x_engineering_service.h"
 #include "api_cpp/service/customer/x_project_service.h"
+#include "api_cpp/service/doorwindow/x_door_window_param_value_service.h"
 #include "api_cpp/service/doorwindow/x_door_window_service.h"
 #include "api_cpp/service/doorwindow/x_line_material_service.h"
 #include "api_cpp/service/doorwindow/x_series_service.h"
+#include "api_cpp/service/doorwindow/x_slab_material_service.h"
+#include "api_cpp/service/doorwindow/x_window_type_param_service.h"
 #include "api_cpp/service/doorwindow/x_window_type_service.h"
 #include "api_cpp/service/produce/x_batch_service.h"
 #include "api_cpp/service/produce/x_optimize_service.h"
@@ -34,14 +40,17 @@
 #include "ui/view/material/x_material_plan_view.h"
 #include "ui/view/produce/x_optimize_view.h"
 #include "ui/view/produce/x_project_cost_analysis_view.h"
+#include "ui/view/produce/x_sheet_plan_view.h"
 #include "ui/x_main_window.h"
 #include "x_application.h"
 #include "x_dispatcher_test_support.h"
+#include "x_main_window_driver.h"
 #include "x_test_cut.h"
 #include "x_test_database.h"
 #include "x_test_support.h"
 #include "x_test_seed.h"
 #include <QLabel>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -86,6 +95,7 @@ class TstXCommandAnalyzingOptimize : public QObject
     QStringList types_;
     QStringList materials_;
     QMap<QString, QString> ids_;
+    QString glassType_;
 
     QString Run(qav::core::XCommandOrigin origin, qav::core::XCommandType type, const QVariantMap& params = {})
     {
@@ -192,6 +202,101 @@ class TstXCommandAnalyzingOptimize : public QObject
             {{"enterprise_id", "e1"}, {"batch_id", ids_["batch"]}, {"door_window_id", instance}, {"name", "D"},
              {"amound", 1}, {"right_symmetric_amound", 2}});
     }
+    // Beside Seed's bars: window type "WG" of parameters W and H whose glass "G" (two panes, one
+    // each side of a divider) is W/2-106 by H-126, the project's glass "mg" for it, and in job "J"
+    // instances "G1" (W 1500) and "G2" (W 1800), 1500 high, one right-hand piece each: panes 644*1374 × 2 and
+    // 794*1374 × 2. ids_ "wg", "g1", "g2", "w" (the parameter W).
+    void SeedGlass()
+    {
+        const QString series = db_.Scalar(QStringLiteral("SELECT id FROM tb_series WHERE name='S'")).toString();
+        qav::entity::doorwindow::XWindowTypeEntity formulas;
+        formulas.AppendFormula(QStringLiteral("G.length=W/2-106"), false, 1);
+        formulas.AppendFormula(QStringLiteral("G.width=H-126"), false, 2);
+        formulas.InitListToFormula();
+        ids_["wg"] = Add(doorwindow::XWindowTypeService::GetService(),
+                         {{"enterprise_id", "e1"}, {"series_id", series}, {"name", "WG"}, {"formula", formulas.GetFormula()}});
+        ids_["w"] = Add(doorwindow::XWindowTypeParamService::GetService(),
+                        {{"window_type_id", ids_["wg"]}, {"name", "W"}, {"def_val", 1500.0}});
+        const QString h = Add(doorwindow::XWindowTypeParamService::GetService(),
+                              {{"window_type_id", ids_["wg"]}, {"name", "H"}, {"def_val", 1500.0}});
+        Add(doorwindow::XSlabMaterialService::GetService(),
+            {{"window_type_id", ids_["wg"]}, {"material_type_id", glassType_}, {"name", "G"}, {"amound", 2}});
+        Add(produce::XProjectMaterialService::GetService(),
+            {{"project_id", ids_["project"]}, {"material_id", QStringLiteral("mg")}, {"series_id", series},
+             {"is_enable", true}, {"unit_price", 95}});
+        int sort = 1;
+        for (const auto& [code, width] : {std::pair<QString, double>{"G1", 1500}, {"G2", 1800}}) {
+            const QString instance = Add(doorwindow::XDoorWindowService::GetService(),
+                                         {{"enterprise_id", "e1"}, {"engineering_id", ids_["job"]},
+                                          {"window_type_id", ids_["wg"]}, {"code", code}, {"name", code},
+                                          {"amound", 0}, {"right_symmetric_amound", 1}, {"sort", ++sort}});
+            ids_[code.toLower()] = instance;
+            XInfo stored;
+            qav::entity::doorwindow::XDoorWindowParamValueEntity w(instance, ids_["w"], width);
+            qav::entity::doorwindow::XDoorWindowParamValueEntity high(instance, h, 1500);
+            QVERIFY2(w.Save(stored) && high.Save(stored), qPrintable(stored.GetInfo()));
+        }
+    }
+    qav::ui::view::XSheetPlanView* SheetPlan() const
+    {
+        for (auto* view : window_->GetViewDockwidget()->GetViewList())
+            if (auto* plan = qobject_cast<qav::ui::view::XSheetPlanView*>(view))
+                return plan;
+        return nullptr;
+    }
+    // The pieces of the open sheet plan as "length*width×count", sorted.
+    QStringList SheetPieces() const
+    {
+        QStringList pieces;
+        if (auto* plan = SheetPlan())
+            for (const auto* piece : plan->GetPieces())
+                pieces << QStringLiteral("%1*%2×%3").arg(piece->GetLength()).arg(piece->GetWidth()).arg(piece->GetRightAmound());
+        pieces.sort();
+        return pieces;
+    }
+    // The job's plan row of the glass: 操作 → 板材明细, until the sheet plan is in front; the plan
+    // is made (生成物品计划) first when no plan view is open.
+    bool OpenSheetPlanFromThePlan()
+    {
+        if (!IsPlanViewOpen()
+            && (!Run(1, 104, JobParams()).isEmpty() || !QTest::qWaitFor([this] { return IsPlanViewOpen(); }, 20000)))
+            return false;
+        const QString line = db_.Scalar(QStringLiteral("SELECT id FROM tb_material_plan WHERE engineering_id='%1' "
+                                                       "AND material_id='mg'")
+                                            .arg(ids_["job"]))
+                                 .toString();
+        if (line.isEmpty() || PlanViews().isEmpty())
+            return false;
+        qav::test::WaitPastCommandBuffer();
+        emit PlanViews().first()->GetTable()->OperationBtnClicked(XLanguage::Tr(599), {line});
+        return QTest::qWaitFor([this] {
+            return qobject_cast<qav::ui::view::XSheetPlanView*>(window_->GetViewDockwidget()->GetCurrentView());
+        });
+    }
+    // Clicks the tab of `view` as a user does, then lets the raise settle.
+    void ClickTab(qav::ui::view::XBaseView* view)
+    {
+        auto* views = window_->GetViewDockwidget();
+        QTabBar* bar = views->GetTabWidget()->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(views->GetViewIndex(view)).center());
+        for (int k = 0; k < 5; ++k) {
+            bool fired = false;
+            QTimer::singleShot(0, this, [&fired] { fired = true; });
+            QTRY_VERIFY_WITH_TIMEOUT(fired, 1000);
+        }
+    }
+    // The stored demand of every sheet job, "length x width * count", sorted.
+    QStringList SlabDemands() const
+    {
+        QStringList rows;
+        QSqlQuery query(Database());
+        if (!query.exec(QStringLiteral("SELECT width, height, amound FROM tb_optimize_slab_demand")))
+            return {query.lastError().text()};
+        while (query.next())
+            rows << QStringLiteral("%1x%2*%3").arg(query.value(0).toInt()).arg(query.value(1).toInt()).arg(query.value(2).toInt());
+        rows.sort();
+        return rows;
+    }
     QString JobWhere() const { return QStringLiteral("engineering_id='%1' AND is_optimize_line=1").arg(ids_["job"]); }
     QVariantMap JobParams() const { return {{"curEntityId", ids_["job"]}}; }
     qav::ui::view::XProjectCostAnalysisView* CostAnalysis() const
@@ -260,23 +365,26 @@ private slots:
 #else
         const qav::core::XDataSourceType type = qav::core::XDST_SQLITE;
 #endif
-        QVERIFY2(db_.Open(type, QStringLiteral("dispatcheroptimize"),
-                          {"XUiConfigEntity", "XLatelyEntity", "XSystemLogEntity", "XUsersLogEntity", "XTaskFlowEntity",
-                           "XEnterpriseEntity", "XUsersEntity", "XSeriesEntity", "XWindowTypeEntity",
-                           "XWindowTypeParamEntity", "XSemiFinishedEntity", "XPolylineEntity", "XPolylinePointEntity",
-                           "XPolylineSepEntity", "XTagLineEntity", "XTagAngleEntity", "XTagRadiusEntity",
-                           "XLineMaterialEntity", "XSlabMaterialEntity", "XPartsMaterialEntity", "XGlueMaterialEntity",
-                           "XCurveEntity", "XSubWindowTypeEntity", "XStraightLineEntity", "XArcEntity",
-                           "XRectangularEntity", "XFlatOpeningFanEntity", "XProjectEntity", "XEngineeringEntity",
-                           "XDoorWindowEntity", "XDoorWindowParamValueEntity", "XDoorWindowProposeParamValueEntity",
-                           "XProjectUnitPriceEntity", "XProjectCostEntity",
-                           "XRepeatMaterialSelectEntity", "XAloneMaterialSelectEntity", "XDoorWindowImgEntity",
-                           "XProjectMaterialEntity", "XProjectParamEntity", "XMaterialPlanEntity", "XOptimizeEntity",
-                           "XBatchEntity", "XProcessDrawEntity", "XProcessDrawParamValueEntity",
-                           "XProcessDrawImgEntity", "XPrintTemplateEntity", "XPrintWidgetEntity", "XCustomerEntity",
-                           "XMaterialEntity", "XMaterialTypeEntity", "XCollectionEntity", "XWindowTypeDrawEntity"},
-                          &why),
-                 qPrintable(why));
+        const bool opened = db_.Open(type, QStringLiteral("dispatcheroptimize"),
+                                     {"XUiConfigEntity", "XLatelyEntity", "XSystemLogEntity", "XUsersLogEntity", "XTaskFlowEntity",
+                                      "XEnterpriseEntity", "XUsersEntity", "XSeriesEntity", "XWindowTypeEntity",
+                                      "XWindowTypeParamEntity", "XSemiFinishedEntity", "XPolylineEntity", "XPolylinePointEntity",
+                                      "XPolylineSepEntity", "XTagLineEntity", "XTagAngleEntity", "XTagRadiusEntity",
+                                      "XLineMaterialEntity", "XSlabMaterialEntity", "XPartsMaterialEntity", "XGlueMaterialEntity",
+                                      "XCurveEntity", "XSubWindowTypeEntity", "XStraightLineEntity", "XArcEntity",
+                                      "XRectangularEntity", "XFlatOpeningFanEntity", "XProjectEntity", "XEngineeringEntity",
+                                      "XDoorWindowEntity", "XDoorWindowParamValueEntity", "XDoorWindowProposeParamValueEntity",
+                                      "XProjectUnitPriceEntity", "XProjectCostEntity",
+                                      "XRepeatMaterialSelectEntity", "XAloneMaterialSelectEntity", "XDoorWindowImgEntity",
+                                      "XProjectMaterialEntity", "XProjectParamEntity", "XMaterialPlanEntity", "XOptimizeEntity",
+                                      "XBatchEntity", "XProcessDrawEntity", "XProcessDrawParamValueEntity",
+                                      "XProcessDrawImgEntity", "XPrintTemplateEntity", "XPrintWidgetEntity", "XCustomerEntity",
+                                      "XMaterialEntity", "XMaterialTypeEntity", "XCollectionEntity", "XWindowTypeDrawEntity",
+                                      "XOptimizeSlabEntity", "XOptimizeSlabDemandEntity", "XOptimizeSlabOddmentsEntity",
+                                      "XApplyCostEntity", "XApplyCostItemEntity", "XInStorageEntity", "XInStorageItemEntity",
+                                      "XOutStorageEntity", "XOutStorageItemEntity"},
+                                     &why);
+        QVERIFY2(opened, qPrintable(why));
         XLanguage::LANGUAGE_TYPE = 0;
         qav::XApplication& app = qav::X_APPLICATION;
         app.users = new qav::entity::basics::XUsersEntity(QStringLiteral("u1"), QStringLiteral("user"));
@@ -296,9 +404,20 @@ private slots:
             app.enterprise->AppendMaterial(material);
             materials_ << material->GetId();
         }
+        // The glass of the sheet plans, and its sheet type.
+        auto* glass = new qav::entity::material::XMaterialTypeEntity(QStringLiteral("e1"), QStringLiteral("玻璃"),
+                                                                     QStringLiteral("BL"), QString(),
+                                                                     qav::entity::material::XMT_SLAB, Qt::cyan);
+        app.enterprise->AppendMaterialType(glass);
+        glassType_ = glass->GetId();
+        auto* pane = new qav::entity::material::XMaterialEntity(QStringLiteral("e1"), glassType_);
+        pane->SetId(QStringLiteral("mg"));
+        pane->SetName(QStringLiteral("白玻"));
+        pane->SetCode(QStringLiteral("BL5"));
+        app.enterprise->AppendMaterial(pane);
         app.moduleFlags = 0x1 | 0x10;
         app.clientType = 2;
-        for (int type : {7, 104, 105, 204, 214, 217})
+        for (int type : {7, 104, 105, 204, 205, 214, 216, 217, 10029})
             Grant(type);
         window_ = std::make_unique<qav::ui::XMainWindow>(nullptr);
         QVERIFY(window_->Init());
@@ -512,6 +631,94 @@ private slots:
         QCOMPARE(views->GetCurrentView(), cutting);
         const QString said = XLanguage::Tr(30050).arg(cutting->GetTitle());
         QCOMPARE(dock->GetMsgText().count(said), 1);
+    }
+
+    // The plan's glass row opens the job's sheet plan; G1's W changed to 1700 and saved, and the
+    // project cost analysis run. The sheet plan's tab clicked: it is opened afresh through its own
+    // command and lists the new panes, and its 优化 stores their demand.
+    void RaisedSheetPlanShowsAndOptimisesTheChangedSizes()
+    {
+        Seed(1, Choice{});
+        SeedGlass();
+        QVERIFY(OpenSheetPlanFromThePlan());
+        QCOMPARE(SheetPieces(), (QStringList{QStringLiteral("644*1374×2"), QStringLiteral("794*1374×2")}));
+        const QPointer<qav::ui::view::XSheetPlanView> opened = SheetPlan();
+
+        // G1's W saved as its instance view saves it, from another view than the sheet plan (the
+        // instance view's picture needs an OpenGL context this test runs without).
+        ClickTab(PlanViews().first());
+        std::unique_ptr<qav::entity::doorwindow::XDoorWindowParamValueEntity> w(
+            doorwindow::XDoorWindowParamValueService::GetService().Get(
+                QStringLiteral("door_window_id"), QVariant(ids_["g1"]), QStringLiteral("window_type_param_id"),
+                QVariant(ids_["w"])));
+        QVERIFY(w);
+        w->SetValue(1700);
+        XInfo saved;
+        QVERIFY2(w->Save(saved), qPrintable(saved.GetInfo()));
+        QCOMPARE(db_.Scalar(QStringLiteral("SELECT value FROM tb_door_window_param_value WHERE door_window_id='%1' "
+                                           "AND window_type_param_id='%2'")
+                                .arg(ids_["g1"], ids_["w"]))
+                     .toDouble(),
+                 1700.0);
+        QVERIFY(RunCostAnalysis());
+
+        auto* dock = window_->GetCommandDockwidget();
+        dock->ClearMsg();
+        qav::test::WaitPastCommandBuffer();
+        ClickTab(opened);
+        QTRY_VERIFY(!opened);
+        QVERIFY(SheetPlan());
+        QCOMPARE(window_->GetViewDockwidget()->GetCurrentView(), SheetPlan());
+        QCOMPARE(SheetPieces(), (QStringList{QStringLiteral("744*1374×2"), QStringLiteral("794*1374×2")}));
+        QVERIFY2(!dock->GetMsgText().contains(XLanguage::Tr(10074)), qPrintable(dock->GetMsgText()));
+        QVERIFY(!dock->GetMsgText().contains(XLanguage::Tr(30050).arg(SheetPlan()->GetTitle())));
+
+        QTest::mouseClick(qav::test::DockButton(*window_, XLanguage::Tr(819)), Qt::LeftButton);
+        QTRY_COMPARE(SlabDemands(), (QStringList{QStringLiteral("744x1374*2"), QStringLiteral("794x1374*2")}));
+        QCOMPARE(Rows(QStringLiteral("tb_optimize_slab")), 1);
+    }
+
+    // A sheet plan whose project is taken away: raised, its command brings no view, so it is kept as
+    // it was with the sign; its 优化 then stores nothing and says what changed and how to refresh.
+    // The project back, 板材明细 on the plan opens the kept sheet plan afresh instead of raising it.
+    void SheetPlanOfAMissingProjectOptimisesNothing()
+    {
+        Seed(1, Choice{});
+        SeedGlass();
+        QVERIFY(OpenSheetPlanFromThePlan());
+        auto* plan = SheetPlan();
+        ClickTab(PlanViews().first());
+        // The project's id changed by another program, announced as the data source announces a write.
+        const auto write = [this](const QString& sql) {
+            QVERIFY(db_.Exec(sql));
+            qav::core::XTableChanges::NoteStatement(sql);
+        };
+        write(QStringLiteral("UPDATE tb_project SET id='away' WHERE id='%1'").arg(ids_["project"]));
+        auto* dock = window_->GetCommandDockwidget();
+        dock->ClearMsg();
+        qav::test::WaitPastCommandBuffer();
+        ClickTab(plan);
+        QTRY_VERIFY(dock->GetMsgText().contains(XLanguage::Tr(30050).arg(plan->GetTitle())));
+        QCOMPARE(window_->GetViewDockwidget()->GetCurrentView(), plan);
+
+        QTest::mouseClick(qav::test::DockButton(*window_, XLanguage::Tr(819)), Qt::LeftButton);
+        QVERIFY2(dock->GetMsgText().contains(XLanguage::Tr(30052).arg(plan->GetTitle(), QStringLiteral("tb_project"),
+                                                                      XLanguage::Tr(819))),
+                 qPrintable(dock->GetMsgText()));
+        QCOMPARE(Rows(QStringLiteral("tb_optimize_slab")), 0);
+        QCOMPARE(Rows(QStringLiteral("tb_optimize_slab_demand")), 0);
+
+        write(QStringLiteral("UPDATE tb_project SET id='%1' WHERE id='away'").arg(ids_["project"]));
+        const QPointer<qav::ui::view::XSheetPlanView> kept = plan;
+        dock->ClearMsg();
+        QVERIFY(OpenSheetPlanFromThePlan());
+        QTRY_VERIFY(!kept);
+        QCOMPARE(window_->GetViewDockwidget()->GetCurrentView(), SheetPlan());
+        QVERIFY2(!dock->GetMsgText().contains(XLanguage::Tr(489)), qPrintable(dock->GetMsgText()));
+        QVERIFY(window_->GetViewDockwidget()->GetTabWidget()->tabToolTip(
+                    window_->GetViewDockwidget()->GetCurrentIndex()).isEmpty());
+        QTest::mouseClick(qav::test::DockButton(*window_, XLanguage::Tr(819)), Qt::LeftButton);
+        QTRY_COMPARE(SlabDemands(), (QStringList{QStringLiteral("644x1374*2"), QStringLiteral("794x1374*2")}));
     }
 
     // A record that cannot be stored: the handler's transaction takes back the plan rows it wrote,

@@ -4,6 +4,18 @@
 // shows the new figure. A view with unsaved edits keeps them when raised, and is opened afresh on a
 // later raise once saved. Screenshots views_current_*.png are kept.
 #include "api_cpp/entity/customer/x_customer_entity.h"
+#include "api_cpp/entity/customer/x_engineering_entity.h"
+#include "api_cpp/entity/customer/x_project_entity.h"
+#include "api_cpp/entity/doorwindow/x_door_window_entity.h"
+#include "api_cpp/entity/doorwindow/x_door_window_img_entity.h"
+#include "api_cpp/entity/doorwindow/x_series_entity.h"
+#include "api_cpp/entity/doorwindow/x_window_type_entity.h"
+#include "api_cpp/entity/jxc/x_procurement_inquiry_entity.h"
+#include "api_cpp/entity/produce/x_batch_entity.h"
+#include "api_cpp/entity/produce/x_optimize_entity.h"
+#include "api_cpp/entity/produce/x_process_draw_entity.h"
+#include "api_cpp/other/x_data_source.h"
+#include "api_cpp/repository/x_object_repository.h"
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
 #include "api_cpp/entity/jxc/x_apply_cost_entity.h"
 #include "api_cpp/entity/jxc/x_apply_cost_item_entity.h"
@@ -38,11 +50,13 @@
 #include "x_fresh_root_main_window_test.h"
 #include "ui/dockwidget/x_command_dockwidget.h"
 #include "x_app_test_view.h"
+#include "x_test_seed.h"
 #include "x_test_table.h"
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QSqlQuery>
 #include <QTabBar>
 #include <QTimer>
 #include <QUuid>
@@ -169,6 +183,95 @@ class TstViewsCurrentInMainWindow : public XFreshRootMainWindowTest
         QCOMPARE(XAppTestRoot::Count(QStringLiteral("tb_in_storage_item"), "in_storage_id = '" + receipt_ + "'"),
                  before + 1);
     }
+
+    // The first value of `sql` on the program's own connection.
+    static QString Scalar(const QString& sql)
+    {
+        QSqlQuery query(QSqlDatabase::database(qav::core::XObjectRepository::X_DATA_SOURCE->GetConnectionName()));
+        return query.exec(sql) && query.next() ? query.value(0).toString() : QString();
+    }
+    // A stored record that the view of command `type` shows, made once: a project with a job, an
+    // instance of an empty window type and its drawing in a batch (their sheet plans of the shipped
+    // material too), a bar optimisation record, a
+    // procurement inquiry; the shipped material, material type and role, the signed-in user, the
+    // set-up's cost application, warehouse and order.
+    QString ExistingRecord(int type)
+    {
+        const QString e = X_APPLICATION.enterprise->GetId();
+        QString why;
+        if (existing_.isEmpty()) {
+            existing_["project"] = Put(new qav::entity::customer::XProjectEntity(e, QStringLiteral("现有项目")), {}, &why);
+            const QString job = Put(new qav::entity::customer::XEngineeringEntity(e, existing_["project"],
+                                                                                  QStringLiteral("现有工程")),
+                                    {}, &why);
+            auto* series = new qav::entity::doorwindow::XSeriesEntity(e, QString(), QStringLiteral("S60"));
+            X_APPLICATION.enterprise->GetSeriesList() << series;
+            XInfo stored;
+            if (!series->Save(stored))
+                why = stored.GetInfo();
+            existing_["windowType"] = Put(new qav::entity::doorwindow::XWindowTypeEntity(e, series->GetId(),
+                                                                                         QStringLiteral("现有窗型"),
+                                                                                         QStringLiteral("T1")),
+                                          {{"area_formula", QStringLiteral("1.5")}}, &why);
+            existing_["instance"] = Put(new qav::entity::doorwindow::XDoorWindowEntity(),
+                                        {{"enterprise_id", e}, {"engineering_id", job},
+                                         {"window_type_id", existing_["windowType"]}, {"name", QStringLiteral("C1")},
+                                         {"code", QStringLiteral("C1")}, {"amound", 1}},
+                                        &why);
+            Put(new qav::entity::doorwindow::XDoorWindowImgEntity(existing_["instance"], QStringLiteral("图"), 0, 0, 0),
+                {}, &why);
+            existing_["job"] = job;
+            const QString batch = Put(new qav::entity::produce::XBatchEntity(e, existing_["project"], QStringLiteral("B1")),
+                                      {}, &why);
+            existing_["batch"] = batch;
+            existing_["drawing"] = Put(new qav::entity::produce::XProcessDrawEntity(e, batch, existing_["instance"],
+                                                                                    QStringLiteral("图1")),
+                                       {{"amound", 1}}, &why);
+            existing_["optimize"] = Put(new qav::entity::produce::XOptimizeEntity(), {{"enterprise_id", e},
+                                        {"name", QStringLiteral("现有优化单")}, {"source_material_length", 6000}},
+                                        &why);
+            existing_["inquiry"] = Put(new qav::entity::jxc::XProcurementInquiryEntity(e, X_APPLICATION.users->GetId(),
+                                                                                        QStringLiteral("现有询价")),
+                                       {}, &why);
+            if (!why.isEmpty())
+                qWarning() << why;
+        }
+        switch (type) {
+        case 205:
+            return existing_["batch"];
+        case 216:
+            return existing_["job"];
+        case 5: case 6: case 7: case 8: case 9:
+            return existing_["project"];
+        case 11: case 117:
+            return existing_["instance"];
+        case 208:
+            return existing_["drawing"];
+        case 214: case 10028:
+            return existing_["optimize"];
+        case 306:
+            return existing_["windowType"];
+        case 404:
+            return Scalar(QStringLiteral("SELECT type_id FROM tb_material WHERE enterprise_id='%1'").arg(e));
+        case 405: case 421: case 423:
+            return Scalar(QStringLiteral("SELECT id FROM tb_material WHERE enterprise_id='%1'").arg(e));
+        case 703: case 704:
+            return Scalar(QStringLiteral("SELECT id FROM tb_role"));
+        case 705: case 706: case 707:
+            return X_APPLICATION.users->GetId();
+        case 802:
+            return Scalar(QStringLiteral("SELECT id FROM tb_apply_cost"));
+        case 808:
+            return otherStorage_;
+        case 829:
+            return existing_["inquiry"];
+        case 837:
+            return order_;
+        default:
+            return QString();
+        }
+    }
+    QMap<QString, QString> existing_;
 
     QString ReceiptLines() const
     {
@@ -586,6 +689,62 @@ private slots:
         QTRY_COMPARE(management.figure(), QString::number(sold) + QStringLiteral("(个)"));
         QVERIFY(!front);
         QVERIFY(!Shot(QStringLiteral("views_current_after_till_sale.png")).isNull());
+    }
+
+    // A view of a stored record, of every kind the dock opens again by its id, opened by its
+    // command; raised after a write to the tables it read, the dock sends the view's command with
+    // the id the view reports and a fresh view of the same record takes the tab, with no sign.
+    // (405 shows the material's parameter values the program holds in memory and reads no table:
+    // it is current as it is and stays, without the sign.)
+    // The sheet plans of a batch (205) and of a job (216), keyed by their id and the material's,
+    // are opened by the plan's row with the two ids apart.
+    void aViewOfAnExistingRecordComesBackFresh_data()
+    {
+        aViewOfADeletedRecordIsAskedForOnce_data();
+        QTest::newRow("205") << 205;
+        QTest::newRow("216") << 216;
+    }
+    void aViewOfAnExistingRecordComesBackFresh()
+    {
+        QFETCH(int, type);
+        const bool readsNoTable = type == 405;
+        const QString id = ExistingRecord(type);
+        QVERIFY(!id.isEmpty());
+        QVariantMap params{{QStringLiteral("curEntityId"), id}};
+        if (type == 205 || type == 216)
+            params.insert(QStringLiteral("materialId"), ExistingRecord(421));
+        auto* dock = window_->GetViewDockwidget();
+        auto* messages = window_->GetCommandDockwidget();
+        messages->ClearMsg();
+        Run(type, params);
+        QTRY_VERIFY2(Current() && Current()->GetOpenViewCommandType() == type, qPrintable(messages->GetMsgText()));
+        const QPointer<XBaseView> opened = Current();
+        const QString key = opened->GetEntityId();
+        const QString title = opened->GetTitle();
+        QVERIFY(ClickRibbon(807));
+        QVERIFY(Current() != opened);
+        // A write to every table, as the data source notes one: whatever the view read was written.
+        QSqlQuery tables(QSqlDatabase::database(qav::core::XObjectRepository::X_DATA_SOURCE->GetConnectionName()));
+        QVERIFY(tables.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table'")));
+        while (tables.next())
+            qav::core::XTableChanges::NoteStatement(QStringLiteral("UPDATE ") + tables.value(0).toString()
+                                                    + QStringLiteral(" SET id = id WHERE 1 = 0"));
+        messages->ClearMsg();
+        qav::test::WaitPastCommandBuffer();
+        ClickTab(opened);
+        if (readsNoTable)
+            QTest::qWait(300);
+        else
+            QTRY_VERIFY2(!opened, qPrintable(messages->GetMsgText()));
+        QCOMPARE(bool(opened), readsNoTable);
+        XBaseView* fresh = Current();
+        QVERIFY(fresh);
+        QCOMPARE(fresh->GetOpenViewCommandType(), type);
+        QCOMPARE(fresh->GetEntityId(), key);
+        QCOMPARE(Tabs()->tabToolTip(Tabs()->currentIndex()), QString());
+        QVERIFY(Tabs()->tabIcon(Tabs()->currentIndex()).isNull());
+        QVERIFY2(!messages->GetMsgText().contains(XLanguage::Tr(30050).arg(title)), qPrintable(messages->GetMsgText()));
+        QVERIFY(dock->GetViewList().contains(fresh));
     }
 
     // A view of one record whose record is gone, of every kind the dock opens again by its id:

@@ -62,6 +62,18 @@ QImage Screen(const QString& name)
     return shot;
 }
 
+// The system's default printer "Till", none chosen: a stand-in that prints into the file `pdf`.
+XCashierPrinterFactory::Source FilePrinter(const QString& pdf)
+{
+    return {[] { return QStringList{QStringLiteral("Till")}; }, [] { return QStringLiteral("Till"); },
+            [pdf](const QString&) {
+                auto* printer = new QPrinter(QPrinter::ScreenResolution);
+                printer->setOutputFormat(QPrinter::PdfFormat);
+                printer->setOutputFileName(pdf);
+                return printer;
+            }};
+}
+
 // The share of the widget's own pixels that the screen shows where the widget lies.
 double OnScreen(const QImage& screen, QWidget* widget)
 {
@@ -154,12 +166,7 @@ private slots:
     // till makes at its first sale, whose order comes in with the list's next save.
     void customersMadeAfterTheOrderListOpened()
     {
-        XCashierPrinterFactory::Scope printers([this](XCashierPrinterFactory::Role) {
-            auto* printer = new QPrinter(QPrinter::ScreenResolution);
-            printer->setOutputFormat(QPrinter::PdfFormat);
-            printer->setOutputFileName(root_->FilePath(QStringLiteral("retail_receipt.pdf")));
-            return printer;
-        });
+        XCashierPrinterFactory::Scope printers(FilePrinter(root_->FilePath(QStringLiteral("retail_receipt.pdf"))));
         XModalHook::Scope hook(qav::test::ClickBoxButton(QStringLiteral("结算(回车)")));
         std::unique_ptr<XMainWindow> window = ShownWindow();
         QVERIFY(window);
@@ -254,15 +261,7 @@ private slots:
 
     void saleFromRibbonToOrderList()
     {
-        // The system's default printer, none chosen: a stand-in that prints into a file.
-        XCashierPrinterFactory::Scope printers({[] { return QStringList{QStringLiteral("Till")}; },
-                                                [] { return QStringLiteral("Till"); },
-                                                [this](const QString&) {
-                                                    auto* printer = new QPrinter(QPrinter::ScreenResolution);
-                                                    printer->setOutputFormat(QPrinter::PdfFormat);
-                                                    printer->setOutputFileName(root_->FilePath(QStringLiteral("receipt.pdf")));
-                                                    return printer;
-                                                }});
+        XCashierPrinterFactory::Scope printers(FilePrinter(root_->FilePath(QStringLiteral("receipt.pdf"))));
         XModalHook::Scope hook([this](const XModalHook::Request& request) -> QVariant {
             if (auto* box = qobject_cast<QMessageBox*>(request.object)) {
                 questions_ << box->text();

@@ -99,15 +99,7 @@ QString XRoleView::NewRoleName(const QList<XRoleEntity*>& roles)
 
 void XRoleView::Add()
 {
-    auto* role = new XRoleEntity(GetEnterpriseId(), NewRoleName(roles_));
-    roles_.append(role);
-    if (BeginSave()) {
-        Paging();
-        return;
-    }
-    // Refused or failed: the new role leaves the list; other unsaved edits stay marked.
-    roles_.removeOne(role);
-    delete role;
+    AddAndStore(roles_, new XRoleEntity(GetEnterpriseId(), NewRoleName(roles_)));
     Paging();
 }
 

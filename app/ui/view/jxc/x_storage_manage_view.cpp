@@ -489,15 +489,10 @@ void XStorageManageView::ShelfAdd()
                                    QString());
     shelves << shelf;
     storage_->SetShelfList(shelves);
-    // The new shelf is stored at once; a refusal or a failed store takes it away again (a shelf
-    // stored stays, even when a pending change after it failed).
-    BeginSave();
-    if (shelf->GetEntityState() != 2) {
-        shelves.removeOne(shelf);
-        storage_->SetShelfList(shelves);
-        return;
-    }
-    RefreshShelfList();
+    // A shelf stored stays, even when a pending change after it failed.
+    if (StoreAdded(storage_->GetShelfList(), shelf,
+                   [this](const QList<XShelfEntity*>& kept) { storage_->SetShelfList(kept); }))
+        RefreshShelfList();
 }
 
 void XStorageManageView::ShelfNameChanged(const QString& id, const QString& label)

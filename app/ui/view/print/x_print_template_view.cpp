@@ -154,17 +154,8 @@ void XPrintTemplateView::Add()
 {
     if (!enterprise_)
         return;
-    auto* printTemplate = new XPrintTemplateEntity(GetEnterpriseId(), XLanguage::Tr(10450));
-    QList<XPrintTemplateEntity*>& list = enterprise_->GetPrintTemplateList();
-    list.prepend(printTemplate);
-    if (BeginSave()) {
-        Paging();
-        return;
-    }
-    if (!GetIsSavePrivileges()) {
-        list.removeOne(printTemplate);
-        delete printTemplate;
-    }
+    AddAndStore(enterprise_->GetPrintTemplateList(), new XPrintTemplateEntity(GetEnterpriseId(), XLanguage::Tr(10450)),
+                true);
     Paging();
 }
 

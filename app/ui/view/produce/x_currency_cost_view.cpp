@@ -105,14 +105,7 @@ void XCurrencyCostView::Add()
 
 void XCurrencyCostView::AddOfType(int type)
 {
-    auto* cost = new XCurrencyCostEntity(EnterpriseId(), XLanguage::Tr(890), 0, QString(), type);
-    costs_.prepend(cost);
-    if (BeginSave()) {
-        Paging();
-        return;
-    }
-    costs_.removeOne(cost);
-    delete cost;
+    AddAndStore(costs_, new XCurrencyCostEntity(EnterpriseId(), XLanguage::Tr(890), 0, QString(), type), true);
     Paging();
 }
 

@@ -127,14 +127,8 @@ void XCurrencyParamView::EditEnded(const QString& entityId, const QString& prope
 
 void XCurrencyParamView::Add()
 {
-    auto* param = new XCurrencyParamEntity(EnterpriseId(), XLanguage::Tr(54), XLanguage::Tr(254), QString(), 0);
-    params_.prepend(param);
-    if (BeginSave()) {
-        Paging();
-        return;
-    }
-    params_.removeOne(param);
-    delete param;
+    AddAndStore(params_, new XCurrencyParamEntity(EnterpriseId(), XLanguage::Tr(54), XLanguage::Tr(254), QString(), 0),
+                true);
     Paging();
 }
 

@@ -161,6 +161,22 @@ bool XBaseView::BeginSave()
     return !isChanged_;
 }
 
+bool XBaseView::StoreAdded(const qav::core::XBaseEntity& added)
+{
+    const bool wasChanged = isChanged_;
+    // The view's save stores the new record with whatever else is pending; like any save it says
+    // 保存成功 and drops the mark only when something was pending. Without the privilege it says so.
+    BeginSave();
+    // A stored record is no longer new; a rolled-back save puts its state back to new.
+    if (added.GetEntityState() != 0)
+        return true;
+    // A failed save may have marked the view, but nothing of the add is left to save: a tab marked
+    // "*" would offer a save that stores nothing.
+    if (!wasChanged)
+        Unchanged();
+    return false;
+}
+
 XSaveState XBaseView::SaveMessageBox()
 {
     if (!isChanged_)

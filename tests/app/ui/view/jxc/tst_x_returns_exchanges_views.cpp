@@ -146,7 +146,8 @@ void TestReturnsExchangesViews::addedRecordIsStoredAndOpen()
     QVERIFY(view);
     QVERIFY(view->GetRecords().isEmpty());
     view->Add();
-    QCOMPARE(listener.messages, QStringList({XLanguage::Tr(175)}));
+    // Nothing else was pending: stored without a word, as any save of an unchanged view.
+    QCOMPARE(listener.messages, QStringList());
     listener.messages.clear();
     QCOMPARE(view->GetRecords().size(), 1);
     const QString id = view->GetRecords().first()->GetId();

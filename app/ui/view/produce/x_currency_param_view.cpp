@@ -111,18 +111,22 @@ void XCurrencyParamView::PropertyChange(const QString& entityId, const QString& 
 {
     if (property == QLatin1String("value"))
         if (const XCurrencyParamEntity* param = qav::core::XBeanTool::GetEntityById(params_, QVariant(entityId)))
-            clearance_.Change(entityId, param->GetValue());
+            clearance_.Change(entityId, param->GetValue(), *this, *param);
     XCostViewPattern::PropertyChange(*this, params_, entityId, property, value);
 }
 
 void XCurrencyParamView::EditEnded(const QString& entityId, const QString& property, const QVariant& value)
 {
-    const XCurrencyParamEntity* param = qav::core::XBeanTool::GetEntityById(params_, QVariant(entityId));
+    XCurrencyParamEntity* param = qav::core::XBeanTool::GetEntityById<XCurrencyParamEntity>(params_, QVariant(entityId));
     if (!param || property != QLatin1String("value"))
         return;
     const double kept = clearance_.End(*this, *table_, *param, entityId, value.toDouble(), param->GetValue());
-    if (kept != value.toDouble())
-        XCostViewPattern::PropertyChange(*this, params_, entityId, property, kept);
+    if (kept == value.toDouble())
+        return;
+    XCostViewPattern::PropertyChange(*this, params_, entityId, property, kept);
+    // Declined on a view that had nothing unsaved: the view is as stored again, not changed.
+    if (clearance_.RestoreUnchanged(*param))
+        Unchanged();
 }
 
 void XCurrencyParamView::Add()

@@ -28,6 +28,8 @@ XRoleView::XRoleView(QWidget* parent) : XBaseView(702, parent)
 {
     SetHelpType(52);
     SetSavePrivilegesTypeList({704});
+    // Its 添加 stores the new row without a message of its own.
+    SetAddSaysSaved(false);
 }
 
 XRoleView::~XRoleView() { qDeleteAll(roles_); }

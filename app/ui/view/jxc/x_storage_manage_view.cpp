@@ -93,6 +93,8 @@ XStorageManageView::XStorageManageView(XStorageEntity* storage, QWidget* parent)
 {
     SetHelpType(140);
     SetSavePrivilegesTypeList({804});
+    // Its 添加 stores the new row without a message of its own.
+    SetAddSaysSaved(false);
 }
 
 XStorageManageView::~XStorageManageView()

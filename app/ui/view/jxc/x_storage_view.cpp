@@ -30,6 +30,8 @@ XStorageView::XStorageView(QWidget* parent) : XBaseView(807, parent)
 {
     SetHelpType(139);
     SetSavePrivilegesTypeList({804});
+    // Its 添加 stores the new row without a message of its own.
+    SetAddSaysSaved(false);
 }
 
 XStorageView::~XStorageView()

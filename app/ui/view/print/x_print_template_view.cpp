@@ -39,6 +39,8 @@ XPrintTemplateEntity* FindTemplate(const QList<XPrintTemplateEntity*>& list, con
 XPrintTemplateView::XPrintTemplateView(QWidget* parent)
     : XBaseView(611, parent), printTemplateService_(qav::service::print::XPrintTemplateService::GetService())
 {
+    // Its 添加 stores the new row without a message of its own.
+    SetAddSaysSaved(false);
 }
 
 XPrintTemplateView::~XPrintTemplateView() = default;

@@ -31,6 +31,8 @@ XCurrencyCostView::XCurrencyCostView(QWidget* parent)
 {
     SetHelpType(71);
     SetSavePrivilegesTypeList({615});
+    // Its 添加 stores the new row without a message of its own.
+    SetAddSaysSaved(false);
 }
 
 XCurrencyCostView::~XCurrencyCostView()

@@ -32,6 +32,8 @@ XCurrencyParamView::XCurrencyParamView(QWidget* parent)
 {
     SetHelpType(72);
     SetSavePrivilegesTypeList({611});
+    // Its 添加 stores the new row without a message of its own.
+    SetAddSaysSaved(false);
 }
 
 XCurrencyParamView::~XCurrencyParamView()

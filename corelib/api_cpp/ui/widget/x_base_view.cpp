@@ -164,8 +164,12 @@ bool XBaseView::BeginSave()
 bool XBaseView::StoreAdded(const qav::core::XBaseEntity& added)
 {
     const bool wasChanged = isChanged_;
-    // The view's save stores the new record with whatever else is pending; like any save it says
-    // 保存成功 and drops the mark only when something was pending. Without the privilege it says so.
+    // A view whose add says 保存成功 is marked changed first (a save of a view without changes does
+    // nothing and counts as done); a quiet one says it only when other edits were pending. Either
+    // way the save stores the new record with whatever else is pending; without the privilege it
+    // says so.
+    if (addSaysSaved_)
+        Changed();
     BeginSave();
     // A stored record is no longer new; a rolled-back save puts its state back to new.
     if (added.GetEntityState() != 0)

@@ -176,6 +176,8 @@ protected:
     // it. Otherwise the refusal has been said and the view's change mark is as it was; taking the
     // record out of its list again is the caller's.
     bool StoreAdded(const qav::core::XBaseEntity& added);
+    // Whether a stored add says 保存成功 on its own (the default), or only with other pending edits.
+    void SetAddSaysSaved(bool value) { addSaysSaved_ = value; }
     // The same for a list that an owner record keeps: `added` is already in the owner's `list`; when
     // it is not stored, `keep` hands the owner its list without it (the owner deletes what it no
     // longer holds). True when it was stored.
@@ -206,6 +208,7 @@ private:
     bool isModified_ = false;
     QString entityId_;
     bool isClose_ = true;
+    bool addSaysSaved_ = true;
     QString notCloseInfo_;
     QString title_;
     qav::core::XHelpType helpType_ = 1;

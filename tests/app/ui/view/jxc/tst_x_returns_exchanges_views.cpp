@@ -146,8 +146,7 @@ void TestReturnsExchangesViews::addedRecordIsStoredAndOpen()
     QVERIFY(view);
     QVERIFY(view->GetRecords().isEmpty());
     view->Add();
-    // Nothing else was pending: stored without a word, as any save of an unchanged view.
-    QCOMPARE(listener.messages, QStringList());
+    QCOMPARE(listener.messages, QStringList({XLanguage::Tr(175)}));
     listener.messages.clear();
     QCOMPARE(view->GetRecords().size(), 1);
     const QString id = view->GetRecords().first()->GetId();

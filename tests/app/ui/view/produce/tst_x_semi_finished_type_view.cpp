@@ -118,8 +118,7 @@ void TestSemiFinishedTypeView::addSearchDeleteAndSave()
     QCOMPARE(shown.view.GetTypes().size(), 2);
     shown.privileged = true;
     shown.view.Add();
-    QVERIFY(!shown.messages.join(';').contains(XLanguage::Tr(175))); // nothing else was pending
-    QVERIFY(!shown.view.GetIsChanged());
+    QVERIFY(shown.messages.join(';').contains(XLanguage::Tr(175)));
     QCOMPARE(shown.Names().first(), QString());
     QCOMPARE(db_.Scalar("SELECT COUNT(*) FROM tb_semi_finished_type WHERE enterprise_id = 'e1'").toInt(), 3);
 

@@ -28,6 +28,8 @@ XRoleView::XRoleView(QWidget* parent) : XBaseView(702, parent)
 {
     SetHelpType(52);
     SetSavePrivilegesTypeList({704});
+    // Its 添加 stores the new row without a message of its own.
+    SetAddSaysSaved(false);
 }
 
 XRoleView::~XRoleView() { qDeleteAll(roles_); }
@@ -99,15 +101,7 @@ QString XRoleView::NewRoleName(const QList<XRoleEntity*>& roles)
 
 void XRoleView::Add()
 {
-    auto* role = new XRoleEntity(GetEnterpriseId(), NewRoleName(roles_));
-    roles_.append(role);
-    if (BeginSave()) {
-        Paging();
-        return;
-    }
-    // Refused or failed: the new role leaves the list; other unsaved edits stay marked.
-    roles_.removeOne(role);
-    delete role;
+    AddAndStore(roles_, new XRoleEntity(GetEnterpriseId(), NewRoleName(roles_)));
     Paging();
 }
 

@@ -155,21 +155,7 @@ void XCustomerView::PropertyChange(const QString& entityId, const QString& prope
 void XCustomerView::Add()
 {
     // Without privilege 602 nothing is added (text 507), and the view's modified state stays as it was.
-    if (!GetIsSavePrivileges()) {
-        XInfo info(507);
-        emit SendCommandMsg(info);
-        return;
-    }
-    auto* customer = new XCustomerEntity(GetEnterpriseId(), XLanguage::Tr(388));
-    customers_ << customer;
-    Changed();
-    if (BeginSave()) {
-        Paging();
-        return;
-    }
-    // Not stored: the new customer is dropped again; the refusal has been shown.
-    customers_.removeOne(customer);
-    delete customer;
+    AddAndStore(customers_, new XCustomerEntity(GetEnterpriseId(), XLanguage::Tr(388)));
     Paging();
 }
 

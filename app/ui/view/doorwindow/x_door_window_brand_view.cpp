@@ -90,21 +90,9 @@ void XDoorWindowBrandView::PropertyChange(const QString& id, const QString& prop
 
 void XDoorWindowBrandView::Add()
 {
-    // Without the save privilege no brand is made and pending edits stay as they are.
-    if (!GetIsSavePrivileges()) {
-        XInfo info(507);
-        emit SendCommandMsg(info);
-        return;
-    }
     auto* brand = new XDoorWindowBrandEntity(CurrentEnterpriseId(*this));
     brand->UpdateCreatetime();
-    brandEntityList.prepend(brand);
-    // Marked changed so that a failed save leaves the view changed and BeginSave answers false.
-    Changed();
-    if (!BeginSave() && brand->GetEntityState() == 0) {
-        brandEntityList.removeOne(brand);
-        delete brand;
-    }
+    AddAndStore(brandEntityList, brand, true);
     Paging();
 }
 

@@ -108,13 +108,7 @@ void XPolylineRegionTypeView::PropertyChange(const QString& entityId, const QStr
 
 void XPolylineRegionTypeView::Add()
 {
-    auto* regionType = new XPolylineRegionTypeEntity(EnterpriseId(), QString(), QString());
-    regionTypes_ << regionType;
-    Changed();
-    if (!BeginSave()) {
-        regionTypes_.removeOne(regionType);
-        delete regionType;
-    }
+    AddAndStore(regionTypes_, new XPolylineRegionTypeEntity(EnterpriseId(), QString(), QString()));
     Paging();
 }
 

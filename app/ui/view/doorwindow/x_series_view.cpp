@@ -118,20 +118,8 @@ void XSeriesView::PropertyChange(const QString& id, const QString& property, con
 
 void XSeriesView::Add()
 {
-    // Without the save privilege no series is made and pending edits stay as they are.
-    if (!GetIsSavePrivileges()) {
-        XInfo info(507);
-        emit SendCommandMsg(info);
-        return;
-    }
-    auto* series = new XSeriesEntity(CurrentEnterpriseId(*this), qav::core::NULL_STRING, XLanguage::Tr(678));
-    seriesList.prepend(series);
-    // Marked changed so that a failed save leaves the view changed and BeginSave answers false.
-    Changed();
-    if (!BeginSave() && series->GetEntityState() == 0) {
-        seriesList.removeOne(series);
-        delete series;
-    }
+    AddAndStore(seriesList, new XSeriesEntity(CurrentEnterpriseId(*this), qav::core::NULL_STRING, XLanguage::Tr(678)),
+                true);
     Paging();
 }
 

@@ -232,12 +232,6 @@ bool XWindowTypeView::GetIsUsed(const QString& windowTypeId) const
 
 void XWindowTypeView::Add()
 {
-    // Without the save privilege no window type is made and pending edits stay as they are.
-    if (!GetIsSavePrivileges()) {
-        XInfo info(507);
-        emit SendCommandMsg(info);
-        return;
-    }
     const QString enterpriseId =
         qav::X_APPLICATION.enterprise ? qav::X_APPLICATION.enterprise->GetId() : GetEnterpriseId();
     const int count = windowTypeList.size();
@@ -246,13 +240,7 @@ void XWindowTypeView::Add()
     windowType->SetLeftSymmetricTitle(XLanguage::Tr(984));
     windowType->SetRightSymmetricTitle(XLanguage::Tr(983));
     windowType->SetSort(count);
-    windowTypeList.prepend(windowType);
-    // Marked changed so that a failed save leaves the view changed and BeginSave answers false.
-    Changed();
-    if (!BeginSave() && windowType->GetEntityState() == 0) {
-        windowTypeList.removeOne(windowType);
-        delete windowType;
-    }
+    AddAndStore(windowTypeList, windowType, true);
     RefreshList();
 }
 

@@ -314,10 +314,10 @@ void XInStorageItemView::Add()
 {
     if (!editable)
         return;
-    document->AppendItem(new XInStorageItemEntity(document->GetId()));
-    // Without the save privilege the new line stays, unsaved, for a later save.
-    Changed();
-    BeginSave();
+    auto* line = new XInStorageItemEntity(document->GetId());
+    document->AppendItem(line);
+    StoreAdded(document->GetItemList(), line,
+               [this](const QList<XInStorageItemEntity*>& kept) { document->SetItemList(kept); });
     Paging();
 }
 

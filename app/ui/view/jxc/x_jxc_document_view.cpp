@@ -147,21 +147,6 @@ bool XJxcDocumentView::ApplyPropertyChange(qav::core::XBaseEntity* entity, const
     return true;
 }
 
-bool XJxcDocumentView::StoreAdded(const qav::core::XBaseEntity& added)
-{
-    const bool wasChanged = GetIsChanged();
-    // Marked changed first: a save of a view without changes does nothing and counts as done.
-    Changed();
-    BeginSave();
-    // A stored record is no longer new; a rolled-back save puts its state back to new.
-    if (added.GetEntityState() != 0)
-        return true;
-    // Nothing of the add is left to save: a tab marked "*" would offer a save that stores nothing.
-    if (!wasChanged)
-        Unchanged();
-    return false;
-}
-
 bool XJxcDocumentView::RefuseUnsaved(const qav::core::XBaseEntity* entity)
 {
     if (entity && entity->GetEntityState() == 2)

@@ -26,8 +26,8 @@ namespace qav::ui::view {
 // What every document view of approvals, cost applications, collections and stock shares: the
 // progress steps of InitUiAndData, paged tables read from settings 79, 80 and 500, paging through
 // the view's own entity cache, money shown and typed in the application's money unit, the refusal
-// of operations on unsaved records, the 添加 that stores a new document at once, the refresh
-// request a closing child view sends its parents and the material a drop names. The views keep their own slots; tables are told apart by the
+// of operations on unsaved records, the refresh request a closing child view sends its parents and
+// the material a drop names. The views keep their own slots; tables are told apart by the
 // connection each table has, never by the sender.
 class XJxcDocumentView : public XBaseView
 {
@@ -143,26 +143,6 @@ protected:
             Changed();
         }
     }
-
-    // 添加 of a document list: the new `document` goes into `list` (first or last; the list owns it
-    // from now on) and is stored at once with the view's save. When it is not stored (no save
-    // privilege, a refused write, a full disk) the refusal has been said, the document leaves the
-    // list again and is deleted, and the view's change mark is as it was before the add. True when
-    // it was stored; the caller refreshes its table either way.
-    template <typename T>
-    bool AddAndStore(QList<T*>& list, T* document, bool first = false)
-    {
-        first ? list.prepend(document) : list.append(document);
-        if (StoreAdded(*document))
-            return true;
-        list.removeOne(document);
-        delete document;
-        return false;
-    }
-    // The save of an add whose new record `added` the view already lists: true when the save stored
-    // it. Otherwise the view's change mark is put back as it was; taking the record out again is
-    // the caller's.
-    bool StoreAdded(const qav::core::XBaseEntity& added);
 
     // A cell edit: "money_int64" values are typed in currency units; the entity validates and
     // keeps the value (the view is then changed) or refuses it (its message is shown).

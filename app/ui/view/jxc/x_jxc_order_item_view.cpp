@@ -244,10 +244,8 @@ void XJxcOrderItemView::Add()
     if (XMaterialEntity* material = Material(line->GetMaterialId()))
         line->SetMaterialParam(material->GetDefaultParamGroup(Type(material)));
     order_->AppendItem(line);
-    Changed();
-    // A refused save keeps the line in the order, unsaved; it shows with the next refresh.
-    if (BeginSave())
-        Paging();
+    StoreAdded(order_->GetItemList(), line, [this](const QList<XJxcOrderItemEntity*>& kept) { order_->SetItemList(kept); });
+    Paging();
 }
 
 void XJxcOrderItemView::Del(const QList<QVariant>& ids)

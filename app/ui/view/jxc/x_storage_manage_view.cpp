@@ -94,6 +94,8 @@ XStorageManageView::XStorageManageView(XStorageEntity* storage, QWidget* parent)
 {
     SetHelpType(140);
     SetSavePrivilegesTypeList({804});
+    // Its 添加 stores the new row without a message of its own.
+    SetAddSaysSaved(false);
 }
 
 XStorageManageView::~XStorageManageView()
@@ -493,15 +495,10 @@ void XStorageManageView::ShelfAdd()
                                    QString());
     shelves << shelf;
     storage_->SetShelfList(shelves);
-    // The new shelf is stored at once; a refusal or a failed store takes it away again (a shelf
-    // stored stays, even when a pending change after it failed).
-    BeginSave();
-    if (shelf->GetEntityState() != 2) {
-        shelves.removeOne(shelf);
-        storage_->SetShelfList(shelves);
-        return;
-    }
-    RefreshShelfList();
+    // A shelf stored stays, even when a pending change after it failed.
+    if (StoreAdded(storage_->GetShelfList(), shelf,
+                   [this](const QList<XShelfEntity*>& kept) { storage_->SetShelfList(kept); }))
+        RefreshShelfList();
 }
 
 void XStorageManageView::ShelfNameChanged(const QString& id, const QString& label)

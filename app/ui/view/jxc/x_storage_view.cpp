@@ -30,6 +30,8 @@ XStorageView::XStorageView(QWidget* parent) : XBaseView(807, parent)
 {
     SetHelpType(139);
     SetSavePrivilegesTypeList({804});
+    // Its 添加 stores the new row without a message of its own.
+    SetAddSaysSaved(false);
 }
 
 XStorageView::~XStorageView()
@@ -97,16 +99,9 @@ XStorageEntity* XStorageView::Find(const QString& id) const
 
 void XStorageView::Add()
 {
-    auto* storage = new XStorageEntity(GetEnterpriseId(), XLanguage::Tr(1068), QString());
-    storages_.prepend(storage);
-    // The new warehouse is stored at once; the save also writes what was pending. It stays listed
-    // once stored, even when a pending change after it failed.
-    BeginSave();
-    if (storage->GetEntityState() != 2) {
-        storages_.removeOne(storage);
-        delete storage;
-        return;
-    }
+    // The save also writes what was pending; a warehouse stored stays listed even when a pending
+    // change after it failed.
+    AddAndStore(storages_, new XStorageEntity(GetEnterpriseId(), XLanguage::Tr(1068), QString()), true);
     RefreshList();
 }
 

@@ -113,19 +113,7 @@ void XMaterialBrandView::Paging()
 
 void XMaterialBrandView::Add()
 {
-    auto* brand = new XMaterialBrandEntity(GetEnterpriseId(),
-                                           XLanguage::Tr(159) + QString::number(brands.size() + 1));
-    brands.append(brand);
-    // Marked changed so that BeginSave saves and answers by the outcome.
-    Changed();
-    if (BeginSave()) {
-        Paging();
-        return;
-    }
-    if (brand->GetEntityState() == 0) {
-        brands.removeOne(brand);
-        delete brand;
-    }
+    AddAndStore(brands, new XMaterialBrandEntity(GetEnterpriseId(), XLanguage::Tr(159) + QString::number(brands.size() + 1)));
     Paging();
 }
 

@@ -133,9 +133,10 @@ void XMaterialExtendUnitView::Add()
 {
     if (!material_)
         return;
-    material_->AppendMaterialExtendUnitItem(new XMaterialExtendUnitEntity(material_->GetId()));
-    Changed();
-    BeginSave();
+    auto* unit = new XMaterialExtendUnitEntity(material_->GetId());
+    material_->AppendMaterialExtendUnitItem(unit);
+    StoreAdded(material_->GetMaterialExtendUnitList(), unit,
+               [this](const QList<XMaterialExtendUnitEntity*>& kept) { material_->SetMaterialExtendUnitList(kept); });
     Paging();
 }
 

@@ -164,20 +164,11 @@ void XMaterialParamView::PropertyChange(const QString& entityId, const QString& 
 
 void XMaterialParamView::Add()
 {
-    auto* param = new XMaterialParamEntity(materialType->GetId(), XLanguage::Tr({2, 236}),
-                                           qav::entity::material::XMPPT_FIXED, qav::entity::material::XMPVT_NUMBER,
-                                           QString(), QString(), params.size() + 1);
-    params.prepend(param);
-    // Marked changed so that BeginSave saves and answers by the outcome.
-    Changed();
-    if (BeginSave()) {
-        Paging();
-        return;
-    }
-    if (param->GetEntityState() == 0) {
-        params.removeOne(param);
-        delete param;
-    }
+    AddAndStore(params,
+                new XMaterialParamEntity(materialType->GetId(), XLanguage::Tr({2, 236}),
+                                         qav::entity::material::XMPPT_FIXED, qav::entity::material::XMPVT_NUMBER,
+                                         QString(), QString(), params.size() + 1),
+                true);
     Paging();
 }
 

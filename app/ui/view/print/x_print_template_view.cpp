@@ -39,6 +39,8 @@ XPrintTemplateEntity* FindTemplate(const QList<XPrintTemplateEntity*>& list, con
 XPrintTemplateView::XPrintTemplateView(QWidget* parent)
     : XBaseView(611, parent), printTemplateService_(qav::service::print::XPrintTemplateService::GetService())
 {
+    // Its 添加 stores the new row without a message of its own.
+    SetAddSaysSaved(false);
 }
 
 XPrintTemplateView::~XPrintTemplateView() = default;
@@ -154,17 +156,8 @@ void XPrintTemplateView::Add()
 {
     if (!enterprise_)
         return;
-    auto* printTemplate = new XPrintTemplateEntity(GetEnterpriseId(), XLanguage::Tr(10450));
-    QList<XPrintTemplateEntity*>& list = enterprise_->GetPrintTemplateList();
-    list.prepend(printTemplate);
-    if (BeginSave()) {
-        Paging();
-        return;
-    }
-    if (!GetIsSavePrivileges()) {
-        list.removeOne(printTemplate);
-        delete printTemplate;
-    }
+    AddAndStore(enterprise_->GetPrintTemplateList(), new XPrintTemplateEntity(GetEnterpriseId(), XLanguage::Tr(10450)),
+                true);
     Paging();
 }
 

@@ -32,7 +32,9 @@ double XClearanceQuestion::End(XBaseView& view, qav::ui::custom::XEnhanceTableWi
                                const qav::entity::produce::XCurrencyParamEntity& param, const QString& id,
                                double value, double current)
 {
-    const double start = starts_.contains(id) ? starts_.take(id) : current;
+    declined_.reset();
+    const XStart begun = starts_.contains(id) ? starts_.take(id) : XStart{current, true, 1};
+    const double start = begun.value;
     if (!(value < 0) || value == start || !param.GetIsClearance())
         return value;
     const QString text =
@@ -42,12 +44,23 @@ double XClearanceQuestion::End(XBaseView& view, qav::ui::custom::XEnhanceTableWi
     box.GetNoButton()->setText(XLanguage::Tr(16));
     if (qav::ui::custom::XModalHook::Exec(&box) == QMessageBox::Yes)
         return value;
+    declined_ = begun;
     // The unit too: a later refused text in the cell goes back to this value.
     const QString property = QStringLiteral("value");
     if (qav::ui::custom::XTableUnit* unit = table.GetTableWidget()->GetUnitByIdAndProperty(id, property))
         unit->SetValue(start);
     table.GetTableWidget()->SetUnitValue(id, property, start);
     return start;
+}
+
+bool XClearanceQuestion::RestoreUnchanged(qav::core::XBaseEntity& record)
+{
+    const std::optional<XStart> declined = declined_;
+    declined_.reset();
+    if (!declined || declined->viewChanged)
+        return false;
+    record.SetEntityState(declined->state);
+    return true;
 }
 
 } // namespace qav::ui::view

@@ -14,6 +14,7 @@
 #include <QMap>
 #include <QString>
 #include <QVariant>
+#include <optional>
 
 namespace qav::entity::produce {
 class XCurrencyParamEntity;
@@ -92,25 +93,38 @@ public:
 // Asks before a general parameter's value (the enterprise's or a project's own) turns a clearance
 // negative (see XCurrencyParamEntity::GetIsClearance). The table sends each keystroke's value as a
 // change and the end of the edit (Return, the focus leaving) as an edit: the value the edit started
-// from is kept at the row's first change, and a clearance that ends negative is asked about; No
-// puts that value back into the cell, and the view into the record.
+// from is kept at the row's first change, with the view's change mark and the record's state then,
+// and a clearance that ends negative is asked about; No puts that value back into the cell, and the
+// view into the record.
 class XClearanceQuestion
 {
 public:
-    // Before a change of row `id` reaches its record, whose value is `current`.
-    void Change(const QString& id, double current)
+    // Before a change of row `id` reaches its `record` in `view`; `current` is the record's value.
+    void Change(const QString& id, double current, const XBaseView& view, const qav::core::XBaseEntity& record)
     {
         if (!starts_.contains(id))
-            starts_.insert(id, current);
+            starts_.insert(id, XStart{current, view.GetIsChanged(), record.GetEntityState()});
     }
     // At the end of the edit of row `id` (its record's value now `current`): the value the record
     // keeps, `value` or, when the user answers No, the value the edit started from.
     double End(XBaseView& view, qav::ui::custom::XEnhanceTableWidget& table,
                const qav::entity::produce::XCurrencyParamEntity& param, const QString& id, double value,
                double current);
+    // After the view put the start value of the last End answered No back into `record`: when the
+    // view had no change as that edit began, the record takes back its state and the answer is
+    // true, so that the view drops its change mark (nothing differs from what is stored).
+    bool RestoreUnchanged(qav::core::XBaseEntity& record);
 
 private:
-    QHash<QString, double> starts_;
+    struct XStart
+    {
+        double value;
+        bool viewChanged;
+        qav::core::XEntityState state;
+    };
+    QHash<QString, XStart> starts_;
+    // The start of the edit that the last No took back, while the view puts its value back.
+    std::optional<XStart> declined_;
 };
 
 } // namespace qav::ui::view

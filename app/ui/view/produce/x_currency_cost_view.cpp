@@ -31,6 +31,8 @@ XCurrencyCostView::XCurrencyCostView(QWidget* parent)
 {
     SetHelpType(71);
     SetSavePrivilegesTypeList({615});
+    // Its 添加 stores the new row without a message of its own.
+    SetAddSaysSaved(false);
 }
 
 XCurrencyCostView::~XCurrencyCostView()
@@ -105,14 +107,7 @@ void XCurrencyCostView::Add()
 
 void XCurrencyCostView::AddOfType(int type)
 {
-    auto* cost = new XCurrencyCostEntity(EnterpriseId(), XLanguage::Tr(890), 0, QString(), type);
-    costs_.prepend(cost);
-    if (BeginSave()) {
-        Paging();
-        return;
-    }
-    costs_.removeOne(cost);
-    delete cost;
+    AddAndStore(costs_, new XCurrencyCostEntity(EnterpriseId(), XLanguage::Tr(890), 0, QString(), type), true);
     Paging();
 }
 

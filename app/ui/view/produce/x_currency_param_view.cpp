@@ -32,6 +32,8 @@ XCurrencyParamView::XCurrencyParamView(QWidget* parent)
 {
     SetHelpType(72);
     SetSavePrivilegesTypeList({611});
+    // Its 添加 stores the new row without a message of its own.
+    SetAddSaysSaved(false);
 }
 
 XCurrencyParamView::~XCurrencyParamView()
@@ -111,30 +113,28 @@ void XCurrencyParamView::PropertyChange(const QString& entityId, const QString& 
 {
     if (property == QLatin1String("value"))
         if (const XCurrencyParamEntity* param = qav::core::XBeanTool::GetEntityById(params_, QVariant(entityId)))
-            clearance_.Change(entityId, param->GetValue());
+            clearance_.Change(entityId, param->GetValue(), *this, *param);
     XCostViewPattern::PropertyChange(*this, params_, entityId, property, value);
 }
 
 void XCurrencyParamView::EditEnded(const QString& entityId, const QString& property, const QVariant& value)
 {
-    const XCurrencyParamEntity* param = qav::core::XBeanTool::GetEntityById(params_, QVariant(entityId));
+    XCurrencyParamEntity* param = qav::core::XBeanTool::GetEntityById<XCurrencyParamEntity>(params_, QVariant(entityId));
     if (!param || property != QLatin1String("value"))
         return;
     const double kept = clearance_.End(*this, *table_, *param, entityId, value.toDouble(), param->GetValue());
-    if (kept != value.toDouble())
-        XCostViewPattern::PropertyChange(*this, params_, entityId, property, kept);
+    if (kept == value.toDouble())
+        return;
+    XCostViewPattern::PropertyChange(*this, params_, entityId, property, kept);
+    // Declined on a view that had nothing unsaved: the view is as stored again, not changed.
+    if (clearance_.RestoreUnchanged(*param))
+        Unchanged();
 }
 
 void XCurrencyParamView::Add()
 {
-    auto* param = new XCurrencyParamEntity(EnterpriseId(), XLanguage::Tr(54), XLanguage::Tr(254), QString(), 0);
-    params_.prepend(param);
-    if (BeginSave()) {
-        Paging();
-        return;
-    }
-    params_.removeOne(param);
-    delete param;
+    AddAndStore(params_, new XCurrencyParamEntity(EnterpriseId(), XLanguage::Tr(54), XLanguage::Tr(254), QString(), 0),
+                true);
     Paging();
 }
 

@@ -170,17 +170,10 @@ void XCustomOptimizeView::PropertyChange(const QString& id, const QString& prope
 void XCustomOptimizeView::Add()
 {
     XUiConfigService& config = XUiConfigService::GetService();
-    auto* job = new XOptimizeEntity(GetEnterpriseId(), Tr(125) + QString::number(nameCounter_++), config.GetIntVal(300),
-                                    config.GetIntVal(301), config.GetIntVal(302), true, true);
-    cache_.prepend(job);
-    Changed();
-    if (BeginSave() && !GetIsChanged()) {
-        Paging();
-        return;
-    }
-    // Refused or failed: the new job goes again; the view keeps its other pending changes.
-    cache_.removeOne(job);
-    delete job;
+    AddAndStore(cache_,
+                new XOptimizeEntity(GetEnterpriseId(), Tr(125) + QString::number(nameCounter_++), config.GetIntVal(300),
+                                    config.GetIntVal(301), config.GetIntVal(302), true, true),
+                true);
     Paging();
 }
 

@@ -127,15 +127,8 @@ XOptimizeSlabEntity* XOptimizeSlabView::NewJob(const QString& name) const
 
 void XOptimizeSlabView::Add()
 {
-    XOptimizeSlabEntity* job = NewJob(XLanguage::Tr(2));
-    cache_ << job;
-    Changed();
-    if (BeginSave()) {
-        Paging();
-        return;
-    }
-    cache_.removeOne(job);
-    delete job;
+    AddAndStore(cache_, NewJob(XLanguage::Tr(2)));
+    Paging();
 }
 
 void XOptimizeSlabView::Del(const QList<QVariant>& ids)

@@ -114,7 +114,7 @@ void XProjectCurrencyParamView::PropertyChange(const QString& entityId, const QS
     if (!own)
         return;
     if (property == QLatin1String("value"))
-        clearance_.Change(entityId, own->GetValue());
+        clearance_.Change(entityId, own->GetValue(), *this, *own);
     XCostViewPattern::PropertyChange(*this, project_->GetProjectParamList(), own->GetId(), property, value);
 }
 

@@ -101,15 +101,8 @@ void XSemiFinishedTypeView::PropertyChange(const QString& id, const QString& pro
 
 void XSemiFinishedTypeView::Add()
 {
-    auto* type = new XSemiFinishedTypeEntity(GetEnterpriseId(), QString(), QString());
-    types_.prepend(type);
-    Changed();
-    if (BeginSave()) {
-        Paging();
-        return;
-    }
-    types_.removeOne(type);
-    delete type;
+    AddAndStore(types_, new XSemiFinishedTypeEntity(GetEnterpriseId(), QString(), QString()), true);
+    Paging();
 }
 
 // Goods that still use the types: one line each, series -> window type -> good. A failed read of

@@ -161,6 +161,26 @@ bool XBaseView::BeginSave()
     return !isChanged_;
 }
 
+bool XBaseView::StoreAdded(const qav::core::XBaseEntity& added)
+{
+    const bool wasChanged = isChanged_;
+    // A view whose add says 保存成功 is marked changed first (a save of a view without changes does
+    // nothing and counts as done); a quiet one says it only when other edits were pending. Either
+    // way the save stores the new record with whatever else is pending; without the privilege it
+    // says so.
+    if (addSaysSaved_)
+        Changed();
+    BeginSave();
+    // A stored record is no longer new; a rolled-back save puts its state back to new.
+    if (added.GetEntityState() != 0)
+        return true;
+    // A failed save may have marked the view, but nothing of the add is left to save: a tab marked
+    // "*" would offer a save that stores nothing.
+    if (!wasChanged)
+        Unchanged();
+    return false;
+}
+
 XSaveState XBaseView::SaveMessageBox()
 {
     if (!isChanged_)

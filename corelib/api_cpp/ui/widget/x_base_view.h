@@ -21,6 +21,9 @@
 
 class QPushButton;
 
+namespace qav::core {
+class XBaseEntity;
+}
 namespace qav::entity::jxc {
 class XTaskFlowEntity;
 }
@@ -154,6 +157,40 @@ protected:
     XSaveState SaveMessageBox();
     // The edits are back at the stored state: the view counts as unchanged again.
     void Unchanged();
+    // 添加 of a list view: the new `added` goes into `list` (first or last; the list owns it from
+    // now on) and is stored at once with the view's save, pending edits included. When it is not
+    // stored (no save privilege, a refused write, a full disk) the refusal has been said, the record
+    // leaves the list again and is deleted, and the view's change mark is as it was before the add.
+    // True when it was stored; the caller refreshes its list either way.
+    template <typename T>
+    bool AddAndStore(QList<T*>& list, T* added, bool first = false)
+    {
+        first ? list.prepend(added) : list.append(added);
+        if (StoreAdded(*added))
+            return true;
+        list.removeOne(added);
+        delete added;
+        return false;
+    }
+    // The save of an add whose new record `added` the view already lists: true when the save stored
+    // it. Otherwise the refusal has been said and the view's change mark is as it was; taking the
+    // record out of its list again is the caller's.
+    bool StoreAdded(const qav::core::XBaseEntity& added);
+    // Whether a stored add says 保存成功 on its own (the default), or only with other pending edits.
+    void SetAddSaysSaved(bool value) { addSaysSaved_ = value; }
+    // The same for a list that an owner record keeps: `added` is already in the owner's `list`; when
+    // it is not stored, `keep` hands the owner its list without it (the owner deletes what it no
+    // longer holds). True when it was stored.
+    template <typename T, typename Keep>
+    bool StoreAdded(const QList<T*>& list, T* added, Keep keep)
+    {
+        if (StoreAdded(*added))
+            return true;
+        QList<T*> kept = list;
+        kept.removeOne(added);
+        keep(kept);
+        return false;
+    }
     void SetExpandWidget(qav::core::X_WIDGET_EXPAND_POSITION position, QWidget* widget);
     void ShowExpandWidget(qav::core::X_WIDGET_EXPAND_POSITION position, int size, int hideDelay);
     void HideExpandWidget(qav::core::X_WIDGET_EXPAND_POSITION position);
@@ -171,6 +208,7 @@ private:
     bool isModified_ = false;
     QString entityId_;
     bool isClose_ = true;
+    bool addSaysSaved_ = true;
     QString notCloseInfo_;
     QString title_;
     qav::core::XHelpType helpType_ = 1;

@@ -487,8 +487,9 @@ void TestCostSettingViews::negativeClearanceAsks_data()
 
 // A clearance (BLJX, KSDJ, JF, YXJX) that an edit leaves negative is asked about when the edit ends,
 // in the general parameters and in a project's own values: 取消 keeps the value the edit started from
-// (record, cell, database), 确定 keeps the negative one. A clearance made larger, and any other
-// parameter made negative, are taken without a question.
+// (record, cell, database; in the general parameters the view is then unmarked again), 确定 keeps
+// the negative one. A clearance made larger, and any other parameter made negative, are taken
+// without a question.
 void TestCostSettingViews::negativeClearanceAsks()
 {
     QFETCH(bool, project);
@@ -532,7 +533,13 @@ void TestCostSettingViews::negativeClearanceAsks()
     auto* editor = qobject_cast<QLineEdit*>(qav::test::TableCell(table->GetTableWidget(), id, column)->GetWidget());
     QVERIFY(editor);
     QCOMPARE(editor->text(), shown);
+    // In the general parameters, 取消 leaves the view as stored: no "*", and 保存 does not say 保存成功.
+    const bool declined = answer == XLanguage::Tr(16);
+    if (!project)
+        QCOMPARE(view->GetIsChanged(), !declined);
     QVERIFY(view->BeginSave());
+    if (!project)
+        QCOMPARE(host.Said(175), !declined);
     const QString stored = project ? QStringLiteral("SELECT value FROM tb_project_param WHERE currency_param_id = '%1'")
                                    : QStringLiteral("SELECT value FROM tb_currency_param WHERE id = '%1'");
     QCOMPARE(db_.Scalar(stored.arg(id)).toDouble(), kept);

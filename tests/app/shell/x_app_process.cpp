@@ -268,9 +268,11 @@ bool XAppProcess::WaitForMainWindow(QStringList* seen, int msec)
                 seen->append(window.title);
         }
         // The window is there before it has painted (a busy machine may take seconds): the
-        // search is calibrated once the command dock's label shows.
+        // search is calibrated once the command dock's label shows (in its lower right, where the
+        // dock lies in the default layout and in a window restored larger).
+        const QRect main = windows.isEmpty() ? QRect() : windows.first().geometry;
         if (windows.size() == 1 && windows.first().title == MAIN_TITLE
-            && CalibrateText(Grab(), QStringLiteral("过滤"), CommandArea(windows.first().geometry)))
+            && CalibrateText(Grab(), QStringLiteral("过滤"), QRect(main.center(), main.bottomRight())))
             return true;
         Wait(100);
     }

@@ -848,7 +848,7 @@ bool XAppProcess::PrintPreviewToPdf(const QString& path, QString* why)
         return false;
     };
     XTopWindow preview;
-    if (!WaitForWindow(QStringLiteral("打印预览"), &preview, PATIENCE))
+    if (!WaitForWindow(QStringLiteral("打印预览"), &preview, 60000))
         return fail(QStringLiteral("no print preview"));
     Wait(1500); // the preview lays out its pages
     // Its tool bar runs along the top; the print button is the last one, the rightmost drawing
@@ -869,7 +869,7 @@ bool XAppProcess::PrintPreviewToPdf(const QString& path, QString* why)
     XTopWindow dialog;
     QElapsedTimer timer;
     timer.start();
-    while (dialog.id == 0 && timer.elapsed() < PATIENCE) {
+    while (dialog.id == 0 && timer.elapsed() < 20000) {
         for (const XTopWindow& window : GetProgramWindows()) {
             if (window.title == QStringLiteral("打印") || window.title == QStringLiteral("Print"))
                 dialog = window;
@@ -890,7 +890,7 @@ bool XAppProcess::PrintPreviewToPdf(const QString& path, QString* why)
     Key(XK_a, true);
     TypeLine(path);
     // The preview prints before it closes: once it is gone the file is whole.
-    if (!WaitForOnlyMainWindow())
+    if (!WaitForOnlyMainWindow(60000))
         return fail(QStringLiteral("the print dialog or the preview stayed open"));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.read(4) != QByteArray("%PDF"))

@@ -267,13 +267,19 @@ bool XAppProcess::WaitForMainWindow(QStringList* seen, int msec)
             if (seen && !seen->contains(window.title))
                 seen->append(window.title);
         }
-        // The window is there before it has painted (a busy machine may take seconds): the
-        // search is calibrated once the command dock's label shows (in its lower right, where the
-        // dock lies in the default layout and in a window restored larger).
-        const QRect main = windows.isEmpty() ? QRect() : windows.first().geometry;
-        if (windows.size() == 1 && windows.first().title == MAIN_TITLE
-            && CalibrateText(Grab(), QStringLiteral("过滤"), QRect(main.center(), main.bottomRight())))
+        if (windows.size() == 1 && windows.first().title == MAIN_TITLE) {
+            // The window is there before it has painted (a busy machine may take seconds): the
+            // search is calibrated once the command dock's label shows (in its lower right, where
+            // the dock lies in the default layout and in a window restored larger), whatever
+            // window the program shows over it meanwhile (the first start's import).
+            const QRect main = windows.first().geometry;
+            while (!CalibrateText(Grab(), QStringLiteral("过滤"), QRect(main.center(), main.bottomRight()))) {
+                if (timer.elapsed() >= msec || process_.state() != QProcess::Running)
+                    return false;
+                Wait(100);
+            }
             return true;
+        }
         Wait(100);
     }
     return false;

@@ -272,13 +272,15 @@ bool XAppProcess::WaitForMainWindow(QStringList* seen, int msec)
             // search is calibrated once the command dock's label shows (in its lower right, where
             // the dock lies in the default layout and in a window restored larger), whatever
             // window the program shows over it meanwhile (the first start's import).
-            const QRect main = windows.first().geometry;
-            while (!CalibrateText(Grab(), QStringLiteral("过滤"), QRect(main.center(), main.bottomRight()))) {
+            // The window may still be placed and sized after it first showed.
+            for (;;) {
+                const QRect main = GetMainWindowRect();
+                if (CalibrateText(Grab(), QStringLiteral("过滤"), QRect(main.center(), main.bottomRight())))
+                    return true;
                 if (timer.elapsed() >= msec || process_.state() != QProcess::Running)
                     return false;
                 Wait(100);
             }
-            return true;
         }
         Wait(100);
     }

@@ -134,7 +134,9 @@ bool XAppProcess::CreateDataRoot(QString* why)
             *why = QStringLiteral("QavApp did not start");
         return false;
     }
-    if (!WaitForMainWindow(&seen)) {
+    // The first start creates the database before its window shows; its import of the base data
+    // may be cut short.
+    if (!WaitForMainWindowShown(&seen, PATIENCE)) {
         if (why)
             *why = QStringLiteral("no main window; seen: ") + seen.join(QStringLiteral(" | "))
                    + (process_.state() == QProcess::Running ? QString()
@@ -257,7 +259,7 @@ QList<XTopWindow> XAppProcess::GetProgramWindows() const
     return shown;
 }
 
-bool XAppProcess::WaitForMainWindow(QStringList* seen, int msec)
+bool XAppProcess::WaitForMainWindowShown(QStringList* seen, int msec) const
 {
     QElapsedTimer timer;
     timer.start();
@@ -267,24 +269,31 @@ bool XAppProcess::WaitForMainWindow(QStringList* seen, int msec)
             if (seen && !seen->contains(window.title))
                 seen->append(window.title);
         }
-        if (windows.size() == 1 && windows.first().title == MAIN_TITLE) {
-            // The window is there before it has painted (a busy machine may take seconds): the
-            // search is calibrated once the command dock's label shows (in its lower right, where
-            // the dock lies in the default layout and in a window restored larger), whatever
-            // window the program shows over it meanwhile (the first start's import).
-            // The window may still be placed and sized after it first showed.
-            for (;;) {
-                const QRect main = GetMainWindowRect();
-                if (CalibrateText(Grab(), QStringLiteral("过滤"), QRect(main.center(), main.bottomRight())))
-                    return true;
-                if (timer.elapsed() >= msec || process_.state() != QProcess::Running)
-                    return false;
-                Wait(100);
-            }
-        }
+        if (windows.size() == 1 && windows.first().title == MAIN_TITLE)
+            return true;
         Wait(100);
     }
     return false;
+}
+
+bool XAppProcess::WaitForMainWindow(QStringList* seen, int msec)
+{
+    QElapsedTimer timer;
+    timer.start();
+    if (!WaitForMainWindowShown(seen, msec))
+        return false;
+    // The window is there before it has painted (a busy machine may take seconds): the search is
+    // calibrated once the command dock's label shows (in its lower right, where the dock lies in
+    // the default layout and in a window restored larger), whatever window the program shows over
+    // it meanwhile. The window may still be placed and sized after it first showed.
+    for (;;) {
+        const QRect main = GetMainWindowRect();
+        if (CalibrateText(Grab(), QStringLiteral("过滤"), QRect(main.center(), main.bottomRight())))
+            return true;
+        if (timer.elapsed() >= msec || process_.state() != QProcess::Running)
+            return false;
+        Wait(100);
+    }
 }
 
 bool XAppProcess::WaitForMainWindowPainted(int msec) const

@@ -187,6 +187,9 @@ private:
     xcb_connection_t* Connection();
     uint8_t KeyCode(uint32_t keysym, bool* shift);
     void Fake(uint8_t type, uint8_t detail, int x = 0, int y = 0);
+    // Waits until the main window is the only shown window of the program (titles seen meanwhile
+    // are collected in `seen`).
+    bool WaitForMainWindowShown(QStringList* seen, int msec) const;
     static void Save(const QImage& screen, const QString& name);
 
     static int textPixelSize_;

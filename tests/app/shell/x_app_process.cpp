@@ -278,17 +278,17 @@ bool XAppProcess::WaitForMainWindowShown(QStringList* seen, int msec) const
 
 bool XAppProcess::WaitForMainWindow(QStringList* seen, int msec)
 {
-    QElapsedTimer timer;
-    timer.start();
     if (!WaitForMainWindowShown(seen, msec))
         return false;
     // The window is there before it has painted (a busy machine may take seconds): the search is
-    // calibrated once the command dock's label shows (in its lower right, where the dock lies in
-    // the default layout and in a window restored larger), whatever window the program shows over
-    // it meanwhile. The window may still be placed and sized after it first showed.
+    // calibrated once the command dock's label shows, whatever window the program shows over it
+    // meanwhile. The label lies at the window's lower right, in the default layout and in a window
+    // restored larger; the window may still be placed and sized after it first showed.
+    QElapsedTimer timer;
+    timer.start();
     for (;;) {
         const QRect main = GetMainWindowRect();
-        if (CalibrateText(Grab(), QStringLiteral("过滤"), QRect(main.center(), main.bottomRight())))
+        if (CalibrateText(Grab(), QStringLiteral("过滤"), QRect(main.right() - 340, main.bottom() - 120, 340, 120)))
             return true;
         if (timer.elapsed() >= msec || process_.state() != QProcess::Running)
             return false;

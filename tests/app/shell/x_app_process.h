@@ -80,8 +80,8 @@ public:
     static QList<XTopWindow> ListTopWindows();
     QList<XTopWindow> GetProgramWindows() const;
     // Waits until the main window is shown and the only shown window of the program (titles seen
-    // meanwhile are collected in `seen`) and the text search has been calibrated on the command
-    // dock's filter label, painted; true when both happened.
+    // meanwhile are collected in `seen`), then until the text search has been calibrated on the
+    // command dock's filter label, painted (`msec` for each); true when both happened.
     bool WaitForMainWindow(QStringList* seen = nullptr, int msec = PATIENCE);
     // Waits until the main window is the only shown window of the program and has painted its
     // ribbon (more than a few colours there). It looks every few milliseconds and calibrates

@@ -134,9 +134,9 @@ bool XAppProcess::CreateDataRoot(QString* why)
             *why = QStringLiteral("QavApp did not start");
         return false;
     }
-    // The first start creates the database before its window shows; its import of the base data
-    // may be cut short.
-    if (!WaitForMainWindowShown(&seen, PATIENCE)) {
+    // A SIGTERM as soon as the window shows may come before the program handles it (it then ends
+    // as killed): the window is awaited painted, its event loop running.
+    if (!WaitForMainWindow(&seen)) {
         if (why)
             *why = QStringLiteral("no main window; seen: ") + seen.join(QStringLiteral(" | "))
                    + (process_.state() == QProcess::Running ? QString()

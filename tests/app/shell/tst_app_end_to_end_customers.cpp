@@ -76,22 +76,34 @@ void TstAppEndToEndCustomers::AddClassifySaveAndExport()
     const QRect main = app.GetMainWindowRect();
     // The ribbon's second tab, 资源, in the default layout's place.
     app.Click(app.MainPoint(75, 10));
-    app.Wait(500);
     // Its button 往来客户, found by its caption (whole: ribbon captions are never elided).
-    const QList<QRect> customers = XAppProcess::FindText(app.Grab(QStringLiteral("customers_ribbon")),
-                                                         QStringLiteral("往来客户"), BLACK, XAppProcess::RibbonArea(main));
+    const QList<QRect> customers = app.WaitForText(QStringLiteral("往来客户"), XAppProcess::RibbonArea(main));
+    app.Grab(QStringLiteral("customers_ribbon"));
     QVERIFY(!customers.isEmpty());
     app.Click(customers.first().center());
-    app.Wait(1500);
-    QImage screen = app.Grab(QStringLiteral("customers_view"));
-    QCOMPARE(XAppProcess::FindText(screen, QStringLiteral("往来客户管理"), BLACK, XAppProcess::TabArea(main), 0, true).size(), 1);
+    // The view's tab and its page's 添加.
+    const auto find = [&](const QImage& shown, const QString& text, const QRect& within) {
+        return XAppProcess::FindText(shown, text, BLACK, within, 0, true);
+    };
+    QImage screen = app.WaitForScreen(
+        [&](const QImage& shown) {
+            return find(shown, QStringLiteral("往来客户管理"), XAppProcess::TabArea(main)).size() == 1
+                && !find(shown, QStringLiteral("添加"), XAppProcess::PageArea(main)).isEmpty();
+        },
+        QStringLiteral("customers_view"));
+    QCOMPARE(find(screen, QStringLiteral("往来客户管理"), XAppProcess::TabArea(main)).size(), 1);
 
-    const QList<QRect> add = XAppProcess::FindText(screen, QStringLiteral("添加"), BLACK, XAppProcess::PageArea(main), 0, true);
+    const QList<QRect> add = find(screen, QStringLiteral("添加"), XAppProcess::PageArea(main));
     QVERIFY(!add.isEmpty());
     app.Click(add.first().center());
-    app.Wait(1500);
-    screen = app.Grab(QStringLiteral("customers_added"));
-    const QList<QRect> added = XAppProcess::FindText(screen, QStringLiteral("新客户"), BLACK, XAppProcess::PageArea(main), 0, true);
+    // The new row, with its header 客户分类 above.
+    screen = app.WaitForScreen(
+        [&](const QImage& shown) {
+            return find(shown, QStringLiteral("新客户"), XAppProcess::PageArea(main)).size() == 1
+                && !find(shown, QStringLiteral("客户分类"), XAppProcess::PageArea(main)).isEmpty();
+        },
+        QStringLiteral("customers_added"));
+    const QList<QRect> added = find(screen, QStringLiteral("新客户"), XAppProcess::PageArea(main));
     QCOMPARE(added.size(), 1);
 
     // The classification cell: below its header 客户分类, its button at the cell's right end.
@@ -102,29 +114,35 @@ void TstAppEndToEndCustomers::AddClassifySaveAndExport()
     // column widths).
     const QPoint button = added.first().center() + QPoint(335, 0);
     app.Click(button);
-    app.Wait(1000);
-    app.Grab(QStringLiteral("customers_classify_button"));
     qav::test::XTopWindow picker;
+    const bool picked = app.WaitForWindow(QStringLiteral("客户分类"), &picker);
     QStringList titles;
     for (const auto& window : app.GetProgramWindows())
         titles << window.title + QLatin1Char('@') + QString::number(window.geometry.width());
-    QVERIFY2(app.WaitForWindow(QStringLiteral("客户分类"), &picker), qPrintable(titles.join(QLatin1Char('|'))));
-    app.Wait(500);
-    const QList<QRect> east = XAppProcess::FindText(app.Grab(QStringLiteral("customers_picker")), QStringLiteral("华东"), BLACK,
-                                                    picker.geometry);
+    app.Grab(QStringLiteral("customers_classify_button"));
+    QVERIFY2(picked, qPrintable(titles.join(QLatin1Char('|'))));
+    // The picker's entry and its 确定, painted.
+    screen = app.WaitForScreen(
+        [&](const QImage& shown) {
+            return XAppProcess::FindText(shown, QStringLiteral("华东"), BLACK, picker.geometry).size() == 1
+                && find(shown, QStringLiteral("确定"), picker.geometry).size() == 1;
+        },
+        QStringLiteral("customers_picker"));
+    const QList<QRect> east = XAppProcess::FindText(screen, QStringLiteral("华东"), BLACK, picker.geometry);
     QCOMPARE(east.size(), 1);
-    app.Click(east.first().center());
-    app.Wait(300);
-    const QList<QRect> yes = XAppProcess::FindText(app.Grab(), QStringLiteral("确定"), BLACK, picker.geometry, 0, true);
+    const QList<QRect> yes = find(screen, QStringLiteral("确定"), picker.geometry);
     QCOMPARE(yes.size(), 1);
+    app.Click(east.first().center());
     app.Click(yes.first().center());
     QVERIFY(app.WaitForOnlyMainWindow());
-    app.Wait(500);
+    // The chosen classification in the row, then Ctrl+S (what it stores is read afterwards).
+    QVERIFY(!app.WaitForText(QStringLiteral("华东"), page, XAppProcess::PATIENCE, BLACK, 0, true).isEmpty());
+    const QImage unsaved = app.Grab();
     app.Key(XK_s, true);
-    app.Wait(1500);
+    QVERIFY(app.WaitForNewText(unsaved, QStringLiteral("保存成功"), XAppProcess::CommandArea(main), QColor(0, 0, 255)));
     screen = app.Grab(QStringLiteral("customers_saved"));
-    QCOMPARE(XAppProcess::FindText(screen, QStringLiteral("新客户"), BLACK, page, 0, true).size(), 1);
-    QVERIFY(!XAppProcess::FindText(screen, QStringLiteral("华东"), BLACK, page, 0, true).isEmpty());
+    QCOMPARE(find(screen, QStringLiteral("新客户"), page).size(), 1);
+    QVERIFY(!find(screen, QStringLiteral("华东"), page).isEmpty());
 
     // 导出 and the file dialog: the path typed into its name field.
     const QList<QRect> exportButton = XAppProcess::FindText(screen, QStringLiteral("导出"), BLACK, main, 0, true);
@@ -132,19 +150,22 @@ void TstAppEndToEndCustomers::AddClassifySaveAndExport()
     app.Click(exportButton.last().center());
     qav::test::XTopWindow fileDialog;
     QVERIFY(app.WaitForWindow(QStringLiteral("请创建Excel文件"), &fileDialog));
-    app.Wait(800);
+    QVERIFY(app.WaitForInputFocus(fileDialog));
     const QString book = QDir(dir_.path()).filePath(QStringLiteral("customers"));
     app.Key(XK_a, true);
     app.TypeLine(book);
     QVERIFY(app.WaitForOnlyMainWindow());
-    app.Wait(1500);
+    // The workbook is written once the dialog is gone: whole when its end of central directory
+    // (the last record of a zip file) is there.
+    const auto readBook = [&book] {
+        QFile workbook(book + QStringLiteral(".xlsx"));
+        return workbook.open(QIODevice::ReadOnly) ? workbook.readAll() : QByteArray();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(readBook().contains("PK\x05\x06"), XAppProcess::PATIENCE);
     app.Grab(QStringLiteral("customers_exported"));
-    QVERIFY(app.Terminate());
-
-    QFile workbook(book + QStringLiteral(".xlsx"));
-    QVERIFY(workbook.open(QIODevice::ReadOnly));
-    QCOMPARE(workbook.read(2), QByteArray("PK"));
+    QVERIFY(readBook().startsWith("PK"));
     QString why;
+    QVERIFY2(app.Terminate(&why), qPrintable(why));
     QVERIFY2(app.OpenDatabase(&why), qPrintable(why));
     QCOMPARE(Scalar(QStringLiteral("SELECT jxcClassify_id FROM tb_customer WHERE name='新客户'")), classifyId_);
 }

@@ -206,8 +206,8 @@ private:
     // The window-type editor's 保存 under its drawing; true once the save was reported (a new
     // message in the command dock, and "保存成功" there).
     bool SaveWindowType();
-    // Clicks `button` until `text` shows in the page; its places.
-    QList<QRect> ClickUntil(const QPoint& button, const QString& text);
+    // Clicks `button` once and waits until `text` shows in the page; its places.
+    QList<QRect> ClickAndWaitFor(const QPoint& button, const QString& text);
     // Opens the tree item `name` (the first shown) by its branch arrow left of its icon.
     bool ExpandTreeItem(const QString& name);
     // In the material plan view: the row naming `name`, its 操作 list, and its entry `entry`.
@@ -328,7 +328,7 @@ void TstAppEndToEndFirstDay::FirstStartHasPrivilegesModulesAndBaseData()
     QVERIFY(!QFile::exists(app_->GetDatabasePath()));
     QString why;
     QVERIFY2(StartProgram(&why), qPrintable(why));
-    QVERIFY2(!app_->WaitForText(QStringLiteral("初始化完成"), Commands(), 60000).isEmpty(), qPrintable(LogTail()));
+    QVERIFY2(!app_->WaitForText(QStringLiteral("初始化完成"), Commands(), XAppProcess::PATIENCE).isEmpty(), qPrintable(LogTail()));
     // The window is laid out once more when the first start's import ends.
     app_->Wait(1000);
     main_ = app_->StretchMainWindow(QGuiApplication::primaryScreen()->geometry());
@@ -386,14 +386,14 @@ void TstAppEndToEndFirstDay::CustomerAndProject()
     QList<QRect> button = RibbonTab(75, QStringLiteral("往来客户"));
     QVERIFY(!button.isEmpty());
     app_->Click(button.first().center());
-    QVERIFY(!app_->WaitForText(QStringLiteral("往来客户管理"), Tabs(), 15000, BLACK, 0, true).isEmpty());
-    QList<QRect> add = app_->WaitForText(QStringLiteral("添加"), Page(), 5000, BLACK, 0, true);
+    QVERIFY(!app_->WaitForText(QStringLiteral("往来客户管理"), Tabs(), XAppProcess::PATIENCE, BLACK, 0, true).isEmpty());
+    QList<QRect> add = app_->WaitForText(QStringLiteral("添加"), Page(), XAppProcess::PATIENCE, BLACK, 0, true);
     QVERIFY(!add.isEmpty());
-    QVERIFY(!ClickUntil(add.first().center(), QStringLiteral("新客户")).isEmpty());
+    QVERIFY(!ClickAndWaitFor(add.first().center(), QStringLiteral("新客户")).isEmpty());
     app_->Grab(QStringLiteral("first_day_04_customer"));
 
     QVERIFY(app_->TypeCommand(QStringLiteral("NP Day1")));
-    QVERIFY2(!app_->WaitForText(QStringLiteral("项目[Day1]"), Tabs(), 15000, BLACK, 0, true).isEmpty(), qPrintable(LogTail()));
+    QVERIFY2(!app_->WaitForText(QStringLiteral("项目[Day1]"), Tabs(), XAppProcess::PATIENCE, BLACK, 0, true).isEmpty(), qPrintable(LogTail()));
     QVERIFY(!app_->WaitForText(QStringLiteral("Day1"), Tree()).isEmpty());
     // The project's basic information below its flow chart: the customer list right of its
     // caption, opened from the keyboard (F4) as it is editable.
@@ -431,27 +431,24 @@ void TstAppEndToEndFirstDay::WindowTypeWithMullionAndGlass()
     const QList<QRect> seriesButton = RibbonTab(75, QStringLiteral("系列"));
     QVERIFY(!seriesButton.isEmpty());
     app_->Click(seriesButton.first().center());
-    QVERIFY(!app_->WaitForText(QStringLiteral("系列管理"), Tabs(), 15000, BLACK, 0, true).isEmpty());
-    const QList<QRect> add = app_->WaitForText(QStringLiteral("添加"), Page(), 5000, BLACK, 0, true);
+    QVERIFY(!app_->WaitForText(QStringLiteral("系列管理"), Tabs(), XAppProcess::PATIENCE, BLACK, 0, true).isEmpty());
+    const QList<QRect> add = app_->WaitForText(QStringLiteral("添加"), Page(), XAppProcess::PATIENCE, BLACK, 0, true);
     QVERIFY(!add.isEmpty());
-    QVERIFY(!ClickUntil(add.first().center(), QStringLiteral("新系列")).isEmpty());
+    QVERIFY(!ClickAndWaitFor(add.first().center(), QStringLiteral("新系列")).isEmpty());
     // The first row's 模型 button, under the header 操作.
-    const QList<QRect> operations = app_->WaitForText(QStringLiteral("操作"), Page(), 5000, BLACK, 0, true);
+    const QList<QRect> operations = app_->WaitForText(QStringLiteral("操作"), Page(), XAppProcess::PATIENCE, BLACK, 0, true);
     QVERIFY(!operations.isEmpty());
     app_->Click(operations.first().center() + QPoint(-18, 27));
-    QVERIFY(!app_->WaitForText(QStringLiteral("模型视图[新系列]"), Tabs(), 15000, BLACK, 0, true).isEmpty());
-    const QList<QRect> addType = app_->WaitForText(QStringLiteral("添加"), Page(), 5000, BLACK, 0, true);
+    QVERIFY(!app_->WaitForText(QStringLiteral("模型视图[新系列]"), Tabs(), XAppProcess::PATIENCE, BLACK, 0, true).isEmpty());
+    const QList<QRect> addType = app_->WaitForText(QStringLiteral("添加"), Page(), XAppProcess::PATIENCE, BLACK, 0, true);
     QVERIFY(!addType.isEmpty());
-    const QList<QRect> typeName = ClickUntil(addType.first().center(), QStringLiteral("新模型1"));
+    const QList<QRect> typeName = ClickAndWaitFor(addType.first().center(), QStringLiteral("新模型1"));
     QVERIFY(!typeName.isEmpty());
     app_->Grab(QStringLiteral("first_day_06_window_types"));
-    // The thumbnail above the name, double-clicked (again when the busy program took the two
-    // clicks for one): the editor's tab, and its ribbon tab with the outline presets.
-    QList<QRect> rectangle;
-    for (int i = 0; i < 3 && rectangle.isEmpty(); ++i) {
-        app_->DoubleClick(typeName.first().center() - QPoint(0, 70));
-        rectangle = app_->WaitForText(QStringLiteral("矩形"), Ribbon(), 15000);
-    }
+    // The thumbnail above the name, double-clicked: the editor's tab, and its ribbon tab with the
+    // outline presets.
+    app_->DoubleClick(typeName.first().center() - QPoint(0, 70));
+    const QList<QRect> rectangle = app_->WaitForText(QStringLiteral("矩形"), Ribbon());
     QVERIFY(!rectangle.isEmpty());
     const int logFrom = app_->ReadLog().size();
     app_->Click(rectangle.first().center());
@@ -495,7 +492,7 @@ void TstAppEndToEndFirstDay::RightRegionIsASash()
     const QRect properties(main_.right() - 340, main_.top() + 150, 340, 500);
     // (the sheet's name column may be scrolled so that only the end of 区域类型 shows; it is the
     // first row naming a type)
-    const QList<QRect> regionType = app_->WaitForText(QStringLiteral("类型"), properties, 5000, BLACK, 0, true);
+    const QList<QRect> regionType = app_->WaitForText(QStringLiteral("类型"), properties, XAppProcess::PATIENCE, BLACK, 0, true);
     QVERIFY2(!regionType.isEmpty(), "the region's property sheet does not show 区域类型");
     const QPoint value(main_.right() - 45, regionType.first().center().y());
     // The double click opens the value's list editor, F4 its list (the sheet's scroll bar lies
@@ -503,12 +500,15 @@ void TstAppEndToEndFirstDay::RightRegionIsASash()
     app_->DoubleClick(value);
     app_->Wait(800);
     app_->Key(XK_F4);
-    app_->Wait(800);
-    QImage screen = app_->Grab(QStringLiteral("first_day_09_region_types"));
     const QRect choices(main_.right() - 420, value.y(), 420, 200);
-    QList<QRect> sash = XAppProcess::FindText(screen, QStringLiteral("扇(SK)"), BLACK, choices);
-    if (sash.isEmpty())
-        sash = XAppProcess::FindText(screen, QStringLiteral("扇(SK)"), Qt::white, choices); // the current entry
+    const auto sashIn = [&choices](const QImage& shown) {
+        const QList<QRect> black = XAppProcess::FindText(shown, QStringLiteral("扇(SK)"), BLACK, choices);
+        return black.isEmpty() ? XAppProcess::FindText(shown, QStringLiteral("扇(SK)"), Qt::white, choices) // the current entry
+                               : black;
+    };
+    const QImage screen = app_->WaitForScreen([&](const QImage& shown) { return !sashIn(shown).isEmpty(); },
+                                              QStringLiteral("first_day_09_region_types"));
+    const QList<QRect> sash = sashIn(screen);
     if (sash.isEmpty()) {
         app_->Key(XK_Escape);
         app_->Key(XK_Escape);
@@ -538,16 +538,16 @@ void TstAppEndToEndFirstDay::RightRegionIsASash()
 void TstAppEndToEndFirstDay::InstanceOfThreePieces()
 {
     QVERIFY(app_->TypeCommand(QStringLiteral("NE Day1 J1")));
-    QVERIFY2(!app_->WaitForText(QStringLiteral("工程[J1]"), Tabs(), 15000, BLACK, 0, true).isEmpty(), qPrintable(LogTail()));
+    QVERIFY2(!app_->WaitForText(QStringLiteral("工程[J1]"), Tabs(), XAppProcess::PATIENCE, BLACK, 0, true).isEmpty(), qPrintable(LogTail()));
     QVERIFY(app_->TypeCommand(QStringLiteral("ND Day1 J1 C1")));
     XTopWindow picker;
     QVERIFY(app_->WaitForWindow(QStringLiteral("选择系列模型"), &picker));
-    const QList<QRect> type = app_->WaitForText(QStringLiteral("新模型1"), picker.geometry, 15000, BLACK, 0, true);
+    const QList<QRect> type = app_->WaitForText(QStringLiteral("新模型1"), picker.geometry, XAppProcess::PATIENCE, BLACK, 0, true);
     QVERIFY(!type.isEmpty());
     app_->Grab(QStringLiteral("first_day_12_window_type_picker"));
     app_->DoubleClick(type.first().center() - QPoint(0, 70));
     QVERIFY(app_->WaitForOnlyMainWindow());
-    QVERIFY2(!app_->WaitForText(QStringLiteral("实例[C1]"), Tabs(), 30000, BLACK, 0, true).isEmpty(), qPrintable(LogTail()));
+    QVERIFY2(!app_->WaitForText(QStringLiteral("实例[C1]"), Tabs(), XAppProcess::PATIENCE, BLACK, 0, true).isEmpty(), qPrintable(LogTail()));
     app_->Wait(1500);
     // Each value is typed into the field right of its caption (the first of two, the model's own
     // parameters above the suggested processing ones).
@@ -588,7 +588,7 @@ void TstAppEndToEndFirstDay::InstanceOfThreePieces()
         "SELECT p.name || '=' || CAST(v.value AS INTEGER) FROM tb_door_window_param_value AS v "
         "JOIN tb_window_type_param AS p ON p.id = v.window_type_param_id WHERE v.door_window_id='%1' ORDER BY p.name").arg(doorWindowId_));
     QCOMPARE(values, (QStringList{QStringLiteral("H=1500"), QStringLiteral("W=1800"), QStringLiteral("W0=900")}));
-    QVERIFY2(!app_->WaitForText(QStringLiteral("2.7"), Page(), 5000).isEmpty(), "the area of a piece is not 2.7 m²");
+    QVERIFY2(!app_->WaitForText(QStringLiteral("2.7"), Page(), XAppProcess::PATIENCE).isEmpty(), "the area of a piece is not 2.7 m²");
     // The stored picture of the instance (左开 3, 右开 0) shows one window, not a left and a right
     // copy side by side, and its overall width reads "1800": the lowest row of glyphs under the
     // window, compared with the text painted upright, its mirror image and its upside-down image.
@@ -645,24 +645,24 @@ void TstAppEndToEndFirstDay::MaterialPlanAndBarOptimisation()
         QVERIFY2(taken.contains(code), qPrintable(taken.join(QLatin1Char(' '))));
 
     QVERIFY(app_->TypeCommand(QStringLiteral("OPM Day1")));
-    QVERIFY(!app_->WaitForText(QStringLiteral("项目物品管理[Day1]"), Tabs(), 15000, BLACK, 0, true).isEmpty());
+    QVERIFY(!app_->WaitForText(QStringLiteral("项目物品管理[Day1]"), Tabs(), XAppProcess::PATIENCE, BLACK, 0, true).isEmpty());
     // The series' material types of the window, each counted once (black, where none is red).
     QStringList types{QStringLiteral("平开框(1)"), QStringLiteral("中梃(1)"), QStringLiteral("玻璃(1)")};
     if (hasSash_)
         types << QStringLiteral("平开扇(1)");
     for (const QString& type : types)
-        QVERIFY2(!app_->WaitForText(type, Page(), 10000, BLACK).isEmpty(), qPrintable(type));
+        QVERIFY2(!app_->WaitForText(type, Page(), XAppProcess::PATIENCE, BLACK).isEmpty(), qPrintable(type));
     app_->Grab(QStringLiteral("first_day_17_project_materials"));
 
     // J1's view (typed "OE Day1 J1" brings its tab forward, opened again since the project's
     // materials were written) and its 生成物品计划: the plan view opens once the bars are cut.
     QVERIFY(app_->TypeCommand(QStringLiteral("OE Day1 J1")));
-    const QList<QRect> generate = app_->WaitForText(QStringLiteral("生成物品计划"), Page(), 10000, BLACK, 0, true);
+    const QList<QRect> generate = app_->WaitForText(QStringLiteral("生成物品计划"), Page(), XAppProcess::PATIENCE, BLACK, 0, true);
     QVERIFY(!generate.isEmpty());
     app_->Click(generate.last().center());
     // (long tab names are told less surely: the views are known by their content; the cell names
     // the material with its stock length, "平开框(6800)", centred in its column)
-    QVERIFY2(!app_->WaitForText(QStringLiteral("平开框"), Page(), 90000, BLACK, 0, true).isEmpty(), qPrintable(LogTail()));
+    QVERIFY2(!app_->WaitForText(QStringLiteral("平开框"), Page(), XAppProcess::PATIENCE, BLACK, 0, true).isEmpty(), qPrintable(LogTail()));
     app_->Wait(1000);
     app_->Grab(QStringLiteral("first_day_18_material_plan"));
 
@@ -707,26 +707,26 @@ void TstAppEndToEndFirstDay::MaterialPlanAndBarOptimisation()
 void TstAppEndToEndFirstDay::SheetOptimisation()
 {
     QVERIFY(PlanRowMenu(QStringLiteral("玻璃"), QStringLiteral("板材明细")));
-    QVERIFY(!app_->WaitForText(QStringLiteral("物品明细"), Page(), 15000, BLACK, 0, true).isEmpty());
+    QVERIFY(!app_->WaitForText(QStringLiteral("物品明细"), Page(), XAppProcess::PATIENCE, BLACK, 0, true).isEmpty());
     const QString pane = hasSash_ ? QString() : QStringLiteral("800*1384");
     if (!pane.isEmpty())
-        QVERIFY(!app_->WaitForText(pane, Page(), 10000, BLACK, 0, true).isEmpty());
+        QVERIFY(!app_->WaitForText(pane, Page(), XAppProcess::PATIENCE, BLACK, 0, true).isEmpty());
     app_->Grab(QStringLiteral("first_day_19_sheet_plan"));
     QList<QRect> optimise = app_->WaitForText(QStringLiteral("优化"), QRect(Page().left(), Page().bottom() - 80, Page().width(), 80),
                                               5000, BLACK, 0, true);
     QVERIFY(!optimise.isEmpty());
     app_->Click(optimise.last().center());
-    QVERIFY(!app_->WaitForText(QStringLiteral("Day1-J1"), Page(), 15000, BLACK, 0, true).isEmpty());
-    const QList<QRect> open = app_->WaitForText(QStringLiteral("打开"), Page(), 5000, BLACK, 0, true);
+    QVERIFY(!app_->WaitForText(QStringLiteral("Day1-J1"), Page(), XAppProcess::PATIENCE, BLACK, 0, true).isEmpty());
+    const QList<QRect> open = app_->WaitForText(QStringLiteral("打开"), Page(), XAppProcess::PATIENCE, BLACK, 0, true);
     QVERIFY(!open.isEmpty());
     app_->Click(open.first().center());
-    QVERIFY(!app_->WaitForText(QStringLiteral("下料需求"), Page(), 15000, BLACK, 0, true).isEmpty());
-    const QList<QRect> begin = app_->WaitForText(QStringLiteral("开始"), Page(), 5000, BLACK, 0, true);
+    QVERIFY(!app_->WaitForText(QStringLiteral("下料需求"), Page(), XAppProcess::PATIENCE, BLACK, 0, true).isEmpty());
+    const QList<QRect> begin = app_->WaitForText(QStringLiteral("开始"), Page(), XAppProcess::PATIENCE, BLACK, 0, true);
     QVERIFY(!begin.isEmpty());
     app_->Click(begin.last().center());
     // The result: the sheets used and the panes placed, and each sheet's picture named by its size.
-    QVERIFY2(!app_->WaitForText(QStringLiteral("2200*1800*"), Page(), 30000).isEmpty(), qPrintable(LogTail()));
-    const QList<QRect> placed = app_->WaitForText(QStringLiteral("需求数量"), Page(), 5000);
+    QVERIFY2(!app_->WaitForText(QStringLiteral("2200*1800*"), Page(), XAppProcess::PATIENCE).isEmpty(), qPrintable(LogTail()));
+    const QList<QRect> placed = app_->WaitForText(QStringLiteral("需求数量"), Page(), XAppProcess::PATIENCE);
     QVERIFY(!placed.isEmpty());
     QCOMPARE(XAppProcess::FindText(app_->Grab(), QStringLiteral("6"), BLACK,
                                    QRect(placed.first().right() + 1, placed.first().top() - 4, 40, placed.first().height() + 8))
@@ -755,20 +755,20 @@ void TstAppEndToEndFirstDay::SheetOptimisation()
 void TstAppEndToEndFirstDay::BatchAndProcessDrawing()
 {
     QVERIFY(app_->TypeCommand(QStringLiteral("NB Day1 B1")));
-    QVERIFY2(!app_->WaitForText(QStringLiteral("批次名称"), Page(), 15000, BLACK, 0, true).isEmpty(), qPrintable(LogTail()));
+    QVERIFY2(!app_->WaitForText(QStringLiteral("批次名称"), Page(), XAppProcess::PATIENCE, BLACK, 0, true).isEmpty(), qPrintable(LogTail()));
     app_->Grab(QStringLiteral("first_day_21_batch"));
     QVERIFY(app_->TypeCommand(QStringLiteral("NPD Day1 B1")));
     XTopWindow picker;
     QVERIFY(app_->WaitForWindow(QStringLiteral("选择实例"), &picker));
-    const QList<QRect> instance = app_->WaitForText(QStringLiteral("C1"), picker.geometry, 15000, BLACK, 0, true);
+    const QList<QRect> instance = app_->WaitForText(QStringLiteral("C1"), picker.geometry, XAppProcess::PATIENCE, BLACK, 0, true);
     QVERIFY(!instance.isEmpty());
     app_->Grab(QStringLiteral("first_day_22_instance_picker"));
     app_->DoubleClick(instance.first().center() - QPoint(0, 70));
     QVERIFY(app_->WaitForOnlyMainWindow());
-    QVERIFY2(!app_->WaitForText(QStringLiteral("物品列表"), Page(), 30000, BLACK, 0, true).isEmpty(), qPrintable(LogTail()));
+    QVERIFY2(!app_->WaitForText(QStringLiteral("物品列表"), Page(), XAppProcess::PATIENCE, BLACK, 0, true).isEmpty(), qPrintable(LogTail()));
     app_->Wait(1500);
     // The drawing's pieces of the left hand: the leftmost of the two captions ending in 开(樘).
-    QList<QRect> pieces = app_->WaitForText(QStringLiteral("开(樘)"), Page(), 5000);
+    QList<QRect> pieces = app_->WaitForText(QStringLiteral("开(樘)"), Page(), XAppProcess::PATIENCE);
     QVERIFY(!pieces.isEmpty());
     std::sort(pieces.begin(), pieces.end(), [](const QRect& a, const QRect& b) { return a.left() < b.left(); });
     app_->Click(QPoint(pieces.first().right() + 40, pieces.first().center().y()));
@@ -776,7 +776,7 @@ void TstAppEndToEndFirstDay::BatchAndProcessDrawing()
     app_->TypeLine(QStringLiteral("3"));
     app_->Wait(1200);
     app_->Key(XK_s, true);
-    QVERIFY(!app_->WaitForText(QStringLiteral("8.1"), Page(), 10000).isEmpty());
+    QVERIFY(!app_->WaitForText(QStringLiteral("8.1"), Page(), XAppProcess::PATIENCE).isEmpty());
     app_->Wait(1000);
     app_->Grab(QStringLiteral("first_day_23_process_drawing"));
 
@@ -859,12 +859,12 @@ void TstAppEndToEndFirstDay::PrintsCuttingList()
     QVERIFY(!planItem.isEmpty());
     app_->Grab(QStringLiteral("first_day_24_tree"));
     app_->DoubleClick(planItem.first().center());
-    QVERIFY(!app_->WaitForText(QStringLiteral("平开框"), Page(), 15000, BLACK, 0, true).isEmpty());
+    QVERIFY(!app_->WaitForText(QStringLiteral("平开框"), Page(), XAppProcess::PATIENCE, BLACK, 0, true).isEmpty());
     QVERIFY(PlanRowMenu(QStringLiteral("平开框"), QStringLiteral("优化单")));
-    QVERIFY(!app_->WaitForText(QStringLiteral("优化下料单"), Page(), 15000, BLACK, 0, true).isEmpty());
-    QVERIFY(!app_->WaitForText(QStringLiteral("1800"), Page(), 5000, BLACK, 0, true).isEmpty());
+    QVERIFY(!app_->WaitForText(QStringLiteral("优化下料单"), Page(), XAppProcess::PATIENCE, BLACK, 0, true).isEmpty());
+    QVERIFY(!app_->WaitForText(QStringLiteral("1800"), Page(), XAppProcess::PATIENCE, BLACK, 0, true).isEmpty());
     app_->Grab(QStringLiteral("first_day_25_cutting_list"));
-    print = app_->WaitForText(QStringLiteral("打印"), QRect(Page().left(), Page().bottom() - 80, 400, 80), 5000, BLACK, 0, true);
+    print = app_->WaitForText(QStringLiteral("打印"), QRect(Page().left(), Page().bottom() - 80, 400, 80), XAppProcess::PATIENCE, BLACK, 0, true);
     QVERIFY(!print.isEmpty());
     app_->Click(print.first().center());
     cuttingListPdf_ = Artefact(QStringLiteral("first_day_cutting_list.pdf"));
@@ -902,7 +902,7 @@ void TstAppEndToEndFirstDay::SecondStartShowsItAgain()
         "(SELECT COUNT(*) FROM tb_process_draw) || ' ' || (SELECT COUNT(*) FROM tb_material_plan)"));
     app_->CloseDatabase();
     QVERIFY2(StartProgram(&why), qPrintable(why));
-    QVERIFY(!app_->WaitForText(QStringLiteral("Day1"), Tree(), 30000).isEmpty());
+    QVERIFY(!app_->WaitForText(QStringLiteral("Day1"), Tree(), XAppProcess::PATIENCE).isEmpty());
     app_->Wait(1000);
     // The tree may be filled again while the start settles, folding the project up once more: its
     // arrow is clicked again when its folders did not show.
@@ -917,9 +917,9 @@ void TstAppEndToEndFirstDay::SecondStartShowsItAgain()
     // (the navigation dock comes back narrower than on the first start, so the view's tabs begin
     // further left)
     const QRect tabs = Tabs().adjusted(-160, 0, 0, 0);
-    QVERIFY2(!app_->WaitForText(QStringLiteral("实例[C1]"), tabs, 30000, BLACK, 0, true).isEmpty(), qPrintable(LogTail()));
-    QVERIFY(!app_->WaitForText(QStringLiteral("8.1"), Page(), 15000).isEmpty());
-    QVERIFY(!app_->WaitForText(QStringLiteral("1800"), Page(), 5000, BLACK, 0, true).isEmpty());
+    QVERIFY2(!app_->WaitForText(QStringLiteral("实例[C1]"), tabs, XAppProcess::PATIENCE, BLACK, 0, true).isEmpty(), qPrintable(LogTail()));
+    QVERIFY(!app_->WaitForText(QStringLiteral("8.1"), Page(), XAppProcess::PATIENCE).isEmpty());
+    QVERIFY(!app_->WaitForText(QStringLiteral("1800"), Page(), XAppProcess::PATIENCE, BLACK, 0, true).isEmpty());
     app_->Grab(QStringLiteral("first_day_27_second_start"));
     QVERIFY(app_->Terminate());
     QVERIFY2(app_->OpenDatabase(&why), qPrintable(why));
@@ -942,42 +942,27 @@ QString TstAppEndToEndFirstDay::ScriptFailuresSince(int from) const
 
 bool TstAppEndToEndFirstDay::SaveWindowType()
 {
-    const QList<QRect> save = app_->WaitForText(QStringLiteral("保存"), Page(), 5000, BLACK, 0, true);
+    const QList<QRect> save = app_->WaitForText(QStringLiteral("保存"), Page(), XAppProcess::PATIENCE, BLACK, 0, true);
     if (save.isEmpty())
         return false;
     // Earlier saves left "保存成功" in the command dock: the save's own message is the dock
     // changing after the click.
-    const QImage before = app_->Grab().copy(Commands());
+    const QImage before = app_->Grab();
     app_->Click(save.last().center());
-    QElapsedTimer waited;
-    waited.start();
-    while (app_->Grab().copy(Commands()) == before) {
-        if (waited.elapsed() > 30000)
-            return false;
-        app_->Wait(200);
-    }
-    const bool saved = !app_->WaitForText(QStringLiteral("保存成功"), Commands(), 15000, QColor(0, 0, 255)).isEmpty();
-    app_->Wait(1500);
-    return saved;
+    return app_->WaitForNewText(before, QStringLiteral("保存成功"), Commands(), QColor(0, 0, 255));
 }
 
-QList<QRect> TstAppEndToEndFirstDay::ClickUntil(const QPoint& button, const QString& text)
+QList<QRect> TstAppEndToEndFirstDay::ClickAndWaitFor(const QPoint& button, const QString& text)
 {
-    // A click that a view just opened lets pass is given again, once nothing came of it for long
-    // (a second click that the busy program took both times would add a second row).
-    for (int i = 0; i < 2; ++i) {
-        app_->Wait(300);
-        app_->Click(button);
-        const QList<QRect> found = app_->WaitForText(text, Page(), 30000, BLACK, 0, true);
-        if (!found.isEmpty())
-            return found;
-    }
-    return {};
+    // One click only, however long its row takes on a busy machine: a second click would add a
+    // second row.
+    app_->Click(button);
+    return app_->WaitForText(text, Page(), XAppProcess::PATIENCE, BLACK, 0, true);
 }
 
 bool TstAppEndToEndFirstDay::ExpandTreeItem(const QString& name)
 {
-    const QList<QRect> item = app_->WaitForText(name, Tree(), 5000);
+    const QList<QRect> item = app_->WaitForText(name, Tree(), XAppProcess::PATIENCE);
     if (item.isEmpty())
         return false;
     app_->Click(QPoint(item.first().left() - 36, item.first().center().y()));
@@ -988,8 +973,8 @@ bool TstAppEndToEndFirstDay::ExpandTreeItem(const QString& name)
 bool TstAppEndToEndFirstDay::PlanRowMenu(const QString& name, const QString& entry)
 {
     // The plan's rows: the name in its column, the row's 操作 list at the left under the header.
-    const QList<QRect> header = app_->WaitForText(QStringLiteral("操作"), Page(), 5000, BLACK, 0, true);
-    const QList<QRect> cell = app_->WaitForText(name, Page(), 5000, BLACK, 0, true);
+    const QList<QRect> header = app_->WaitForText(QStringLiteral("操作"), Page(), XAppProcess::PATIENCE, BLACK, 0, true);
+    const QList<QRect> cell = app_->WaitForText(name, Page(), XAppProcess::PATIENCE, BLACK, 0, true);
     if (header.isEmpty() || cell.isEmpty())
         return false;
     app_->Click(QPoint(header.first().center().x(), cell.first().center().y()));

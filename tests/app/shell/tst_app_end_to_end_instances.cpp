@@ -149,24 +149,32 @@ void TstAppEndToEndInstances::NewInstanceSizedSavedAndShownIn3D()
     QStringList seen;
     QVERIFY2(app.WaitForMainWindow(&seen), qPrintable(seen.join(QStringLiteral(" | "))));
     const QRect main = app.GetMainWindowRect();
-    QImage screen = app.Grab();
+    const QRect page = XAppProcess::PageArea(main);
+    const auto find = [](const QImage& shown, const QString& text, const QRect& within) {
+        return XAppProcess::FindText(shown, text, BLACK, within, 0, true);
+    };
+    const auto tab = [&](const QImage& shown, const QString& name) {
+        return find(shown, name, XAppProcess::TabArea(main)).size();
+    };
+    QImage screen;
 
     // P1 and its folder 工程 expanded by their branch arrows, left of their icons, down to the job.
     const auto expand = [&](const QString& text) {
-        const QList<QRect> item = XAppProcess::FindText(app.Grab(), text, BLACK, XAppProcess::TreeArea(main));
+        const QList<QRect> item = app.WaitForText(text, XAppProcess::TreeArea(main));
         if (item.size() != 1)
             return false;
         app.Click(QPoint(item.first().left() - 36, item.first().center().y()));
-        app.Wait(800);
         return true;
     };
     QVERIFY(expand(QStringLiteral("P1")));
     QVERIFY(expand(QStringLiteral("工程")));
-    screen = app.Grab(QStringLiteral("instances_tree"));
-    const QList<QRect> job = XAppProcess::FindText(screen, QStringLiteral("工程1"), BLACK, XAppProcess::TreeArea(main));
+    const QList<QRect> job = app.WaitForText(QStringLiteral("工程1"), XAppProcess::TreeArea(main));
+    app.Grab(QStringLiteral("instances_tree"));
     QCOMPARE(job.size(), 1);
     app.Click(job.first().center());
-    app.Wait(500);
+    // Chosen, the job's properties show.
+    const QRect properties(main.left() + 960, main.top() + 150, main.width() - 960, 60);
+    QVERIFY(!app.WaitForText(QStringLiteral("工程:工程1"), properties).isEmpty());
 
     // The ribbon's 实例 and the picker: a double click on WR.
     const QList<QRect> ribbon = XAppProcess::FindText(app.Grab(), QStringLiteral("实例"), BLACK, XAppProcess::RibbonArea(main));
@@ -174,128 +182,116 @@ void TstAppEndToEndInstances::NewInstanceSizedSavedAndShownIn3D()
     app.Click(ribbon.first().center());
     qav::test::XTopWindow picker;
     QVERIFY(app.WaitForWindow(QStringLiteral("模型"), &picker));
-    app.Wait(500);
-    const QList<QRect> wr = XAppProcess::FindText(app.Grab(QStringLiteral("instances_picker")), QStringLiteral("WR"), BLACK,
-                                                  picker.geometry);
+    screen = app.WaitForScreen(
+        [&](const QImage& shown) { return XAppProcess::FindText(shown, QStringLiteral("WR"), BLACK, picker.geometry).size() == 1; },
+        QStringLiteral("instances_picker"));
+    const QList<QRect> wr = XAppProcess::FindText(screen, QStringLiteral("WR"), BLACK, picker.geometry);
     QCOMPARE(wr.size(), 1);
     app.DoubleClick(wr.first().center());
     QVERIFY(app.WaitForOnlyMainWindow());
-    app.Wait(2500);
-    screen = app.Grab(QStringLiteral("instances_new"));
-    QCOMPARE(XAppProcess::FindText(screen, QStringLiteral("实例[实例1]"), BLACK, XAppProcess::TabArea(main), 0, true).size(), 1);
+    screen = app.WaitForScreen([&](const QImage& shown) { return tab(shown, QStringLiteral("实例[实例1]")) == 1; },
+                               QStringLiteral("instances_new"));
+    QCOMPARE(tab(screen, QStringLiteral("实例[实例1]")), 1);
 
     // The view is larger than the dock's page: the tracks of its scroll bars, right of and below
     // the handles, page to the parameters.
     for (int i = 0; i < 3; ++i) {
         app.Click(app.MainPoint(900, 753));
-        app.Wait(300);
         app.Click(app.MainPoint(946, 640));
-        app.Wait(300);
     }
-    screen = app.Grab(QStringLiteral("instances_parameters"));
+    const QList<QRect> wCaption = app.WaitForText(QStringLiteral("宽(W)"), main);
+    app.Grab(QStringLiteral("instances_parameters"));
     // W typed into its field, right of its caption 宽(W).
-    const QList<QRect> wCaption = XAppProcess::FindText(screen, QStringLiteral("宽(W)"), BLACK, main);
     QVERIFY(!wCaption.isEmpty());
     app.Click(wCaption.first().center() + QPoint(wCaption.first().width() / 2 + 80, 0));
     app.Key(XK_a, true);
     app.TypeLine(QStringLiteral("2000"));
-    app.Wait(1500);
-    screen = app.Grab(QStringLiteral("instances_typed"));
-    QCOMPARE(XAppProcess::FindText(screen, QStringLiteral("实例[实例1]*"), BLACK, XAppProcess::TabArea(main), 0, true).size(), 1);
+    screen = app.WaitForScreen([&](const QImage& shown) { return tab(shown, QStringLiteral("实例[实例1]*")) == 1; },
+                               QStringLiteral("instances_typed"));
+    QCOMPARE(tab(screen, QStringLiteral("实例[实例1]*")), 1);
     app.Key(XK_s, true);
-    app.Wait(1500);
+    QVERIFY(app.WaitForNewText(screen, QStringLiteral("保存成功"), XAppProcess::CommandArea(main), QColor(0, 0, 255)));
     // Back up to the areas: the vertical track above the handle.
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 3; ++i)
         app.Click(app.MainPoint(946, 215));
-        app.Wait(300);
-    }
+    const QList<QRect> area = app.WaitForText(QStringLiteral("2.4㎡"), main);
     screen = app.Grab(QStringLiteral("instances_saved"));
-    const QList<QRect> instanceTab =
-        XAppProcess::FindText(screen, QStringLiteral("实例[实例1]"), BLACK, XAppProcess::TabArea(main), 0, true);
+    const QList<QRect> instanceTab = find(screen, QStringLiteral("实例[实例1]"), XAppProcess::TabArea(main));
     QCOMPARE(instanceTab.size(), 1);
-    QVERIFY(!XAppProcess::FindText(screen, QStringLiteral("2.4㎡"), BLACK, main).isEmpty());
+    QVERIFY(!area.isEmpty());
 
     // 实例1's tree menu, under the job expanded: 模型视图.
     QVERIFY(expand(QStringLiteral("工程1")));
-    screen = app.Grab();
-    const QList<QRect> instance = XAppProcess::FindText(screen, QStringLiteral("实例1"), BLACK, XAppProcess::TreeArea(main));
+    const QList<QRect> instance = app.WaitForText(QStringLiteral("实例1"), XAppProcess::TreeArea(main));
     QCOMPARE(instance.size(), 1);
     app.Click(instance.first().center(), 3);
     qav::test::XTopWindow menu;
     QVERIFY(app.WaitForWindow(QStringLiteral("QavApp"), &menu));
-    app.Wait(300);
-    const QList<QRect> model = XAppProcess::FindText(app.Grab(), QStringLiteral("模型视图"), BLACK, menu.geometry);
+    const QList<QRect> model = app.WaitForText(QStringLiteral("模型视图"), menu.geometry);
     QCOMPARE(model.size(), 1);
     app.Click(model.first().center());
     QVERIFY(app.WaitForOnlyMainWindow());
-    app.Wait(3000);
-    const QRect page = XAppProcess::PageArea(main);
+    // The model drawn, then the cursor over it.
+    screen = app.WaitForScreen([&](const QImage& shown) {
+        return tab(shown, QStringLiteral("创建模型视图")) == 1 && DarkPixels(shown, page) > 300;
+    });
     app.MoveTo(page.center());
-    app.Wait(200);
     app.MoveTo(page.center() + QPoint(3, 2));
-    app.Wait(800);
-    screen = app.Grab(QStringLiteral("instances_model_view"));
-    QCOMPARE(XAppProcess::FindText(screen, QStringLiteral("创建模型视图"), BLACK, XAppProcess::TabArea(main), 0, true).size(), 1);
-    QVERIFY2(DarkPixels(screen, page) > 300, qPrintable(QString::number(DarkPixels(screen, page))));
     const QRect statusBar(main.left(), main.bottom() - 28, main.width(), 28);
+    app.WaitForText(QStringLiteral("x:"), statusBar);
+    screen = app.Grab(QStringLiteral("instances_model_view"));
+    QCOMPARE(tab(screen, QStringLiteral("创建模型视图")), 1);
+    QVERIFY2(DarkPixels(screen, page) > 300, qPrintable(QString::number(DarkPixels(screen, page))));
     QVERIFY(!XAppProcess::FindText(screen, QStringLiteral("x:"), BLACK, statusBar).isEmpty());
 
     // The project's view, typed "OP P1": 开始 fills its statistics (one instance of 2 x 2.4 m²).
-    const QList<QRect> filter = XAppProcess::FindText(screen, QStringLiteral("过滤"), BLACK, XAppProcess::CommandArea(main));
-    QCOMPARE(filter.size(), 1);
-    app.Wait(300);
-    app.Click(QPoint(filter.first().left() - 28, filter.first().center().y()));
-    app.TypeLine(QStringLiteral("OP P1"));
-    app.Wait(1500);
-    screen = app.Grab(QStringLiteral("instances_project"));
-    QCOMPARE(XAppProcess::FindText(screen, QStringLiteral("项目[P1]"), BLACK, XAppProcess::TabArea(main), 0, true).size(), 1);
+    QVERIFY(app.TypeCommand(QStringLiteral("OP P1")));
+    screen = app.WaitForScreen([&](const QImage& shown) { return tab(shown, QStringLiteral("项目[P1]")) == 1; },
+                               QStringLiteral("instances_project"));
+    QCOMPARE(tab(screen, QStringLiteral("项目[P1]")), 1);
     // The statistics are at the bottom of the view: the vertical track below the handle.
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 4; ++i)
         app.Click(app.MainPoint(946, 640));
-        app.Wait(300);
-    }
-    screen = app.Grab();
-    const QList<QRect> start = XAppProcess::FindText(screen, QStringLiteral("开始"), BLACK, XAppProcess::PageArea(main), 0, true);
+    const QList<QRect> start = app.WaitForText(QStringLiteral("开始"), XAppProcess::PageArea(main), XAppProcess::PATIENCE, BLACK, 0, true);
     QVERIFY(!start.isEmpty());
     app.Click(start.last().center());
-    app.Wait(2000);
+    app.WaitForText(QStringLiteral("实例总面积:4.8"), main);
     screen = app.Grab(QStringLiteral("instances_project_statistics"));
     QVERIFY(!XAppProcess::FindText(screen, QStringLiteral("实例总面积:4.8"), BLACK, main).isEmpty());
 
     // 工程1's tree menu: 生成物品计划 cuts its bars on the worker threads (a first pass at 6000 and,
     // under the threshold, a second over the elongated lengths); when the plan is stored the plan
     // view opens in a tab of its own, right of the four open ones.
-    const QList<QRect> jobItem = XAppProcess::FindText(app.Grab(), QStringLiteral("工程1"), BLACK, XAppProcess::TreeArea(main));
+    const QList<QRect> jobItem = app.WaitForText(QStringLiteral("工程1"), XAppProcess::TreeArea(main));
     QCOMPARE(jobItem.size(), 1);
     app.Click(jobItem.first().center(), 3);
     QVERIFY(app.WaitForWindow(QStringLiteral("QavApp"), &menu));
-    app.Wait(300);
-    const QList<QRect> generate = XAppProcess::FindText(app.Grab(), QStringLiteral("生成物品计划"), BLACK, menu.geometry);
+    const QList<QRect> generate = app.WaitForText(QStringLiteral("生成物品计划"), menu.geometry);
     QCOMPARE(generate.size(), 1);
     app.Click(generate.first().center());
     QVERIFY(app.WaitForOnlyMainWindow());
     // The tab's name is told by its job part: the other four tabs name the instance or the project.
-    bool planShown = false;
-    for (int waited = 0; waited < 60000 && !planShown; waited += 1000) {
-        app.Wait(1000);
-        planShown = XAppProcess::FindText(app.Grab(), QStringLiteral("[工程1]"), BLACK, XAppProcess::TabArea(main), 0, true)
-                        .size()
-                    == 1;
-    }
-    app.Wait(1000);
+    const auto planShown = [&](const QImage& shown) {
+        return tab(shown, QStringLiteral("[工程1]")) == 1
+            && XAppProcess::FindText(shown, QStringLiteral("物品计划"), BLACK, XAppProcess::PageArea(main)).size() == 1;
+    };
+    app.WaitForScreen(planShown);
     const QImage planScreen = app.Grab(QStringLiteral("instances_material_plan"));
-    QVERIFY2(planShown, qPrintable(app.ReadLog().mid(std::max(0, app.ReadLog().size() - 15)).join(QLatin1Char('\n'))));
-    QCOMPARE(XAppProcess::FindText(planScreen, QStringLiteral("物品计划"), BLACK, XAppProcess::PageArea(main)).size(), 1);
+    QVERIFY2(planShown(planScreen), qPrintable(app.ReadLog().mid(std::max(0, app.ReadLog().size() - 15)).join(QLatin1Char('\n'))));
 
     // The instance's tab again, in the main window stretched over the screen as a user maximises it:
     // the picture of the rectangle at its typed size, its area and the drawing table show at once.
     // The tab keeps its place left of the ones opened after it.
     app.Click(instanceTab.first().center());
-    app.Wait(500);
     const QRect large = app.StretchMainWindow(QRect(main.topLeft(), QPoint(planScreen.width() - 1, planScreen.height() - 1)));
     QCOMPARE(large.size(), QSize(planScreen.width() - main.left(), planScreen.height() - main.top()));
-    app.Wait(1500);
-    screen = app.Grab(QStringLiteral("instances_whole"));
+    screen = app.WaitForScreen(
+        [&](const QImage& shown) {
+            return find(shown, QStringLiteral("实例[实例1]"), XAppProcess::TabArea(large)).size() == 1
+                && XAppProcess::FindText(shown, QStringLiteral("实例信息"), BLACK, large).size() == 1
+                && XAppProcess::FindText(shown, QStringLiteral("加工图纸"), BLACK, large).size() >= 2;
+        },
+        QStringLiteral("instances_whole"));
     QCOMPARE(XAppProcess::FindText(screen, QStringLiteral("实例[实例1]"), BLACK, XAppProcess::TabArea(large), 0, true).size(), 1);
     QVERIFY(!XAppProcess::FindText(screen, QStringLiteral("2.4㎡"), BLACK, large).isEmpty());
     // The view's right column begins with its information group; the drawing table lies below the
@@ -321,10 +317,10 @@ void TstAppEndToEndInstances::NewInstanceSizedSavedAndShownIn3D()
     const int width = *std::max_element(rows.cbegin(), rows.cend());
     const int height = *std::max_element(columns.cbegin(), columns.cend());
     QVERIFY2(width > height, qPrintable(QStringLiteral("%1 x %2").arg(width).arg(height)));
-    QVERIFY(app.Terminate());
+    QString why;
+    QVERIFY2(app.Terminate(&why), qPrintable(why));
 
     // What is stored: the instance and its width.
-    QString why;
     QVERIFY2(app.OpenDatabase(&why), qPrintable(why));
     const QString id = Scalar(QStringLiteral("SELECT id FROM tb_door_window WHERE name='实例1'"));
     QVERIFY(id != QStringLiteral("<none>"));

@@ -92,33 +92,42 @@ void TstAppEndToEndPurchase::ToDoTakenOverFromTheRibbon()
     QVERIFY2(app.WaitForMainWindow(&seen), qPrintable(seen.join(QStringLiteral(" | "))));
     const QRect main = app.GetMainWindowRect();
     const QRect page = XAppProcess::PageArea(main);
-    app.Wait(500);
     // 进销存, the ribbon's fifth tab (its names are drawn in a font of the ribbon's own: the place is
     // the default layout's).
     app.Click(app.MainPoint(235, 11));
-    app.Wait(500);
-    QImage screen = app.Grab(QStringLiteral("purchase_ribbon_end_to_end"));
-    const QList<QRect> todo = XAppProcess::FindText(screen, QStringLiteral("待办"), BLACK, XAppProcess::RibbonArea(main));
-    QCOMPARE(todo.size(), 1);
-    // The badge: a red disc over the button's upper right, none over 费用申请 beside it (whose icon
-    // has a few red pixels of its own).
+    // The badge: a red disc over the button's upper right (once the start-up check has counted the
+    // to-dos), none over 费用申请 beside it (whose icon has a few red pixels of its own).
     const QRect ribbon = XAppProcess::RibbonArea(main);
     const auto badgeArea = [&ribbon](const QRect& caption) {
         return QRect(caption.center().x(), ribbon.top(), caption.width() / 2 + 14, caption.top() - ribbon.top());
     };
+    const auto toDo = [&](const QImage& screen) {
+        return XAppProcess::FindText(screen, QStringLiteral("待办"), BLACK, ribbon);
+    };
+    QImage screen = app.WaitForScreen(
+        [&](const QImage& shown) { return toDo(shown).size() == 1 && CountRed(shown, badgeArea(toDo(shown).first())) > 40; },
+        QStringLiteral("purchase_ribbon_end_to_end"));
+    const QList<QRect> todo = toDo(screen);
+    QCOMPARE(todo.size(), 1);
     QVERIFY2(CountRed(screen, badgeArea(todo.first())) > 40, qPrintable(QString::number(CountRed(screen, badgeArea(todo.first())))));
     const QList<QRect> apply = XAppProcess::FindText(screen, QStringLiteral("费用申请"), BLACK, ribbon);
     QCOMPARE(apply.size(), 1);
     QVERIFY(CountRed(screen, badgeArea(apply.first())) < 10);
     app.Click(todo.first().center());
-    app.Wait(2000);
-    screen = app.Grab(QStringLiteral("purchase_end_to_end"));
-    QCOMPARE(XAppProcess::FindText(screen, QStringLiteral("待办"), BLACK, XAppProcess::TabArea(main), 0, true).size(), 1);
-    // The application in both tables: waiting above, handled below.
-    QCOMPARE(XAppProcess::FindText(screen, QStringLiteral("FY2026120001"), BLACK, page, 0, true).size(), 2);
-    QVERIFY(app.Terminate());
-
+    // The 待办 tab with the application in both tables: waiting above, handled below.
+    const auto tab = [&](const QImage& shown) {
+        return XAppProcess::FindText(shown, QStringLiteral("待办"), BLACK, XAppProcess::TabArea(main), 0, true).size();
+    };
+    const auto rows = [&](const QImage& shown) {
+        return XAppProcess::FindText(shown, QStringLiteral("FY2026120001"), BLACK, page, 0, true).size();
+    };
+    screen = app.WaitForScreen([&](const QImage& shown) { return tab(shown) == 1 && rows(shown) == 2; },
+                               QStringLiteral("purchase_end_to_end"));
+    QCOMPARE(tab(screen), 1);
+    QCOMPARE(rows(screen), 2);
     QString why;
+    QVERIFY2(app.Terminate(&why), qPrintable(why));
+
     QVERIFY2(app.OpenDatabase(&why), qPrintable(why));
     const QString id = QStringLiteral("'") + application_ + QStringLiteral("'");
     QCOMPARE(Count(QStringLiteral("SELECT COUNT(*) FROM tb_apply_cost WHERE purchase_print_count = 0 AND id = ") + id), 1);

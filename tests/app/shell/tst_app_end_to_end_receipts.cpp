@@ -94,15 +94,22 @@ void TstAppEndToEndReceipts::initTestCase()
 bool TstAppEndToEndReceipts::Operate(XAppProcess& app, const QRect& page, const QString& entry)
 {
     // The row's 操作 button sits under its header (both centred).
-    const QList<QRect> operations = XAppProcess::FindText(app.Grab(), QStringLiteral("操作"), BLACK, page, 0, true);
+    const QList<QRect> operations = XAppProcess::FindText(
+        app.WaitForScreen([&](const QImage& shown) {
+            return XAppProcess::FindText(shown, QStringLiteral("操作"), BLACK, page, 0, true).size() == 2;
+        }),
+        QStringLiteral("操作"), BLACK, page, 0, true);
     if (operations.size() != 2)
         return false;
     app.Click(operations.last().center());
     qav::test::XTopWindow menu;
     if (!app.WaitForWindow(QStringLiteral("QavApp"), &menu))
         return false;
-    app.Wait(300);
-    const QList<QRect> found = XAppProcess::FindText(app.Grab(QStringLiteral("receipts_menu")), entry, BLACK, menu.geometry);
+    const QList<QRect> found = XAppProcess::FindText(
+        app.WaitForScreen(
+            [&](const QImage& shown) { return XAppProcess::FindText(shown, entry, BLACK, menu.geometry).size() == 1; },
+            QStringLiteral("receipts_menu")),
+        entry, BLACK, menu.geometry);
     if (found.size() != 1)
         return false;
     app.Click(found.first().center());
@@ -120,48 +127,59 @@ void TstAppEndToEndReceipts::SubmitAndConfirm()
     // 进销存, the ribbon's fifth tab (its names are drawn in a font of the ribbon's own: the place is
     // the default layout's), and its 入库.
     app.Click(app.MainPoint(236, 11));
-    app.Wait(500);
-    QImage screen = app.Grab(QStringLiteral("receipts_ribbon"));
-    const QList<QRect> receipts = XAppProcess::FindText(screen, QStringLiteral("入库"), BLACK, XAppProcess::RibbonArea(main));
+    const QList<QRect> receipts = app.WaitForText(QStringLiteral("入库"), XAppProcess::RibbonArea(main));
+    app.Grab(QStringLiteral("receipts_ribbon"));
     QCOMPARE(receipts.size(), 1);
     app.Click(receipts.first().center());
-    app.Wait(2000);
-    screen = app.Grab(QStringLiteral("receipts_view"));
-    QCOMPARE(XAppProcess::FindText(screen, QStringLiteral("入库"), BLACK, XAppProcess::TabArea(main), 0, true).size(), 1);
-    // The new receipt's status block.
-    QVERIFY(XAppProcess::FindColour(screen, QColor(QStringLiteral("#FAEBD7")), page) != QRect());
+    // The view's tab and the new receipt's status block.
+    const auto tab = [&](const QImage& shown) {
+        return XAppProcess::FindText(shown, QStringLiteral("入库"), BLACK, XAppProcess::TabArea(main), 0, true).size();
+    };
+    const auto block = [&](const QImage& shown, const char* colour) {
+        return XAppProcess::FindColour(shown, QColor(QLatin1String(colour)), page);
+    };
+    QImage screen = app.WaitForScreen(
+        [&](const QImage& shown) { return tab(shown) == 1 && block(shown, "#FAEBD7") != QRect(); },
+        QStringLiteral("receipts_view"));
+    QCOMPARE(tab(screen), 1);
+    QVERIFY(block(screen, "#FAEBD7") != QRect());
 
     // 操作 → 提交, the question answered 确定: passed at once in the personal edition.
     QVERIFY(Operate(app, page, QStringLiteral("提交")));
     qav::test::XTopWindow question;
     QVERIFY(app.WaitForWindow(QStringLiteral("提示"), &question));
-    app.Wait(500);
-    const QList<QRect> yes = XAppProcess::FindText(app.Grab(), QStringLiteral("确定"), BLACK, question.geometry, 0, true);
+    const QList<QRect> yes = app.WaitForText(QStringLiteral("确定"), question.geometry, XAppProcess::PATIENCE, BLACK, 0, true);
     QCOMPARE(yes.size(), 1);
     app.Click(yes.first().center());
     QVERIFY(app.WaitForOnlyMainWindow());
-    app.Wait(1500);
-    screen = app.Grab(QStringLiteral("receipts_submitted"));
-    QCOMPARE(XAppProcess::FindColour(screen, QColor(QStringLiteral("#FAEBD7")), page), QRect());
-    QVERIFY(XAppProcess::FindColour(screen, QColor(QStringLiteral("#00C957")), page) != QRect());
+    screen = app.WaitForScreen(
+        [&](const QImage& shown) { return block(shown, "#FAEBD7") == QRect() && block(shown, "#00C957") != QRect(); },
+        QStringLiteral("receipts_submitted"));
+    QCOMPARE(block(screen, "#FAEBD7"), QRect());
+    QVERIFY(block(screen, "#00C957") != QRect());
 
-    // 操作 → 入库确认 and Ctrl+S.
+    // 操作 → 入库确认 and Ctrl+S: both blocks show.
     QVERIFY(Operate(app, page, QStringLiteral("入库确认")));
     QVERIFY(app.WaitForOnlyMainWindow());
-    app.Wait(800);
+    const QImage unsaved = app.Grab();
     app.Key(XK_s, true);
-    app.Wait(1500);
-    screen = app.Grab(QStringLiteral("receipts_confirmed"));
+    QVERIFY(app.WaitForNewText(unsaved, QStringLiteral("保存成功"), XAppProcess::CommandArea(main), QColor(0, 0, 255)));
     int passed = 0, confirmed = 0;
-    const QRect passedBlock = XAppProcess::FindColour(screen, QColor(QStringLiteral("#00C957")), page, &passed);
-    const QRect confirmedBlock = XAppProcess::FindColour(screen, QColor(QStringLiteral("#20ff20")), page, &confirmed);
-    QVERIFY(passed > 50 && confirmed > 50);
+    const auto blocks = [&](const QImage& shown) {
+        XAppProcess::FindColour(shown, QColor(QStringLiteral("#00C957")), page, &passed);
+        XAppProcess::FindColour(shown, QColor(QStringLiteral("#20ff20")), page, &confirmed);
+        return passed > 50 && confirmed > 50;
+    };
+    screen = app.WaitForScreen(blocks, QStringLiteral("receipts_confirmed"));
+    QVERIFY(blocks(screen));
+    const QRect passedBlock = XAppProcess::FindColour(screen, QColor(QStringLiteral("#00C957")), page);
+    const QRect confirmedBlock = XAppProcess::FindColour(screen, QColor(QStringLiteral("#20ff20")), page);
     // Both blocks in the one status cell of the row.
     QVERIFY(qAbs(passedBlock.center().y() - confirmedBlock.center().y()) < 6);
     QVERIFY(qAbs(passedBlock.center().x() - confirmedBlock.center().x()) < 120);
-    QVERIFY(app.Terminate());
-
     QString why;
+    QVERIFY2(app.Terminate(&why), qPrintable(why));
+
     QVERIFY2(app.OpenDatabase(&why), qPrintable(why));
     QCOMPARE(Scalar("SELECT process_status FROM tb_in_storage WHERE id = '" + receiptId_ + "'"), QStringLiteral("3"));
     QCOMPARE(Scalar("SELECT storage_manager_users_id FROM tb_in_storage WHERE id = '" + receiptId_ + "'"), usersId_);

@@ -70,16 +70,16 @@ void TstAppEndToEndRoles::RolePrivilegesSavedAndLogged()
     QVERIFY2(app.WaitForMainWindow(&seen), qPrintable(seen.join(QStringLiteral(" | "))));
     const QRect main = app.GetMainWindowRect();
     const QRect page = XAppProcess::PageArea(main);
-    QImage screen = app.Grab();
-    const QList<QRect> filter = XAppProcess::FindText(screen, QStringLiteral("过滤"), BLACK, XAppProcess::CommandArea(main));
-    QCOMPARE(filter.size(), 1);
-    const QPoint commandLine(filter.first().left() - 28, filter.first().center().y());
-    app.Wait(300); // after the dispatcher's 200 ms
-    app.Click(commandLine);
-    app.TypeLine(QStringLiteral("RM"));
-    app.Wait(1500);
-    screen = app.Grab();
-    QCOMPARE(XAppProcess::FindText(screen, QStringLiteral("角色管理"), BLACK, XAppProcess::TabArea(main), 0, true).size(), 1);
+    const auto tab = [&](const QImage& shown, const QString& name) {
+        return XAppProcess::FindText(shown, name, BLACK, XAppProcess::TabArea(main), 0, true).size();
+    };
+    QVERIFY(app.TypeCommand(QStringLiteral("RM")));
+    // The view's tab and its administrator's row.
+    QImage screen = app.WaitForScreen([&](const QImage& shown) {
+        return tab(shown, QStringLiteral("角色管理")) == 1
+            && XAppProcess::FindText(shown, QStringLiteral("管理员"), BLACK, page).size() == 1;
+    });
+    QCOMPARE(tab(screen, QStringLiteral("角色管理")), 1);
     QVERIFY(XAppProcess::FindText(screen, QStringLiteral("role2"), BLACK, page).isEmpty());
     // The first start's administrator role is listed.
     QCOMPARE(XAppProcess::FindText(screen, QStringLiteral("管理员"), BLACK, page).size(), 1);
@@ -88,13 +88,15 @@ void TstAppEndToEndRoles::RolePrivilegesSavedAndLogged()
     const QList<QRect> add = XAppProcess::FindText(screen, QStringLiteral("添加"), BLACK, page);
     QCOMPARE(add.size(), 1);
     app.Click(add.first().center());
-    app.Wait(1500);
-    screen = app.Grab();
     const QList<QRect> nameHeader = XAppProcess::FindText(screen, QStringLiteral("名称"), BLACK, page);
     QCOMPARE(nameHeader.size(), 1);
-    const QList<QRect> newRole = XAppProcess::FindText(screen, QStringLiteral("role2"), BLACK,
-                                                     QRect(nameHeader.first().left() - 60, nameHeader.first().bottom(),
-                                                           nameHeader.first().width() + 120, 80));
+    const QRect names(nameHeader.first().left() - 60, nameHeader.first().bottom(), nameHeader.first().width() + 120, 80);
+    // The new row with its 操作 button (the header, the administrator's row and role2's).
+    screen = app.WaitForScreen([&](const QImage& shown) {
+        return XAppProcess::FindText(shown, QStringLiteral("role2"), BLACK, names).size() == 1
+            && XAppProcess::FindText(shown, QStringLiteral("操作"), BLACK, page, 0, true).size() == 3;
+    });
+    const QList<QRect> newRole = XAppProcess::FindText(screen, QStringLiteral("role2"), BLACK, names);
     QCOMPARE(newRole.size(), 1);
 
     // The row's 操作 button, under its header (both centred), opens the menu of the row's operations: 权限.
@@ -108,14 +110,17 @@ void TstAppEndToEndRoles::RolePrivilegesSavedAndLogged()
     app.Click(newRoleOperations.first().center());
     qav::test::XTopWindow menu;
     QVERIFY(app.WaitForWindow(QStringLiteral("QavApp"), &menu));
-    app.Wait(300);
-    const QList<QRect> privileges = XAppProcess::FindText(app.Grab(), QStringLiteral("权限"), BLACK, menu.geometry);
+    const QList<QRect> privileges = app.WaitForText(QStringLiteral("权限"), menu.geometry);
     QCOMPARE(privileges.size(), 1);
     app.Click(privileges.first().center());
     QVERIFY(app.WaitForOnlyMainWindow());
-    app.Wait(2000);
-    screen = app.Grab();
-    QCOMPARE(XAppProcess::FindText(screen, QStringLiteral("角色权限[role2]"), BLACK, XAppProcess::TabArea(main), 0, true).size(), 1);
+    // The role's tab and its group boxes.
+    screen = app.WaitForScreen([&](const QImage& shown) {
+        return tab(shown, QStringLiteral("角色权限[role2]")) == 1
+            && XAppProcess::FindText(shown, QStringLiteral("编辑工程"), BLACK, page).size() == 1
+            && XAppProcess::FindText(shown, QStringLiteral("查看工程"), BLACK, page).size() == 1;
+    });
+    QCOMPARE(tab(screen, QStringLiteral("角色权限[role2]")), 1);
     // The group boxes of the first groups, each with its "all" box, and 101 unchecked.
     for (const char* group : {"无权限管理", "项目管理", "工程管理"})
         QVERIFY2(XAppProcess::FindText(screen, QString::fromUtf8(group), BLACK, page).size() == 1, group);
@@ -129,15 +134,15 @@ void TstAppEndToEndRoles::RolePrivilegesSavedAndLogged()
 
     // 101's box checked: its check mark shows, 102's box stays empty.
     app.Click(editEngineering.first().center() - QPoint(editEngineering.first().width() / 2 + 12, 0));
-    app.Wait(800);
-    screen = app.Grab();
+    screen = app.WaitForScreen(
+        [&](const QImage& shown) { return CheckMark(shown, editEngineering.first()) > unchecked + 8; });
     const int checked = CheckMark(screen, editEngineering.first());
     QVERIFY2(checked > unchecked + 8, qPrintable(QString::number(checked) + QLatin1Char('/') + QString::number(unchecked)));
     QCOMPARE(CheckMark(screen, viewEngineering.first()), unchecked);
     const QList<QRect> save = XAppProcess::FindText(screen, QStringLiteral("保存"), BLACK, page);
     QCOMPARE(save.size(), 1);
     app.Click(save.first().center());
-    app.Wait(1500);
+    QVERIFY(app.WaitForNewText(screen, QStringLiteral("保存成功"), XAppProcess::CommandArea(main), BLUE));
     screen = app.Grab(QStringLiteral("roles_privileges_end_to_end"));
     QCOMPARE(XAppProcess::FindText(screen, QStringLiteral("保存成功"), BLUE, XAppProcess::CommandArea(main)).size(), 1);
     QVERIFY(CheckMark(screen, editEngineering.first()) > unchecked + 8);
@@ -145,17 +150,21 @@ void TstAppEndToEndRoles::RolePrivilegesSavedAndLogged()
     // 用户中心, the ribbon's last tab (its names are drawn in a font of the ribbon's own: the place is
     // the default layout's), and its 日志.
     app.Click(app.MainPoint(306, 11));
-    app.Wait(500);
-    screen = app.Grab();
-    const QList<QRect> logButton = XAppProcess::FindText(screen, QStringLiteral("日志"), BLACK, XAppProcess::RibbonArea(main));
+    const QList<QRect> logButton = app.WaitForText(QStringLiteral("日志"), XAppProcess::RibbonArea(main));
     QCOMPARE(logButton.size(), 1);
     app.Click(logButton.first().center());
-    app.Wait(2000);
-    screen = app.Grab(QStringLiteral("roles_user_log_end_to_end"));
-    QVERIFY(app.Terminate());
+    // The log's tab, and its rows under the filter's label 内容 and the header.
+    screen = app.WaitForScreen(
+        [&](const QImage& shown) {
+            return tab(shown, QStringLiteral("用户日志")) == 1
+                && XAppProcess::FindText(shown, QStringLiteral("内容"), BLACK, page).size() == 2
+                && !XAppProcess::FindText(shown, QStringLiteral("新建[角色:role2["), BLACK, page, 0, true).isEmpty();
+        },
+        QStringLiteral("roles_user_log_end_to_end"));
+    QString why;
+    QVERIFY2(app.Terminate(&why), qPrintable(why));
 
     // What is stored: role2 with the one grant 101, and the log's newest entry is that save's.
-    QString why;
     QVERIFY2(app.OpenDatabase(&why), qPrintable(why));
     const QSqlDatabase db = QSqlDatabase::database(qav::core::XObjectRepository::X_DATA_SOURCE->GetConnectionName());
     QSqlQuery roles(db);
@@ -180,7 +189,7 @@ void TstAppEndToEndRoles::RolePrivilegesSavedAndLogged()
     // On the screen: the log's tab, and that entry in the first row under the header 内容 (the
     // cell is narrower than the entry: its text up to the grant's creation time, then the grant),
     // the role's creation below it.
-    QCOMPARE(XAppProcess::FindText(screen, QStringLiteral("用户日志"), BLACK, XAppProcess::TabArea(main), 0, true).size(), 1);
+    QCOMPARE(tab(screen, QStringLiteral("用户日志")), 1);
     // (the filter's label 内容, then the header)
     const QList<QRect> contentHeader = XAppProcess::FindText(screen, QStringLiteral("内容"), BLACK, page);
     QCOMPARE(contentHeader.size(), 2);

@@ -122,53 +122,61 @@ void TstAppEndToEndStorage::AddWarehouseAndOpenItsStock()
     QStringList seen;
     QVERIFY2(app.WaitForMainWindow(&seen), qPrintable(seen.join(QStringLiteral(" | "))));
     const QRect main = app.GetMainWindowRect();
-    const QList<QRect> tab = XAppProcess::FindText(app.Grab(QStringLiteral("storage_start")), QStringLiteral("进销存"),
-                                                   BLACK, XAppProcess::RibbonTabArea(main), 0, true);
+    const QRect page = XAppProcess::PageArea(main);
+    const auto find = [](const QImage& shown, const QString& text, const QRect& within) {
+        return XAppProcess::FindText(shown, text, BLACK, within, 0, true);
+    };
+    const QList<QRect> tab = find(app.Grab(QStringLiteral("storage_start")), QStringLiteral("进销存"), XAppProcess::RibbonTabArea(main));
     QCOMPARE(tab.size(), 1);
     app.Click(tab.first().center());
-    app.Wait(500);
     // 仓库 and 仓库分类 both start with the same two characters: the warehouse button is the left one.
-    QList<QRect> buttons = XAppProcess::FindText(app.Grab(QStringLiteral("storage_ribbon")), QStringLiteral("仓库"),
-                                                 BLACK, XAppProcess::RibbonArea(main), 0, true);
+    QList<QRect> buttons = app.WaitForText(QStringLiteral("仓库"), XAppProcess::RibbonArea(main), XAppProcess::PATIENCE, BLACK, 0, true);
+    app.Grab(QStringLiteral("storage_ribbon"));
     QVERIFY(!buttons.isEmpty());
     std::sort(buttons.begin(), buttons.end(), [](const QRect& a, const QRect& b) { return a.left() < b.left(); });
     app.Click(buttons.first().center());
-    app.Wait(1500);
-    QImage screen = app.Grab(QStringLiteral("storage_list_view"));
-    QCOMPARE(XAppProcess::FindText(screen, QStringLiteral("仓库视图"), BLACK, XAppProcess::TabArea(main), 0, true).size(), 1);
-    const QRect page = XAppProcess::PageArea(main);
-    QCOMPARE(XAppProcess::FindText(screen, QStringLiteral("北仓"), BLACK, page, 0, true).size(), 1);
+    // The list's tab, its warehouse and its 添加.
+    QImage screen = app.WaitForScreen(
+        [&](const QImage& shown) {
+            return find(shown, QStringLiteral("仓库视图"), XAppProcess::TabArea(main)).size() == 1
+                && find(shown, QStringLiteral("北仓"), page).size() == 1 && !find(shown, QStringLiteral("添加"), page).isEmpty();
+        },
+        QStringLiteral("storage_list_view"));
+    QCOMPARE(find(screen, QStringLiteral("仓库视图"), XAppProcess::TabArea(main)).size(), 1);
+    QCOMPARE(find(screen, QStringLiteral("北仓"), page).size(), 1);
 
-    const QList<QRect> add = XAppProcess::FindText(screen, QStringLiteral("添加"), BLACK, page, 0, true);
+    const QList<QRect> add = find(screen, QStringLiteral("添加"), page);
     QVERIFY(!add.isEmpty());
+    // The added warehouse shows beside 北仓 (its default name 仓库, which the ribbon's button shares).
+    const int before = find(screen, QStringLiteral("仓库"), page).size();
     app.Click(add.first().center());
-    app.Wait(1500);
-    screen = app.Grab(QStringLiteral("storage_list_added"));
-    const QList<QRect> north = XAppProcess::FindText(screen, QStringLiteral("北仓"), BLACK, page, 0, true);
+    screen = app.WaitForScreen([&](const QImage& shown) { return find(shown, QStringLiteral("仓库"), page).size() > before; },
+                               QStringLiteral("storage_list_added"));
+    const QList<QRect> north = find(screen, QStringLiteral("北仓"), page);
     QCOMPARE(north.size(), 1);
 
-    // The icon sits above its caption.
+    // The icon sits above its caption. The management view's tab and, on its 物品 tab, the bolt.
     app.DoubleClick(north.first().center() - QPoint(0, 40));
-    app.Wait(2000);
-    screen = app.Grab(QStringLiteral("storage_manage_view"));
-    QCOMPARE(XAppProcess::FindText(screen, QStringLiteral("仓库管理视图[北仓]"), BLACK, XAppProcess::TabArea(main), 0, true)
-                 .size(),
-             1);
-    const QList<QRect> bolt = XAppProcess::FindText(screen, QStringLiteral("螺栓"), BLACK, page, 0, true);
+    screen = app.WaitForScreen(
+        [&](const QImage& shown) {
+            return find(shown, QStringLiteral("仓库管理视图[北仓]"), XAppProcess::TabArea(main)).size() == 1
+                && find(shown, QStringLiteral("螺栓"), page).size() == 1;
+        },
+        QStringLiteral("storage_manage_view"));
+    QCOMPARE(find(screen, QStringLiteral("仓库管理视图[北仓]"), XAppProcess::TabArea(main)).size(), 1);
+    const QList<QRect> bolt = find(screen, QStringLiteral("螺栓"), page);
     QCOMPARE(bolt.size(), 1);
     // The default window is too narrow for every column: the current cell walks right to the
     // stock column, which scrolls it into view.
     app.Click(bolt.first().center());
-    for (int column = 0; column < 7; ++column) {
+    for (int column = 0; column < 7; ++column)
         app.Key(XK_Right);
-        app.Wait(100);
-    }
-    app.Wait(600);
-    screen = app.Grab(QStringLiteral("storage_manage_view_stock"));
-    QCOMPARE(XAppProcess::FindText(screen, QStringLiteral("7(个)"), BLACK, page, 0, true).size(), 1);
-    QVERIFY(app.Terminate());
-
+    screen = app.WaitForScreen([&](const QImage& shown) { return find(shown, QStringLiteral("7(个)"), page).size() == 1; },
+                               QStringLiteral("storage_manage_view_stock"));
+    QCOMPARE(find(screen, QStringLiteral("7(个)"), page).size(), 1);
     QString why;
+    QVERIFY2(app.Terminate(&why), qPrintable(why));
+
     QVERIFY2(app.OpenDatabase(&why), qPrintable(why));
     QCOMPARE(Scalar(QStringLiteral("SELECT COUNT(*) FROM tb_storage WHERE name='仓库'")), QStringLiteral("1"));
 }

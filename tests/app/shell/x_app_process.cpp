@@ -110,13 +110,20 @@ bool XAppProcess::Start(const QStringList& extra, const QStringList& environment
     process_.setProcessEnvironment(environment);
     process_.setProcessChannelMode(isOutputKept_ ? QProcess::SeparateChannels : QProcess::ForwardedChannels);
     process_.start(QStringLiteral(QAV_APP_PATH), QStringList{QStringLiteral("--data-root"), GetDataRoot()} + extra);
-    return process_.waitForStarted(30000);
+    return process_.waitForStarted(PATIENCE);
 }
 
-bool XAppProcess::Terminate()
+bool XAppProcess::Terminate(QString* why)
 {
     process_.terminate(); // SIGTERM
-    return process_.waitForFinished(60000) && process_.exitStatus() == QProcess::NormalExit && process_.exitCode() == 0;
+    const bool ended = process_.waitForFinished(PATIENCE);
+    const bool normal = ended && process_.exitStatus() == QProcess::NormalExit && process_.exitCode() == 0;
+    if (why && !normal)
+        *why = !ended ? QStringLiteral("QavApp still runs after SIGTERM")
+                      : QStringLiteral("QavApp ended with code %1%2")
+                            .arg(process_.exitCode())
+                            .arg(process_.exitStatus() == QProcess::CrashExit ? QStringLiteral(" (crashed)") : QString());
+    return normal;
 }
 
 bool XAppProcess::CreateDataRoot(QString* why)
@@ -127,6 +134,8 @@ bool XAppProcess::CreateDataRoot(QString* why)
             *why = QStringLiteral("QavApp did not start");
         return false;
     }
+    // A SIGTERM as soon as the window shows may come before the program handles it (it then ends
+    // as killed): the window is awaited painted, its event loop running.
     if (!WaitForMainWindow(&seen)) {
         if (why)
             *why = QStringLiteral("no main window; seen: ") + seen.join(QStringLiteral(" | "))
@@ -134,11 +143,8 @@ bool XAppProcess::CreateDataRoot(QString* why)
                                                             : QStringLiteral("; ended with ") + QString::number(process_.exitCode()));
         return false;
     }
-    if (!Terminate()) {
-        if (why)
-            *why = QStringLiteral("QavApp did not end normally");
+    if (!Terminate(why))
         return false;
-    }
     if (!QFile::exists(GetDatabasePath())) {
         if (why)
             *why = QStringLiteral("no database.db in the data root");
@@ -253,7 +259,7 @@ QList<XTopWindow> XAppProcess::GetProgramWindows() const
     return shown;
 }
 
-bool XAppProcess::WaitForMainWindow(QStringList* seen, int msec)
+bool XAppProcess::WaitForMainWindowShown(QStringList* seen, int msec) const
 {
     QElapsedTimer timer;
     timer.start();
@@ -263,14 +269,31 @@ bool XAppProcess::WaitForMainWindow(QStringList* seen, int msec)
             if (seen && !seen->contains(window.title))
                 seen->append(window.title);
         }
-        if (windows.size() == 1 && windows.first().title == MAIN_TITLE) {
-            Wait(1500); // let the first paint settle
-            CalibrateText(Grab(), QStringLiteral("过滤"), CommandArea(windows.first().geometry));
+        if (windows.size() == 1 && windows.first().title == MAIN_TITLE)
             return true;
-        }
         Wait(100);
     }
     return false;
+}
+
+bool XAppProcess::WaitForMainWindow(QStringList* seen, int msec)
+{
+    if (!WaitForMainWindowShown(seen, msec))
+        return false;
+    // The window is there before it has painted (a busy machine may take seconds): the search is
+    // calibrated once the command dock's label shows, whatever window the program shows over it
+    // meanwhile. The label lies at the window's lower right, in the default layout and in a window
+    // restored larger; the window may still be placed and sized after it first showed.
+    QElapsedTimer timer;
+    timer.start();
+    for (;;) {
+        const QRect main = GetMainWindowRect();
+        if (CalibrateText(Grab(), QStringLiteral("过滤"), QRect(main.right() - 340, main.bottom() - 120, 340, 120)))
+            return true;
+        if (timer.elapsed() >= msec || process_.state() != QProcess::Running)
+            return false;
+        Wait(100);
+    }
 }
 
 bool XAppProcess::WaitForMainWindowPainted(int msec) const
@@ -338,6 +361,22 @@ bool XAppProcess::WaitForOnlyMainWindow(int msec) const
     return false;
 }
 
+bool XAppProcess::WaitForInputFocus(const XTopWindow& window, int msec)
+{
+    QElapsedTimer timer;
+    timer.start();
+    do {
+        xcb_get_input_focus_reply_t* focus =
+            xcb_get_input_focus_reply(Connection(), xcb_get_input_focus(Connection()), nullptr);
+        const bool focused = focus && focus->focus == window.id;
+        free(focus);
+        if (focused)
+            return true;
+        Wait(50);
+    } while (timer.elapsed() < msec);
+    return false;
+}
+
 xcb_connection_t* XAppProcess::Connection()
 {
     if (!connection_)
@@ -394,8 +433,9 @@ void XAppProcess::MoveTo(const QPoint& point)
 void XAppProcess::Click(const QPoint& point, int button)
 {
     MoveTo(point);
+    // The press and the release reach the server together: a button held as long as this test may
+    // be held up on a busy machine would repeat on a scroll bar's track or start a drag.
     Fake(XCB_BUTTON_PRESS, uint8_t(button));
-    Wait(30);
     Fake(XCB_BUTTON_RELEASE, uint8_t(button));
     Wait(100);
 }
@@ -403,11 +443,12 @@ void XAppProcess::Click(const QPoint& point, int button)
 void XAppProcess::DoubleClick(const QPoint& point)
 {
     MoveTo(point);
+    // The four events reach the server at once: it stamps them with its own time, so that the two
+    // clicks are one double click however long this test is held up (a busy machine), and the
+    // program tells them as such however late it reads them.
     for (int i = 0; i < 2; ++i) {
         Fake(XCB_BUTTON_PRESS, 1);
-        Wait(20);
         Fake(XCB_BUTTON_RELEASE, 1);
-        Wait(40);
     }
     Wait(100);
 }
@@ -424,8 +465,8 @@ void XAppProcess::Key(uint32_t keysym, bool control, bool shift)
         Fake(XCB_KEY_PRESS, controlCode);
     if (shift)
         Fake(XCB_KEY_PRESS, shiftCode);
+    // No wait between press and release: a held key repeats after the server's delay.
     Fake(XCB_KEY_PRESS, code);
-    Wait(15);
     Fake(XCB_KEY_RELEASE, code);
     if (shift)
         Fake(XCB_KEY_RELEASE, shiftCode);
@@ -451,11 +492,15 @@ void XAppProcess::TypeLine(const QString& line)
 QImage XAppProcess::Grab(const QString& name) const
 {
     const QImage image = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
-    if (!name.isEmpty()) {
-        QDir().mkpath(QStringLiteral(QAV_SCREENSHOT_DIR));
-        image.save(QStringLiteral(QAV_SCREENSHOT_DIR) + QLatin1Char('/') + name + QStringLiteral(".png"));
-    }
+    if (!name.isEmpty())
+        Save(image, name);
     return image;
+}
+
+void XAppProcess::Save(const QImage& screen, const QString& name)
+{
+    QDir().mkpath(QStringLiteral(QAV_SCREENSHOT_DIR));
+    screen.save(QStringLiteral(QAV_SCREENSHOT_DIR) + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
 
 int XAppProcess::textPixelSize_ = 0;
@@ -747,7 +792,7 @@ bool ConfigureWindow(uint32_t id, const QRect& to)
 
 QRect XAppProcess::StretchMainWindow(const QRect& to) const
 {
-    for (int waited = 0; waited < 10000 && GetMainWindowRect() != to; waited += 1000) {
+    for (int waited = 0; waited < PATIENCE && GetMainWindowRect() != to; waited += 1000) {
         for (const XTopWindow& window : GetProgramWindows()) {
             if (window.title == MAIN_TITLE)
                 ConfigureWindow(window.id, to);
@@ -760,15 +805,43 @@ QRect XAppProcess::StretchMainWindow(const QRect& to) const
 QList<QRect> XAppProcess::WaitForText(const QString& text, const QRect& within, int msec, const QColor& colour,
                                       int pixelSize, bool isCentred) const
 {
+    QList<QRect> found;
+    WaitForScreen(
+        [&](const QImage& screen) {
+            found = FindText(screen, text, colour, within, pixelSize, isCentred);
+            return !found.isEmpty();
+        },
+        QString(), msec);
+    return found;
+}
+
+bool XAppProcess::WaitForNewText(const QImage& before, const QString& text, const QRect& within, const QColor& colour,
+                                 int msec) const
+{
+    const QImage was = before.copy(within);
+    bool shown = false;
+    WaitForScreen(
+        [&](const QImage& screen) {
+            shown = screen.copy(within) != was && !FindText(screen, text, colour, within).isEmpty();
+            return shown;
+        },
+        QString(), msec);
+    return shown;
+}
+
+QImage XAppProcess::WaitForScreen(const std::function<bool(const QImage&)>& isReached, const QString& name,
+                                  int msec) const
+{
     QElapsedTimer timer;
     timer.start();
-    do {
-        const QList<QRect> found = FindText(Grab(), text, colour, within, pixelSize, isCentred);
-        if (!found.isEmpty())
-            return found;
+    QImage screen = Grab();
+    while (!isReached(screen) && timer.elapsed() < msec) {
         Wait(250);
-    } while (timer.elapsed() < msec);
-    return {};
+        screen = Grab();
+    }
+    if (!name.isEmpty())
+        Save(screen, name);
+    return screen;
 }
 
 bool XAppProcess::TypeCommand(const QString& line)

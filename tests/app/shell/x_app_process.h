@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 struct xcb_connection_t;
@@ -42,6 +43,9 @@ public:
 
     // The title of the main window of the local edition on the enterprise the first start creates.
     static const QString MAIN_TITLE;
+    // How long a wait for a state of the program lasts at most: long enough for a program under
+    // the sanitizers on a machine loaded many times over; a wait ends as soon as its state is there.
+    static constexpr int PATIENCE = 120000;
 
     QString GetDataRoot() const;
     QString GetDatabasePath() const;
@@ -53,8 +57,9 @@ public:
     // Starts QavApp on the data root (local mode, no cloud service unless `extra` names one).
     // `environment` lines "NAME=value" set a variable for the program, a bare "NAME" removes it.
     bool Start(const QStringList& extra = {}, const QStringList& environment = {});
-    // SIGTERM and the wait for a normal end; true when the program ended by itself with code 0.
-    bool Terminate();
+    // SIGTERM and the wait for a normal end; true when the program ended by itself with code 0
+    // (`why` tells how it ended otherwise).
+    bool Terminate(QString* why = nullptr);
     // Starts on an empty root, waits for the main window and stops again: the database, the
     // administrator and the enterprise exist afterwards, ready to be seeded.
     bool CreateDataRoot(QString* why = nullptr);
@@ -75,20 +80,23 @@ public:
     static QList<XTopWindow> ListTopWindows();
     QList<XTopWindow> GetProgramWindows() const;
     // Waits until the main window is shown and the only shown window of the program (titles seen
-    // meanwhile are collected in `seen`); true when it was. The text search is then calibrated on
-    // the command dock's filter label.
-    bool WaitForMainWindow(QStringList* seen = nullptr, int msec = 120000);
+    // meanwhile are collected in `seen`), then until the text search has been calibrated on the
+    // command dock's filter label, painted (`msec` for each); true when both happened.
+    bool WaitForMainWindow(QStringList* seen = nullptr, int msec = PATIENCE);
     // Waits until the main window is the only shown window of the program and has painted its
     // ribbon (more than a few colours there). It looks every few milliseconds and calibrates
     // nothing, so that it returns about when a person would see the window; for timing starts.
-    bool WaitForMainWindowPainted(int msec = 120000) const;
+    bool WaitForMainWindowPainted(int msec = PATIENCE) const;
     // The main window's place on the screen (empty when it is not shown).
     QRect GetMainWindowRect() const;
     // Waits for a shown window of the program whose title contains `title` (an empty title matches
     // a window without title, such as a menu or a pop-up) that is not the main window.
-    bool WaitForWindow(const QString& title, XTopWindow* found = nullptr, int msec = 10000) const;
+    bool WaitForWindow(const QString& title, XTopWindow* found = nullptr, int msec = PATIENCE) const;
     // Waits until no shown window of the program but the main window is left.
-    bool WaitForOnlyMainWindow(int msec = 10000) const;
+    bool WaitForOnlyMainWindow(int msec = PATIENCE) const;
+    // Waits until the X server's keyboard focus is on `window`: the program has activated it, and
+    // keys typed from now on reach it (and not the window that had the focus before).
+    bool WaitForInputFocus(const XTopWindow& window, int msec = PATIENCE);
 
     // Parts of the main window in its default layout (screen rectangles, `main` its place): the
     // ribbon's tab names, the ribbon's buttons, the navigation tree, the view dock's tabs, the view
@@ -107,9 +115,12 @@ public:
     // main window into one.
     QPoint MainPoint(int x, int y) const;
     void MoveTo(const QPoint& point);
+    // A click and a double click: the button's presses and releases reach the X server at once.
     void Click(const QPoint& point, int button = 1);
     void DoubleClick(const QPoint& point);
-    // A key by its X key symbol (X11/keysymdef.h), with Control and Shift held when asked.
+    // A key by its X key symbol (X11/keysymdef.h), with Control and Shift held when asked. The
+    // press and the release reach the X server together, so that a test held up between them
+    // never holds the key long enough for the server to repeat it.
     void Key(uint32_t keysym, bool control = false, bool shift = false);
     // Types printable ASCII text key by key (Shift where the key map needs it).
     void Type(const QString& text);
@@ -143,7 +154,7 @@ public:
     QStringList ReadLog() const;
     // Waits until the log holds a line containing `needle` after the first `from` lines; the
     // index of that line, or -1.
-    int WaitForLog(const QString& needle, int from = 0, int msec = 15000) const;
+    int WaitForLog(const QString& needle, int from = 0, int msec = PATIENCE) const;
 
     // Waits `msec` while the test's own events are handled.
     static void Wait(int msec);
@@ -153,8 +164,17 @@ public:
     QRect StretchMainWindow(const QRect& to) const;
     // Waits until `text` shows in `colour` inside `within` (FindText's pixel size and centring);
     // its places, empty when it did not show within `msec`.
-    QList<QRect> WaitForText(const QString& text, const QRect& within, int msec = 15000,
+    QList<QRect> WaitForText(const QString& text, const QRect& within, int msec = PATIENCE,
                              const QColor& colour = Qt::black, int pixelSize = 0, bool isCentred = false) const;
+    // Waits until `within` shows otherwise than on `before` (grabbed before the step that makes the
+    // text: an earlier message of the same text in the command dock) and `text` shows there in
+    // `colour`; true when it did.
+    bool WaitForNewText(const QImage& before, const QString& text, const QRect& within, const QColor& colour,
+                        int msec = PATIENCE) const;
+    // Grabs the screen until `isReached` holds for the picture or `msec` passed; the last picture
+    // (saved as Grab saves it when a name is given), for the test to check what it shows.
+    QImage WaitForScreen(const std::function<bool(const QImage&)>& isReached, const QString& name = QString(),
+                         int msec = PATIENCE) const;
     // Types `line` into the command dock's command line (the field left of its filter label, found
     // in the main window's lower right) and Return; false when the label is not found.
     bool TypeCommand(const QString& line);
@@ -168,6 +188,10 @@ private:
     xcb_connection_t* Connection();
     uint8_t KeyCode(uint32_t keysym, bool* shift);
     void Fake(uint8_t type, uint8_t detail, int x = 0, int y = 0);
+    // Waits until the main window is the only shown window of the program (titles seen meanwhile
+    // are collected in `seen`).
+    bool WaitForMainWindowShown(QStringList* seen, int msec) const;
+    static void Save(const QImage& screen, const QString& name);
 
     static int textPixelSize_;
 

@@ -580,8 +580,9 @@ private slots:
 
         ClickTab(opened);
         if (row.editUnsaved) {
-            // Raised with its edit unsaved: the same view, the edit and the old figure kept.
-            QTest::qWait(300);
+            // Raised with its edit unsaved: the same view, the edit and the old figure kept, once the
+            // dock has marked its tab out of date.
+            QTRY_COMPARE(Tabs()->tabToolTip(Tabs()->currentIndex()), XLanguage::Tr(30051).arg(opened->GetTitle()));
             QCOMPARE(Current(), opened.data());
             QVERIFY2(row.editKept(), qPrintable(CurrentTabText()));
             QCOMPARE(row.figure(), row.before);

@@ -74,6 +74,27 @@ bool XFormatTool::MoneyInt64FromDouble(double value, qint64& hundredths)
     return ParseMoneyInt64(QString::number(value, 'f', 6), hundredths);
 }
 
+bool XFormatTool::MultiplyMoney(double amount, qint64 unitHundredths, qint64& hundredths)
+{
+    const double product = amount * double(unitHundredths);
+    // 2^63 is exact in double; every double below it and at or above -2^63 converts without
+    // overflow (the cast alone is undefined outside that range).
+    const double limit = 9223372036854775808.0;
+    if (!std::isfinite(product) || product >= limit || product < -limit)
+        return false;
+    hundredths = qint64(product);
+    return true;
+}
+
+bool XFormatTool::AddMoney(qint64 a, qint64 b, qint64& sum)
+{
+    qint64 result = 0;
+    if (__builtin_add_overflow(a, b, &result))
+        return false;
+    sum = result;
+    return true;
+}
+
 QString XFormatTool::QuoteValue(const QString& value)
 {
     if (value.size() <= QUOTE_LIMIT)

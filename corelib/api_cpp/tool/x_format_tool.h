@@ -27,6 +27,14 @@ public:
     // and is not cut to 28), then cut to hundredths: 12.345 gives 1234. False for NaN, infinity or
     // an amount outside 64 bits.
     static bool MoneyInt64FromDouble(double value, qint64& hundredths);
+    // The one checked product of an amount and a money value: `amount` units at `unitHundredths`,
+    // computed in double as every line's money always was and cut toward zero. False, and
+    // `hundredths` untouched, when the amount is not finite or the product leaves 64 bits, so that
+    // no quantity can turn a line's money or a document's sum into a wrapped, negative figure.
+    static bool MultiplyMoney(double amount, qint64 unitHundredths, qint64& hundredths);
+    // The one checked sum of two money values in hundredths. False, and `sum` untouched, when the
+    // sum leaves 64 bits.
+    static bool AddMoney(qint64 a, qint64 b, qint64& sum);
     // A value quoted in a message, "[value]": at most QUOTE_LIMIT characters of it, a longer one cut
     // and ended with "…", so that a warning about a huge name does not fill the command dock.
     static QString QuoteValue(const QString& value);

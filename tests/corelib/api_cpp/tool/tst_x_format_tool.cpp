@@ -111,6 +111,64 @@ private slots:
         QCOMPARE(XFormatTool::MoneyInt64FromDouble(value, hundredths), ok);
         QCOMPARE(hundredths, expected);
     }
+    // Amount × money and sums at and beyond the 64-bit range: a refused result leaves the target
+    // as it was, so no caller can store a wrapped figure.
+    void checkedMoney_data()
+    {
+        const qint64 max = std::numeric_limits<qint64>::max();
+        const qint64 min = std::numeric_limits<qint64>::min();
+        QTest::addColumn<double>("amount");
+        QTest::addColumn<qint64>("unit");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<qint64>("expected");
+        QTest::newRow("plain") << 3.0 << qint64(2000) << true << qint64(6000);
+        QTest::newRow("fraction cut toward zero") << 1.5 << qint64(333) << true << qint64(499);
+        QTest::newRow("negative cut toward zero") << -1.5 << qint64(333) << true << qint64(-499);
+        QTest::newRow("zero amount") << 0.0 << max << true << qint64(0);
+        QTest::newRow("largest below 2^63") << 1.0 << qint64(1) << true << qint64(1);
+        QTest::newRow("20 digits") << 99999999999999999999.0 << qint64(2000) << false << qint64(-1);
+        QTest::newRow("17 digits") << 10000000000000000.0 << qint64(2000) << false << qint64(-1);
+        QTest::newRow("2^63 exactly") << 9223372036854775808.0 << qint64(1) << false << qint64(-1);
+        QTest::newRow("-2^63 fits") << -9223372036854775808.0 << qint64(1) << true << min;
+        QTest::newRow("below -2^63") << -2.0 << max << false << qint64(-1);
+        QTest::newRow("nan") << std::numeric_limits<double>::quiet_NaN() << qint64(1) << false << qint64(-1);
+        QTest::newRow("infinity times 0") << std::numeric_limits<double>::infinity() << qint64(0) << false
+                                           << qint64(-1);
+    }
+    void checkedMoney()
+    {
+        QFETCH(double, amount);
+        QFETCH(qint64, unit);
+        QFETCH(bool, ok);
+        QFETCH(qint64, expected);
+        qint64 hundredths = -1;
+        QCOMPARE(XFormatTool::MultiplyMoney(amount, unit, hundredths), ok);
+        QCOMPARE(hundredths, expected);
+    }
+    void checkedSum_data()
+    {
+        const qint64 max = std::numeric_limits<qint64>::max();
+        const qint64 min = std::numeric_limits<qint64>::min();
+        QTest::addColumn<qint64>("a");
+        QTest::addColumn<qint64>("b");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<qint64>("expected");
+        QTest::newRow("plain") << qint64(150) << qint64(-50) << true << qint64(100);
+        QTest::newRow("at the top") << max - 1 << qint64(1) << true << max;
+        QTest::newRow("over the top") << max << qint64(1) << false << qint64(-1);
+        QTest::newRow("at the bottom") << min + 1 << qint64(-1) << true << min;
+        QTest::newRow("under the bottom") << min << qint64(-1) << false << qint64(-1);
+    }
+    void checkedSum()
+    {
+        QFETCH(qint64, a);
+        QFETCH(qint64, b);
+        QFETCH(bool, ok);
+        QFETCH(qint64, expected);
+        qint64 sum = -1;
+        QCOMPARE(XFormatTool::AddMoney(a, b, sum), ok);
+        QCOMPARE(sum, expected);
+    }
 
     void lineAngle_data()
     {

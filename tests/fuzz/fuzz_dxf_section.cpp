@@ -1,8 +1,10 @@
 // libFuzzer target of the DXF reader of section outlines: any byte stream is read, reduced, parsed
-// and joined into outlines without crashing, and every outline it gives has finite points whose
-// bulges stay within -1..1, each point belonging to its outline.
+// and joined into outlines without crashing, only a drawing that runs to its EOF record gives
+// outlines, and every outline it gives has finite points whose bulges stay within -1..1, each point
+// belonging to its outline.
 #include "api_cpp/entity/material/x_section_polyline_entity.h"
 #include "ui/opengl/x_dxf_section_reader.h"
+#include <QByteArray>
 #include <QLoggingCategory>
 #include <cmath>
 #include <cstddef>
@@ -42,6 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Check(read || reader.GetDxfPreviewList().isEmpty());
     Check(read || !info.GetInfo().isEmpty());
     Check(reader.GetDxfSegmentList().isEmpty());
+    Check(!read || QByteArray::fromRawData(reinterpret_cast<const char*>(data), int(size)).toUpper().contains("EOF"));
     for (const XSectionPolylineEntity* outline : reader.GetDxfPreviewList()) {
         Check(outline->GetPointSize() >= 2);
         for (const XSectionPolylinePointEntity* point : outline->GetPointList()) {

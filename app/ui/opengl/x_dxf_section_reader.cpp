@@ -25,36 +25,127 @@ namespace {
 
 const double kPi = 3.141592653589793;
 
+// The entities the import reads; SanitizeDxf numbers them in its refusals, and the other checks
+// number them the same way.
+const QSet<QByteArray>& ReadEntities()
+{
+    static const QSet<QByteArray> entities{"LINE", "ARC", "POLYLINE", "VERTEX", "LWPOLYLINE"};
+    return entities;
+}
+
+// The lines of a DXF text one after another, trimmed (so CR LF and right-aligned group codes read
+// alike), with the number of the line last given.
+class XDxfLines
+{
+public:
+    explicit XDxfLines(const QByteArray& text) : text_(text) {}
+    // False at the end of the text.
+    bool Next(QByteArray& line)
+    {
+        if (from_ >= text_.size())
+            return false;
+        int end = text_.indexOf('\n', from_);
+        if (end < 0)
+            end = text_.size();
+        line = text_.mid(from_, end - from_).trimmed();
+        from_ = end + 1;
+        ++number_;
+        return true;
+    }
+    int Number() const { return number_; }
+
+private:
+    const QByteArray& text_;
+    int from_ = 0;
+    int number_ = 0;
+};
+
 // The entities the import reads (each light polyline vertex counts as one), counted on the raw
 // group pairs before anything is built; stops counting once past `limit`.
 int CountEntities(const QByteArray& text, int limit)
 {
-    static const QSet<QByteArray> counted{"LINE", "ARC", "POLYLINE", "VERTEX", "LWPOLYLINE"};
     int count = 0;
     bool light = false;
-    int from = 0;
-    const auto nextLine = [&](QByteArray& line) {
-        if (from >= text.size())
-            return false;
-        int end = text.indexOf('\n', from);
-        if (end < 0)
-            end = text.size();
-        line = text.mid(from, end - from).trimmed();
-        from = end + 1;
-        return true;
-    };
+    XDxfLines lines(text);
     QByteArray code;
     QByteArray value;
-    while (count <= limit && nextLine(code) && nextLine(value)) {
+    while (count <= limit && lines.Next(code) && lines.Next(value)) {
         if (code == "0") {
             const QByteArray name = value.toUpper();
             light = name == "LWPOLYLINE";
-            count += counted.contains(name) ? 1 : 0;
+            count += ReadEntities().contains(name) ? 1 : 0;
         } else if (light && code == "10") {
             ++count;
         }
     }
     return count;
+}
+
+// What a drawing that ends before its end lost, for the refusal; empty when its group pairs run to
+// the "0 / EOF" record with every section closed by "0 / ENDSEC" (what follows EOF is not read).
+// dxflib reads a cut file as far as it goes and says nothing, so a file cut inside an outline
+// would import a part of the drawing. At the cut, the last entity is named when it is surely not
+// whole: a light polyline with fewer vertices than its count (group 90), a polyline without its
+// SEQEND. A text that is no group stream is left to SanitizeDxf.
+QString CutOfDrawing(const QByteArray& text)
+{
+    XDxfLines lines(text);
+    bool inSection = false;
+    QByteArray section;  // the open section's name (group 2 after "0 / SECTION")
+    QByteArray type;     // the record last begun
+    int entity = 0;      // the number of the last entity the import reads, as SanitizeDxf counts
+    int polyline = 0;    // the number of a polyline still taking vertices, or 0
+    int announced = 0;   // vertex count and vertices read of the light polyline last begun
+    int vertices = 0;
+    const auto sectionName = [&section]() {
+        return section.isEmpty() ? QStringLiteral("SECTION")
+                                 : QString::fromUtf8(section.left(32)) + QStringLiteral("段");
+    };
+    QByteArray codeLine;
+    QByteArray value;
+    while (lines.Next(codeLine)) {
+        bool isCode = false;
+        const int code = codeLine.toInt(&isCode);
+        if (!lines.Next(value))
+            break; // the last group lost its value, or the file ends in its code
+        if (!isCode)
+            return QString();
+        if (code == 2 && type == "SECTION") {
+            section = value;
+        } else if (code == 90 && type == "LWPOLYLINE") {
+            announced = value.toInt();
+        } else if (code == 10 && type == "LWPOLYLINE") {
+            ++vertices;
+        } else if (code == 0) {
+            type = value.toUpper();
+            if (type == "EOF" || type == "SECTION") {
+                if (inSection)
+                    return sectionName() + QStringLiteral("缺少ENDSEC");
+                if (type == "EOF")
+                    return QString();
+                inSection = true;
+                section.clear();
+            } else if (type == "ENDSEC") {
+                inSection = false;
+            }
+            entity += ReadEntities().contains(type) ? 1 : 0;
+            polyline = type == "POLYLINE" ? entity : type == "VERTEX" ? polyline : 0;
+            announced = 0;
+            vertices = 0;
+        }
+    }
+    if (!inSection)
+        return QStringLiteral("缺少EOF");
+    // The section's name comes from the file: no placeholder of arg() may be in its text.
+    const QString where = sectionName() + QStringLiteral("的第");
+    if (polyline > 0)
+        return where + QString::number(polyline) + QStringLiteral("个图元（POLYLINE）缺少SEQEND");
+    if (type == "LWPOLYLINE" && vertices < announced)
+        return where + QString::number(entity)
+            + QStringLiteral("个图元（LWPOLYLINE）应有%1个顶点，只有%2个").arg(announced).arg(vertices);
+    if (ReadEntities().contains(type))
+        return sectionName() + QStringLiteral("在第%1个图元（%2）处中断").arg(entity).arg(QString::fromLatin1(type));
+    return sectionName() + QStringLiteral("缺少ENDSEC");
 }
 
 // The point halfway along the arc (or line) from a to b with the DXF bulge: the chord's middle
@@ -138,7 +229,6 @@ bool XDxfSectionReader::SanitizeDxf(const QByteArray& text, std::string& out, XI
 {
     static const QSet<QByteArray> kept{"SECTION", "ENDSEC", "EOF", "BLOCK", "ENDBLK", "LINE", "ARC",
                                         "POLYLINE", "VERTEX", "SEQEND", "LWPOLYLINE"};
-    const QList<QByteArray> lines = text.split('\n');
     QVector<QPair<int, QByteArray>> record; // the pairs of one entity, flushed at the next code 0
     bool keep = true;
     const auto flush = [&]() {
@@ -161,18 +251,20 @@ bool XDxfSectionReader::SanitizeDxf(const QByteArray& text, std::string& out, XI
         }
         record.clear();
     };
-    static const QSet<QByteArray> entities{"LINE", "ARC", "POLYLINE", "VERTEX", "LWPOLYLINE"};
+    const QSet<QByteArray>& entities = ReadEntities();
     int entity = 0; // the number of the entity in the file, counting those the import reads
     QByteArray type;
-    for (int i = 0; i + 1 < lines.size(); i += 2) {
+    XDxfLines lines(text);
+    QByteArray codeLine;
+    QByteArray value;
+    while (lines.Next(codeLine) && lines.Next(value)) {
         bool isCode = false;
-        const int code = lines.at(i).trimmed().toInt(&isCode);
+        const int code = codeLine.toInt(&isCode);
         if (!isCode || code < 0 || code > 1071) {
-            info.Append(QStringLiteral("DXF文件格式错误：第") + QString::number(i + 1) + QStringLiteral("行不是组码"));
+            info.Append(QStringLiteral("DXF文件格式错误：第") + QString::number(lines.Number() - 1) + QStringLiteral("行不是组码"));
             info.SetError();
             return false;
         }
-        const QByteArray value = lines.at(i + 1).trimmed();
         if (code == 0) {
             flush();
             type = value.toUpper();
@@ -190,7 +282,7 @@ bool XDxfSectionReader::SanitizeDxf(const QByteArray& text, std::string& out, XI
                                 .arg(QString::fromLatin1(type))
                                 .arg(code)
                                 .arg(QString::fromUtf8(value.left(32)))
-                                .arg(i + 2));
+                                .arg(lines.Number()));
                 info.SetError();
                 return false;
             }
@@ -212,6 +304,19 @@ bool XDxfSectionReader::ReadDxfStream(std::istream& stream, XInfo& info)
     }
     if (text.size() > MAX_FILE_BYTES) {
         info.Append(QStringLiteral("DXF文件过大"));
+        info.SetError();
+        return false;
+    }
+    // Binary DXF is not read: its group stream is not text.
+    if (text.startsWith("AutoCAD Binary DXF")) {
+        info.Append(QStringLiteral("DXF文件格式错误：不支持二进制DXF，请另存为文本（ASCII）DXF"));
+        info.SetError();
+        return false;
+    }
+    // A cut file is refused as a whole: what dxflib would read of it is not the drawing.
+    const QString cut = CutOfDrawing(text);
+    if (!cut.isEmpty()) {
+        info.Append(QStringLiteral("DXF文件不完整（") + cut + QStringLiteral("）"));
         info.SetError();
         return false;
     }

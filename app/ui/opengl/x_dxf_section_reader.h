@@ -42,7 +42,8 @@ public:
     void ClearDxfImport();
     // Reads the file (opened with QFile, so any path works) and builds the outlines into the import
     // preview list. False with a message, which begins with the file's name, when the file cannot be
-    // read or holds nothing importable.
+    // read, ends before its end (an entity, a section or the final EOF cut off; nothing of it is
+    // read then) or holds nothing importable.
     bool ReadDxfFile(const QString& path, qav::core::XInfo& info);
     bool ReadDxfStream(std::istream& stream, qav::core::XInfo& info);
     // The drawing reduced to what the import reads (lines, arcs, polylines and their vertices),

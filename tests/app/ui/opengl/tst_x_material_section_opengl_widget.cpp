@@ -173,6 +173,10 @@ private slots:
         QTest::newRow("a polyline vertex with bulge beyond 1 is split at its arc's middle")
             << "polyline_wide_bulge.dxf"
             << QList<Outline>{{{0, 0, 0}, {20, 0, 0.6681786f}, {10, 24.142136f, 0.6681786f}}};
+        QTest::newRow("a drawing with header, tables and objects gives its light polyline and polyline")
+            << "two_outlines.dxf"
+            << QList<Outline>{{{0, 0, 0}, {60, 0, 0}, {60, 40, 0}, {0, 40, 0}},
+                              {{10, 10, 0}, {50, 10, 0}, {50, 30, 0}, {10, 30, 0}}};
     }
     void outlinesOfFixtures()
     {
@@ -207,7 +211,8 @@ private slots:
         XInfo info;
         QVERIFY(!reader.ReadDxfFile(Fixture(QStringLiteral("lone_arc_circle.dxf")), info));
         QVERIFY(reader.GetDxfPreviewList().isEmpty());
-        QVERIFY(!info.GetInfo().isEmpty());
+        // The drawing is whole: its refusal says it holds nothing, not that it is cut.
+        QCOMPARE(info.GetInfo(), QStringLiteral("lone_arc_circle.dxf：DXF文件中没有可导入的多段线、直线或圆弧"));
     }
 
     // The file is opened by Qt, so a path with Chinese characters and a space imports.
@@ -285,6 +290,7 @@ private slots:
                                                               QStringLiteral("绝对值不超过1000000000")};
         QTest::newRow("arc of infinite radius") << "arc_infinite_radius.dxf"
                                                 << QStringList{QStringLiteral("第1个图元（ARC）的组码40不是有效数字：inf")};
+        QTest::newRow("binary DXF") << "binary.dxf" << QStringList{QStringLiteral("不支持二进制DXF")};
     }
     void badValuesRefuseTheFileNamingTheEntity()
     {
@@ -532,6 +538,78 @@ private slots:
         QCOMPARE(list_.first()->GetEnterpriseId(), QStringLiteral("ent-1"));
         view.StateSwitch(qav::core::GiveUp);
         QVERIFY(list_.first()->GetIsDelEntityState());
+    }
+
+    // A drawing cut short (inside an entity, between entities, before ENDSEC or EOF, mid-number) is
+    // refused naming the file and what was cut, and nothing is placed into the section: a file cut
+    // inside its second outline once placed the first and saved it. The whole drawing gives both.
+    void cutDrawingIsRefused_data()
+    {
+        QFile source(Fixture(QStringLiteral("two_outlines.dxf")));
+        QVERIFY(source.open(QIODevice::ReadOnly));
+        const QByteArray whole = source.readAll();
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("cut");
+        // The text up to `extra` bytes past the occurrence of `marker` (after `skip` others).
+        const auto before = [&whole](const QByteArray& marker, int extra = 0, int skip = 0) {
+            int at = whole.indexOf(marker);
+            for (int i = 0; i < skip && at >= 0; ++i)
+                at = whole.indexOf(marker, at + 1);
+            return at < 0 ? QByteArray("marker not found: " + marker) : whole.left(at + extra);
+        };
+        QTest::newRow("inside a light polyline's vertices")
+            << before(" 10\n60.0\n 20\n40.0") << QStringLiteral("ENTITIES段的第1个图元（LWPOLYLINE）应有4个顶点，只有2个");
+        QTest::newRow("inside a polyline's vertices")
+            << before("  0\nVERTEX", 0, 2) << QStringLiteral("ENTITIES段的第2个图元（POLYLINE）缺少SEQEND");
+        QTest::newRow("between entities")
+            << before("  0\nPOLYLINE") << QStringLiteral("ENTITIES段在第1个图元（LWPOLYLINE）处中断");
+        QTest::newRow("last line cut mid-number")
+            << before(" 20\n40.0\n  0\nPOLYLINE", 5) << QStringLiteral("ENTITIES段在第1个图元（LWPOLYLINE）处中断");
+        QTest::newRow("before ENDSEC")
+            << before("  0\nENDSEC\n  0\nSECTION\n  2\nOBJECTS") << QStringLiteral("ENTITIES段缺少ENDSEC");
+        QTest::newRow("a group code without its value")
+            << before("  0\nENDSEC\n  0\nEOF", 3) << QStringLiteral("OBJECTS段缺少ENDSEC");
+        QTest::newRow("before EOF") << before("  0\nEOF") << QStringLiteral("缺少EOF");
+        QTest::newRow("whole") << whole << QString();
+    }
+    void cutDrawingIsRefused()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, cut);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("截面.dxf"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(text);
+        file.close();
+        XTestSectionWidget view(&list_);
+        QVERIFY(view.Show());
+        XModalHook::Scope hook([&path](const XModalHook::Request& request) -> QVariant {
+            return request.kind == XModalHook::Kind::OpenFile ? QVariant(path) : QVariant();
+        });
+        QSignalSpy messages(&view, &XOpenGLWidget::SendCommandMsg);
+        QSignalSpy changed(&view, &XOpenGLWidget::OnChanged);
+        view.StateSwitch(ImportDxf); // opens the file dialog and reads at once
+        if (cut.isEmpty()) {
+            QCOMPARE(view.GetDxfPreviewList().size(), 2);
+            Click(&view, view.Pixel(QVector3D(50, 50, 0)));
+            QCOMPARE(list_.size(), 2);
+            QVERIFY(Messages(messages).contains(QStringLiteral("导入多边形2个")));
+            return;
+        }
+        QVERIFY(!messages.isEmpty());
+        QCOMPARE(Messages(messages).last(), QStringLiteral("截面.dxf：DXF文件不完整（") + cut + QStringLiteral("）"));
+        QCOMPARE(messages.last().at(0).value<XInfo>().GetType(), XInfoType(1));
+        QVERIFY(!Messages(messages).contains(QStringLiteral("请指定插入基点坐标")));
+        QCOMPARE(view.GetState(), ImportDxf);
+        QCOMPARE(view.GetOperationStep(), 0);
+        QVERIFY(view.GetDxfPreviewList().isEmpty());
+        // The click that placed the outline now asks for a file again; the section has nothing new.
+        Click(&view, view.Pixel(QVector3D(50, 50, 0)));
+        QCOMPARE(view.GetOperationStep(), 0);
+        QVERIFY(view.GetDxfPreviewList().isEmpty());
+        QVERIFY(list_.isEmpty());
+        QCOMPARE(changed.count(), 0);
     }
 
     // The reference points move on every click or typed pair while the state lasts.

@@ -2,8 +2,17 @@
 #include "ui/view/jxc/x_cashier_pricing.h"
 #include "api_cpp/tool/x_format_tool.h"
 #include <QtMath>
+#include <limits>
 
 namespace qav::ui::view {
+
+qint64 XCashierPricing::Spending(qint64 accumulated, qint64 settlement)
+{
+    qint64 spending = 0;
+    if (qav::core::XFormatTool::AddMoney(accumulated, settlement, spending))
+        return spending;
+    return settlement < 0 ? std::numeric_limits<qint64>::min() : std::numeric_limits<qint64>::max();
+}
 
 int XCashierPricing::Tier(qint64 spendingHundredths, const Tiers& tiers)
 {
@@ -50,16 +59,34 @@ qint64 XCashierPricing::Received(qint64 receivable, int level)
     return receivable / unit * unit;
 }
 
+bool XCashierPricing::LineMoney(double quantity, qint64 unitMoney, qint64& money)
+{
+    return qav::core::XFormatTool::MultiplyMoney(quantity, unitMoney, money);
+}
+
 qint64 XCashierPricing::LineMoney(double quantity, qint64 unitMoney)
 {
-    return qint64(quantity * double(unitMoney));
+    qint64 money = 0;
+    LineMoney(quantity, unitMoney, money);
+    return money;
+}
+
+bool XCashierPricing::UnitMoneyFromSubtotal(qint64 subtotal, double quantity, qint64& unitMoney)
+{
+    if (qFuzzyIsNull(quantity)) {
+        unitMoney = 0;
+        return true;
+    }
+    // The quotient taken as an amount of single hundredths: the checked product then truncates it
+    // toward zero exactly as a plain conversion would, and refuses what leaves 64 bits.
+    return qav::core::XFormatTool::MultiplyMoney(double(subtotal) / quantity, 1, unitMoney);
 }
 
 qint64 XCashierPricing::UnitMoneyFromSubtotal(qint64 subtotal, double quantity)
 {
-    if (qFuzzyIsNull(quantity))
-        return 0;
-    return qint64(double(subtotal) / quantity);
+    qint64 unitMoney = 0;
+    UnitMoneyFromSubtotal(subtotal, quantity, unitMoney);
+    return unitMoney;
 }
 
 QString XCashierPricing::Remark(const QString& memberLabel, qint64 settlement, qint64 receivable, qint64 received)

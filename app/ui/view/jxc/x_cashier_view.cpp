@@ -13,6 +13,7 @@
 #include "api_cpp/service/customer/x_customer_service.h"
 #include "api_cpp/service/customer/x_enterprise_service.h"
 #include "api_cpp/service/jxc/x_jxc_order_item_service.h"
+#include "api_cpp/service/jxc/x_jxc_order_service.h"
 #include "api_cpp/service/material/x_material_service.h"
 #include "api_cpp/service/ui/x_ui_config_service.h"
 #include "api_cpp/ui/widget/x_combo_box.h"
@@ -558,7 +559,10 @@ void XCashierView::RefreshMaterialList()
     if (!pending_ && IsIdText(text))
         FindScannedLine(text);
     if (!pending_ && !order_ && IsIdText(text)) {
-        if (XJxcOrderEntity* order = ListedOrder(text)) {
+        // A temporary order only carries labelled goods: its id (on labels printed before they named
+        // their line) never makes it the sale, whose settling would sell those goods once more.
+        XJxcOrderEntity* order = ListedOrder(text);
+        if (order && order->GetName() != TemporaryOrderName()) {
             TakeListedOrder(order);
             RefreshOrder();
         }
@@ -569,20 +573,58 @@ void XCashierView::RefreshMaterialList()
         CloseEditor();
 }
 
+// A label names its stored line; one printed before labels named their line names its temporary
+// order, whose one line it labels. The line comes back as a new sale line while its order is new;
+// a line already sold (its remark names the sale) is sold again only when the cashier says so.
 void XCashierView::FindScannedLine(const QString& text)
 {
-    XJxcOrderItemEntity* found = qav::service::jxc::XJxcOrderItemService::GetService().Get(text);
+    auto& lines = qav::service::jxc::XJxcOrderItemService::GetService();
+    XJxcOrderItemEntity* found = lines.Get(text);
+    if (!found)
+        found = lines.Get(QStringLiteral("jxc_order_id"), text);
     if (!found)
         return;
     soldLabels_.append(found);
-    qav::service::jxc::XJxcOrderItemService::GetService().QueryParam(
-        {found}, qav::core::XBeanTool::InitLoadMap({QStringLiteral("jo")}));
+    lines.QueryParam({found}, qav::core::XBeanTool::InitLoadMap({QStringLiteral("jo")}));
     XJxcOrderEntity* order = found->GetJxcOrderEntity();
     if (!order || order->GetProcessStatus() != 0)
         return;
+    if (found->GetId() != text && order->GetName() != TemporaryOrderName())
+        return; // the id of another order: that order is looked up as such
+    const QString soldIn = SoldInOrderId(found);
+    if (!soldIn.isEmpty() && !ConfirmSoldAgain(found, soldIn)) {
+        // Not asked again at the next refresh: the scanned code is gone from the filter.
+        filterEdit_->GetLineEdit()->clear();
+        return;
+    }
     pending_ = found->Clone();
     pending_->UpdateNewEntity();
+    if (!soldIn.isEmpty())
+        pending_->SetRemark(QString()); // the new line is not sold yet
     found->setObjectName(pending_->GetId());
+}
+
+QString XCashierView::SoldInOrderId(const XJxcOrderItemEntity* label)
+{
+    const QString mark = SoldMark();
+    const QString remark = label->GetRemark();
+    return remark.startsWith(mark) ? remark.mid(mark.size()).trimmed() : QString();
+}
+
+bool XCashierView::ConfirmSoldAgain(const XJxcOrderItemEntity* label, const QString& orderId)
+{
+    QString number;
+    if (const XJxcOrderEntity* listed = ListedOrder(orderId)) {
+        number = listed->GetNumber();
+    } else {
+        std::unique_ptr<XJxcOrderEntity> stored(qav::service::jxc::XJxcOrderService::GetService().Get(orderId));
+        number = stored ? stored->GetNumber() : QString();
+    }
+    const XMaterialEntity* material = Material(label->GetMaterialId());
+    return Ask(QStringLiteral("标签商品[") + (material ? material->GetName() : label->GetMaterialId())
+                   + QStringLiteral("]已在订单[") + (number.isEmpty() ? orderId : number)
+                   + QStringLiteral("]中出售，是否再次出售?"),
+               QStringLiteral("继续(回车)"), QStringLiteral("取消(Esc)"));
 }
 
 } // namespace qav::ui::view

@@ -162,6 +162,14 @@ private:
     void TakeListedOrder(qav::entity::jxc::XJxcOrderEntity* order);
     bool IsStoredOrder() const;
     void FindScannedLine(const QString& text);
+    // The id of the order a labelled line was sold in, from its remark; empty when it was not sold.
+    static QString SoldInOrderId(const qav::entity::jxc::XJxcOrderItemEntity* label);
+    // Asks whether the labelled line sold in `orderId` (named by its number) is sold once more.
+    bool ConfirmSoldAgain(const qav::entity::jxc::XJxcOrderItemEntity* label, const QString& orderId);
+    // The name of the order stored only to label pre-packed goods, and the remark a sold label gets
+    // before the selling order's id.
+    static QString TemporaryOrderName();
+    static QString SoldMark();
 
     // ---- key table
     bool CommandKey(int key);
@@ -172,8 +180,12 @@ private:
     bool TypeEditor(int key, const QString& text);
     bool TypeNumber(qav::ui::custom::XStringEditWidget* edit, int key, const QString& text);
     bool MoveUnit(int key);
-    void ApplyTypedPrice();
-    void ApplyTypedSubtotal();
+    // The typed field's value into the pending line; false, the line untouched, when it is no
+    // amount or LineMoneyFits refuses it.
+    bool ApplyTypedQuantity();
+    bool ApplyTypedPrice();
+    bool ApplyTypedSubtotal();
+    bool LineMoneyFits(double quantity, qint64& unitMoney, qint64 subtotal) const;
     void MoveCursor(int delta, bool byRow);
 
     // ---- sale workflow

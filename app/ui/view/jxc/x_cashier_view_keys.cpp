@@ -309,54 +309,90 @@ bool XCashierView::TypeEditor(int key, const QString& text)
         }
         return true;
     }
-    if (marker_ == quantityMarker_) {
-        if (!TypeNumber(quantityEdit_, key, text))
-            return false;
-        pending_->SetAmound(Text(quantityEdit_).toDouble());
-        UpdateItemMoney();
-        return true;
+    XStringEditWidget* edit = marker_ == quantityMarker_ ? quantityEdit_
+        : marker_ == priceMarker_                         ? priceEdit_
+        : marker_ == subtotalMarker_                      ? subtotalEdit_
+                                                          : nullptr;
+    if (!edit)
+        return false;
+    // A key that makes the field no amount, or the line's money or the sale's sum leave 64 bits, is
+    // refused: the field, the first-key flag and the line stay as they were.
+    const QString before = Text(edit);
+    const bool first = firstKey_;
+    if (!TypeNumber(edit, key, text))
+        return false;
+    const bool applied = edit == quantityEdit_ ? ApplyTypedQuantity()
+        : edit == priceEdit_                   ? ApplyTypedPrice()
+                                               : ApplyTypedSubtotal();
+    if (!applied) {
+        SetText(edit, before);
+        firstKey_ = first;
     }
-    if (marker_ == priceMarker_) {
-        if (!TypeNumber(priceEdit_, key, text))
-            return false;
-        ApplyTypedPrice();
-        return true;
-    }
-    if (marker_ == subtotalMarker_) {
-        if (!TypeNumber(subtotalEdit_, key, text))
-            return false;
-        ApplyTypedSubtotal();
-        return true;
-    }
-    return false;
+    return true;
 }
 
-void XCashierView::ApplyTypedPrice()
+bool XCashierView::ApplyTypedQuantity()
+{
+    const double quantity = Text(quantityEdit_).toDouble();
+    qint64 unitMoney = pending_->GetMoneyInt64();
+    if (!LineMoneyFits(quantity, unitMoney, pending_->GetSubtotalMoneyInt64()))
+        return false;
+    pending_->SetAmound(quantity);
+    UpdateItemMoney();
+    return true;
+}
+
+// An emptied field is 0, as the quantity's is.
+bool XCashierView::ApplyTypedPrice()
 {
     qint64 money = 0;
-    if (!XCashierPricing::TypedMoney(Text(priceEdit_), money)) {
-        // An amount beyond 64 bits: the last character is refused.
-        QString value = Text(priceEdit_);
-        value.chop(1);
-        SetText(priceEdit_, value);
-        XCashierPricing::TypedMoney(value, money);
-    }
+    const QString typed = Text(priceEdit_);
+    if ((!typed.isEmpty() && !XCashierPricing::TypedMoney(typed, money))
+        || !LineMoneyFits(pending_->GetAmound(), money, -1))
+        return false;
     pending_->SetMoneyInt64(money);
     pending_->SetSubtotalMoneyInt64(-1);
     UpdateItemMoney();
+    return true;
 }
 
-void XCashierView::ApplyTypedSubtotal()
+bool XCashierView::ApplyTypedSubtotal()
 {
-    qint64 money = 0;
-    if (!XCashierPricing::TypedMoney(Text(subtotalEdit_), money)) {
-        QString value = Text(subtotalEdit_);
-        value.chop(1);
-        SetText(subtotalEdit_, value);
-        XCashierPricing::TypedMoney(value, money);
-    }
-    pending_->SetSubtotalMoneyInt64(money);
+    qint64 subtotal = 0;
+    qint64 unitMoney = pending_->GetMoneyInt64();
+    const QString typed = Text(subtotalEdit_);
+    if ((!typed.isEmpty() && !XCashierPricing::TypedMoney(typed, subtotal))
+        || !LineMoneyFits(pending_->GetAmound(), unitMoney, subtotal))
+        return false;
+    pending_->SetSubtotalMoneyInt64(subtotal);
     UpdateItemMoney();
+    return true;
+}
+
+// The pending line at `quantity` and `unitMoney`, or at the unit money a fixed `subtotal` (not -1)
+// gives, which comes back in `unitMoney`: whether its money and the open sale's sum with it stay
+// within 64 bits. The sale's other lines are counted whole; a line that merges into one of them
+// adds its money to that line's.
+bool XCashierView::LineMoneyFits(double quantity, qint64& unitMoney, qint64 subtotal) const
+{
+    qint64 unit = unitMoney;
+    if (subtotal != -1 && !XCashierPricing::UnitMoneyFromSubtotal(subtotal, quantity, unit))
+        return false;
+    qint64 settlement = 0;
+    if (!XCashierPricing::LineMoney(quantity, unit, settlement))
+        return false;
+    if (order_ && !IsStoredOrder()) {
+        for (const XJxcOrderItemEntity* line : order_->GetItemList()) {
+            qint64 money = 0;
+            if (line == pending_)
+                continue;
+            if (!XCashierPricing::LineMoney(line->GetAmound(), line->GetMoneyInt64(), money)
+                || !XFormatTool::AddMoney(settlement, money, settlement))
+                return false;
+        }
+    }
+    unitMoney = unit;
+    return true;
 }
 
 bool XCashierView::MoveUnit(int key)
@@ -366,19 +402,21 @@ bool XCashierView::MoveUnit(int key)
     if (count == 0)
         return true;
     const int step = key == Qt::Key_Down ? 1 : -1;
-    box->setCurrentIndex(((box->currentIndex() + step) % count + count) % count);
+    const int was = box->currentIndex();
+    box->setCurrentIndex(((was + step) % count + count) % count);
     const XMaterialEntity* material = Material(box->GetParamMap().value(QStringLiteral("pMaterial")).toString());
     const QString unitId = box->currentData(Qt::UserRole).toString();
     const qav::entity::material::XMaterialExtendUnitEntity* unit =
         material ? material->GetMaterialExtendUnit(unitId) : nullptr;
-    qint64 price = -1;
-    if (unit) {
-        pending_->SetUnitId(unit->GetId());
-        price = unit->m_lastPriceInt64;
-    } else {
-        pending_->SetUnitId(qav::core::NULL_STRING);
-        price = material ? material->m_lastPriceInt64 : -1;
+    const qint64 price = unit ? unit->m_lastPriceInt64 : material ? material->m_lastPriceInt64 : -1;
+    // A unit whose price would take the line's money or the sale's sum beyond 64 bits is refused,
+    // as a typed price is: the box stays on the unit it was.
+    qint64 fitted = price;
+    if (!LineMoneyFits(pending_->GetAmound(), fitted, pending_->GetSubtotalMoneyInt64())) {
+        box->setCurrentIndex(was);
+        return true;
     }
+    pending_->SetUnitId(unit ? unit->GetId() : qav::core::NULL_STRING);
     SetText(priceEdit_, XFormatTool::FormatMoneyInt64(price));
     pending_->SetMoneyInt64(price);
     UpdateItemMoney();
@@ -432,6 +470,16 @@ void XCashierView::OpenSelection()
     ShowItemEdit(pending_);
 }
 
+QString XCashierView::TemporaryOrderName()
+{
+    return QStringLiteral("临时订单");
+}
+
+QString XCashierView::SoldMark()
+{
+    return QStringLiteral("已出售：");
+}
+
 XJxcOrderEntity* XCashierView::NewOrder(const QString& name, const QString& customerId) const
 {
     const QString users = qav::X_APPLICATION.users ? qav::X_APPLICATION.users->GetId() : QString();
@@ -448,6 +496,12 @@ bool XCashierView::CheckPendingLine()
     }
     if (qFuzzyIsNull(pending_->GetAmound())) {
         Warn(QStringLiteral("数量为0，不能添加"));
+        return false;
+    }
+    // A scanned label's line, or one whose unit changed, joins the sale only while the sum fits.
+    qint64 unitMoney = pending_->GetMoneyInt64();
+    if (!LineMoneyFits(pending_->GetAmound(), unitMoney, -1)) {
+        Warn(QStringLiteral("金额超出范围，不能添加"));
         return false;
     }
     return ConfirmBeyondStock();
@@ -516,7 +570,7 @@ void XCashierView::ConfirmLineAndPrintLabel()
     if (order_) {
         merged = order_->AppendMergeItem(pending_);
     } else {
-        temporary = NewOrder(QStringLiteral("临时订单"), defaultCustomerId_);
+        temporary = NewOrder(TemporaryOrderName(), defaultCustomerId_);
         temporary->AppendItem(pending_);
         XInfo info;
         if (!temporary->Save(info)) {
@@ -595,7 +649,7 @@ void XCashierView::Settle()
     soldLabels_.clear();
     Enterprise()->InitMaterialByInStockAppendOrder(order);
     if (XCustomerEntity* customer = Customer(order->GetCustomerId()))
-        customer->SetOrderMoneyInt64(customer->GetOrderMoneyInt64() + order->GetMoneyInt64(false));
+        customer->SetOrderMoneyInt64(XCashierPricing::Spending(customer->GetOrderMoneyInt64(), order->GetMoneyInt64(false)));
     // Said on screen whether or not a receipt prints: the sale's number, what was taken for it, the
     // cash handed over and the change to give back.
     const qint64 received = order->GetAdvanceMoneyInt64();
@@ -664,7 +718,7 @@ bool XCashierView::StoreSettledOrder(XInfo& info)
     for (XJxcOrderItemEntity* label : qAsConst(soldLabels_)) {
         if (!label->objectName().isEmpty() && order_->GetItem(label->objectName())) {
             marked.append({label, label->GetRemark()});
-            label->SetRemark(QStringLiteral("已出售：") + order_->GetId());
+            label->SetRemark(SoldMark() + order_->GetId());
         }
     }
     // Each line names the batch it takes the goods from, split where no one batch holds it.

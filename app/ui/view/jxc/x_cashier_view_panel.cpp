@@ -116,7 +116,7 @@ void XCashierView::ShowOpenOrderAmounts(qint64 settlement)
     double discount = 1.0;
     XCustomerEntity* customer = GetMember();
     if (customer) {
-        const int tier = XCashierPricing::Tier(settlement + customer->GetOrderMoneyInt64(), tiers_);
+        const int tier = XCashierPricing::Tier(XCashierPricing::Spending(customer->GetOrderMoneyInt64(), settlement), tiers_);
         discount = XCashierPricing::Discount(tier, tiers_);
         memberLabel_->setText(QStringLiteral("会员：") + XCashierPricing::TierLabel(tier, tiers_));
     } else {

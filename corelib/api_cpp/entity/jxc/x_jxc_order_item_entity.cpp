@@ -185,22 +185,21 @@ void XJxcOrderItemEntity::GetProperty(const QString& name, XInfo& info)
         value = material && type ? material->TransformParamGroup(type, materialParam_) : QString();
     } else if (name == QLatin1String("strReturnsExchanges")) {
         value = GetReturnsExchangesTitle();
-    } else if (name == QLatin1String("woUsersName") || name == QLatin1String("advance_money_int64")
-               || name == QLatin1String("qrCodeImg")) {
-        // The label's fields of the order (its handler, the received amount, the order's QR code):
-        // the order's values, blank for a line of no order (no picture), never the fill's
-        // "未配置" or its placeholder picture. The QR code needs only the order's id, so a line
-        // loaded without its order still carries it.
+    } else if (name == QLatin1String("qrCodeImg")) {
+        // The label's QR code names the line itself, so that scanning it at the till brings back
+        // exactly its goods; a line of no order is stored nowhere and gets no picture (never the
+        // fill's placeholder). A line loaded without its order object still carries it.
+        const bool ofOrder = !jxcOrderId_.isEmpty() && jxcOrderId_ != qav::core::NULL_STRING;
+        value = ofOrder ? QVariant(XJxcOrderEntity::GetQrCodeImg(GetId())) : QVariant(QImage());
+    } else if (name == QLatin1String("woUsersName") || name == QLatin1String("advance_money_int64")) {
+        // The label's fields of the order (its handler, the received amount): the order's values,
+        // blank for a line of no order, never the fill's "未配置".
         if (order_) {
             order_->GetProperty(name, info);
             if (info.GetIsFunResult())
                 return;
         }
-        const bool ofOrder = !jxcOrderId_.isEmpty() && jxcOrderId_ != qav::core::NULL_STRING;
-        if (name == QLatin1String("qrCodeImg"))
-            value = ofOrder ? QVariant(XJxcOrderEntity::GetQrCodeImg(jxcOrderId_)) : QVariant(QImage());
-        else
-            value = QString();
+        value = QString();
     } else {
         return;
     }

@@ -209,8 +209,8 @@ private slots:
         text = Print(line, 13, QStringLiteral("label_of_order"));
         QVERIFY2(text.contains(QStringLiteral("王会计")) && text.contains(QStringLiteral("371")), qPrintable(text));
         QVERIFY2(!text.contains(QStringLiteral("未配置")), qPrintable(text));
-        QCOMPARE(Images(QStringLiteral("label_of_order")), 1); // the order's QR code
-        QCOMPARE(QrText(QStringLiteral("label_of_order")), order->GetId());
+        QCOMPARE(Images(QStringLiteral("label_of_order")), 1); // the line's QR code
+        QCOMPARE(QrText(QStringLiteral("label_of_order")), sold.GetId());
     }
 
     // The designer's preview (the layout over a sample, texts as designed) draws the QR code of
@@ -222,14 +222,15 @@ private slots:
         QString text = Print(&order, 11, QStringLiteral("receipt_preview"), false, true);
         QVERIFY2(text.contains(QStringLiteral("经办人")), qPrintable(text));
         QCOMPARE(QrText(QStringLiteral("receipt_preview")), order.GetId());
-        // A line loaded without its order object still knows its order's id, and so its QR code.
+        // A line loaded without its order object is still a line of an order, and its QR code
+        // names the line.
         const QString orderId = qav::core::XBaseEntity::GetNewId();
         qav::entity::jxc::XJxcOrderItemEntity line(QStringLiteral("e1"), orderId, glass_->GetId());
         text = Print(&line, 13, QStringLiteral("label_preview"), false, true);
         QVERIFY2(text.contains(QStringLiteral("物品名称")), qPrintable(text));
-        QCOMPARE(QrText(QStringLiteral("label_preview")), orderId);
+        QCOMPARE(QrText(QStringLiteral("label_preview")), line.GetId());
         text = Print(&line, 13, QStringLiteral("label_of_order_id"));
-        QCOMPARE(QrText(QStringLiteral("label_of_order_id")), orderId);
+        QCOMPARE(QrText(QStringLiteral("label_of_order_id")), line.GetId());
     }
 
     // The purchase order of an approved application, A4 landscape: its lines, amounts and money.

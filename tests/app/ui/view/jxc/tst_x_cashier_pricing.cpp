@@ -1,6 +1,7 @@
 // The till's arithmetic without widgets: member tiers, discount, rounding off and line money.
 #include "ui/view/jxc/x_cashier_pricing.h"
 #include <QtTest>
+#include <limits>
 
 using qav::ui::view::XCashierPricing;
 
@@ -88,6 +89,20 @@ private slots:
         QCOMPARE(XCashierPricing::UnitMoneyFromSubtotal(1000, 0), qint64(0));
         QCOMPARE(XCashierPricing::LineMoney(2, 3000), qint64(6000));
         QCOMPARE(XCashierPricing::LineMoney(3, 333), qint64(999));
+        // Beyond 64 bits the checked forms refuse and leave the figure as it was, the plain forms
+        // give 0 instead of a wrapped figure; the member's spending stops at the largest amount.
+        qint64 money = -7;
+        QVERIFY(XCashierPricing::LineMoney(1e16, 250, money));
+        QCOMPARE(money, qint64(2500000000000000000LL));
+        money = -7;
+        QVERIFY(!XCashierPricing::LineMoney(1e20, 2000, money));
+        QVERIFY(!XCashierPricing::LineMoney(1e17, 250, money));
+        QVERIFY(!XCashierPricing::UnitMoneyFromSubtotal(9000000000000000000LL, 0.5, money));
+        QCOMPARE(money, qint64(-7));
+        QCOMPARE(XCashierPricing::LineMoney(1e20, 2000), qint64(0));
+        QCOMPARE(XCashierPricing::UnitMoneyFromSubtotal(9000000000000000000LL, 0.5), qint64(0));
+        QCOMPARE(XCashierPricing::Spending(std::numeric_limits<qint64>::max() - 5, 10), std::numeric_limits<qint64>::max());
+        QCOMPARE(XCashierPricing::Spending(100, 250), qint64(350));
     }
 
     // Typed money is read from its digits: 19.99 stays 1999 and 0.29 stays 29; a refused text leaves

@@ -88,6 +88,15 @@ QString PdfTextWithoutTime(const QString& file)
     return PdfText(file).remove(
         QRegularExpression(QStringLiteral("\\d{4}-\\d{2}-\\d{2}[T ]\\d{2}:\\d{2}[\\d:.]*")));
 }
+// What zbarimg reads from the first page of a PDF rendered at 300 dpi.
+QString QrText(const QString& pdf)
+{
+    const QString png = pdf.left(pdf.size() - 4) + QStringLiteral("_qr");
+    RunTool(QStringLiteral("pdftoppm"),
+            {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-singlefile"), pdf, png});
+    return RunTool(QStringLiteral("zbarimg"), {QStringLiteral("--raw"), QStringLiteral("-q"), png + QStringLiteral(".png")})
+        .trimmed();
+}
 } // namespace
 
 class TstXCashierView : public QObject
@@ -946,14 +955,14 @@ private slots:
         QCOMPARE(Count(QStringLiteral("tb_jxc_order"), QStringLiteral("name = '临时订单'")), temporary + 1);
     }
 
-    // The editor open on a line of an open order taken from the order list (a stored temporary
-    // order, found by its id): a show reloads that list, the line goes with its order, and the
-    // order is found again by id.
+    // The editor open on a line of an open order taken from the order list (a stored open order,
+    // found by its id; a temporary order's id brings back its labelled line instead): a show
+    // reloads that list, the line goes with its order, and the order is found again by id.
     void showWithLineOfListedOrderOpen()
     {
         auto* enterprise = qav::X_APPLICATION.enterprise;
         XJxcOrderEntity stored(enterprise->GetId(), world_.member, qav::X_APPLICATION.users->GetId(),
-                               QStringLiteral("临时订单"), QString());
+                               QStringLiteral("预留订单"), QString());
         auto* line = new XJxcOrderItemEntity(enterprise->GetId(), stored.GetId(), world_.apple);
         line->SetInStorageItemId(world_.batch);
         line->SetMoneyInt64(250);
@@ -1383,6 +1392,140 @@ private slots:
                     && till_->rect().contains(QRect(notice->mapTo(till_.get(), QPoint()), notice->size())));
         QVERIFY(till_->grab().save(qav::test::ScreenshotPath(db_.GetIsMySql() ? "cashier_no_printer_mysql.png"
                                                                                : "cashier_no_printer.png")));
+    }
+
+    // A key that would take a line's money or the sale's sum beyond 64 bits is refused as a price
+    // beyond 64 bits is: the field keeps its text and the line, the panel, the stored order, the
+    // receipt and the stock are those of the text kept. Cases: the quantity of 20 nines at 2.50;
+    // a price whose line fits but not the sale's sum with the line before; a fixed subtotal over
+    // half a piece, whose unit price would leave 64 bits.
+    void moneyBeyond64BitsIsRefusedByTheKey()
+    {
+        NewTill();
+        const qav::entity::material::XMaterialEntity* apple = nullptr;
+        for (const auto* material : qav::X_APPLICATION.enterprise->GetMaterialList())
+            if (material->GetId() == world_.apple)
+                apple = material;
+        QVERIFY(apple);
+        const double stock = apple->m_inTotalAmount - apple->m_outTotalAmount;
+        const auto panel = [this] {
+            return QStringList{Text(till_->GetQuantityEdit()), Text(till_->GetPriceEdit()), Text(till_->GetSubtotalEdit()),
+                               till_->GetSettlementLabel()->text(), till_->GetReceivedLabel()->text()};
+        };
+        Type(QStringLiteral("A12"));
+        TypeAmount(QStringLiteral("9999999999999999"));
+        const QStringList kept = panel();
+        QCOMPARE(kept.mid(0, 3), (QStringList{"9999999999999999", "2.5", "25000000000000000"}));
+        TypeAmount(QStringLiteral("9999"));
+        QCOMPARE(panel(), kept);
+        QCOMPARE(till_->GetPendingLine()->GetAmound(), 1e16);
+        answer_ = QStringLiteral("继续(回车)");
+        Key(Qt::Key_Control);
+        QCOMPARE(till_->GetSettlementLabel()->text(), QStringLiteral("结算金额：25000000000000000元"));
+        QCOMPARE(till_->GetRemarkLabel()->text(), QStringLiteral("备注："));
+        const QString id = till_->GetCurrentOrder()->GetId();
+        QCOMPARE(SettleAndNumber().left(2), QStringLiteral("DD"));
+        const QString where = " WHERE jxc_order_id = '" + id + "'";
+        QCOMPARE(db_.Scalar("SELECT advance_money_int64 FROM tb_jxc_order WHERE id = '" + id + "'").toLongLong(),
+                 qint64(2500000000000000000LL));
+        QCOMPARE(db_.Scalar("SELECT amound FROM tb_jxc_order_item" + where).toDouble(), 1e16);
+        QCOMPARE(db_.Scalar("SELECT money_int64 FROM tb_jxc_order_item" + where).toLongLong(), qint64(250));
+        const QString receipt = PdfText(Receipt());
+        QVERIFY2(receipt.contains(QStringLiteral("25000000000000000")) && !receipt.contains(QStringLiteral("-9")),
+                 qPrintable(receipt));
+        QCOMPARE(apple->m_inTotalAmount - apple->m_outTotalAmount, stock - 1e16);
+
+        // The sale's sum: 7.5e18 hundredths of apples, then a second line at a price of its own.
+        Type(QStringLiteral("A12"));
+        TypeAmount(QStringLiteral("30000000000000000"));
+        answer_ = QStringLiteral("继续(回车)");
+        Key(Qt::Key_Control);
+        QCOMPARE(till_->GetSettlementLabel()->text(), QStringLiteral("结算金额：75000000000000000元"));
+        Type(QStringLiteral("A12"));
+        Key(Qt::Key_Tab);
+        TypeAmount(QStringLiteral("20000000000000000"));
+        QCOMPARE(Text(till_->GetPriceEdit()), QStringLiteral("2000000000000000"));
+        QCOMPARE(Text(till_->GetSubtotalEdit()), QStringLiteral("2000000000000000"));
+        QCOMPARE(till_->GetPendingLine()->GetMoneyInt64(), qint64(200000000000000000LL));
+        Key(Qt::Key_Control);
+        QCOMPARE(till_->GetCurrentOrder()->GetItemSize(), 2);
+        QCOMPARE(till_->GetSettlementLabel()->text(), QStringLiteral("结算金额：77000000000000000元"));
+        QCOMPARE(till_->GetReceivedLabel()->text(), QStringLiteral("实收金额：77000000000000000元"));
+        Key(Qt::Key_F11);
+
+        // A fixed subtotal over half a piece: 9e18 hundredths would ask 1.8e19 a piece.
+        Type(QStringLiteral("A12"));
+        TypeAmount(QStringLiteral("0.5"));
+        Key(Qt::Key_Tab);
+        Key(Qt::Key_Tab);
+        TypeAmount(QStringLiteral("90000000000000000"));
+        QCOMPARE(Text(till_->GetSubtotalEdit()), QStringLiteral("9000000000000000"));
+        QCOMPARE(Text(till_->GetPriceEdit()), QStringLiteral("18000000000000000"));
+        QCOMPARE(till_->GetPendingLine()->GetSubtotalMoneyInt64(), qint64(900000000000000000LL));
+        Key(Qt::Key_Escape);
+        QVERIFY(!till_->GetCurrentOrder());
+    }
+
+    // The label of F3 carries its stored line's id, read back from the printed PDF: typed at the
+    // till it brings back exactly its goods as a new sale line. Once sold, the line is sold again
+    // only when the cashier says so, before and after a restart; the temporary order's own id (on
+    // older labels) brings back its line the same way and never becomes the sale.
+    void labelNamesItsLineAndIsSoldOnceUnlessAsked()
+    {
+        NewTill();
+        answer_ = QStringLiteral("继续(回车)"); // earlier sales took the apples' stock
+        Type(QStringLiteral("A12"));
+        TypeAmount(QStringLiteral("2"));
+        Key(Qt::Key_F3);
+        QVERIFY(!till_->GetCurrentOrder());
+        const QString line = QrText(Label());
+        const QString temporary =
+            db_.Scalar("SELECT jxc_order_id FROM tb_jxc_order_item WHERE id = '" + line + "'").toString();
+        QCOMPARE(db_.Scalar("SELECT name FROM tb_jxc_order WHERE id = '" + temporary + "'").toString(),
+                 QStringLiteral("临时订单"));
+        QCOMPARE(db_.Scalar("SELECT amound FROM tb_jxc_order_item WHERE id = '" + line + "'").toDouble(), 2.0);
+
+        Type(line);
+        QVERIFY(till_->GetItemEditor()->isVisible());
+        QCOMPARE(till_->GetPendingLine()->GetMaterialId(), world_.apple);
+        QCOMPARE(till_->GetPendingLine()->GetAmound(), 2.0);
+        QVERIFY(till_->GetPendingLine()->GetId() != line);
+        Key(Qt::Key_Control);
+        const QString sale = till_->GetCurrentOrder()->GetId();
+        const QString number = SettleAndNumber();
+        QCOMPARE(db_.Scalar("SELECT remark FROM tb_jxc_order_item WHERE id = '" + line + "'").toString(),
+                 QStringLiteral("已出售：") + sale);
+        const QString asked = QStringLiteral("标签商品[A12苹果]已在订单[") + number + QStringLiteral("]中出售，是否再次出售?");
+
+        // The same label again, then after a restart, then by the temporary order's id: asked each
+        // time; "取消" leaves no line, no sale and an empty filter, "继续" brings the goods back.
+        const auto scan = [&](const QString& code, const QString& answer) {
+            boxes_.clear();
+            answer_ = answer;
+            Type(code);
+            QCOMPARE(boxes_, QStringList{asked});
+            QVERIFY(!till_->GetCurrentOrder());
+            if (answer == QStringLiteral("取消(Esc)")) {
+                QVERIFY(!till_->GetPendingLine());
+                QVERIFY(!till_->GetItemEditor()->isVisible());
+                QCOMPARE(Text(till_->GetFilterEdit()), QString());
+                return;
+            }
+            QVERIFY(till_->GetItemEditor()->isVisible());
+            QCOMPARE(till_->GetPendingLine()->GetMaterialId(), world_.apple);
+            QCOMPARE(till_->GetPendingLine()->GetAmound(), 2.0);
+            QCOMPARE(Text(till_->GetRemarkEdit()), QString());
+            Key(Qt::Key_Escape);
+        };
+        scan(line, QStringLiteral("取消(Esc)"));
+        scan(line, QStringLiteral("继续(回车)"));
+        NewTill();
+        scan(line, QStringLiteral("取消(Esc)"));
+        scan(temporary, QStringLiteral("取消(Esc)"));
+        scan(temporary, QStringLiteral("继续(回车)"));
+        QCOMPARE(Count(QStringLiteral("tb_jxc_order"), "id = '" + temporary + "' AND process_status = 0"), 1);
+        QCOMPARE(db_.Scalar("SELECT remark FROM tb_jxc_order_item WHERE id = '" + line + "'").toString(),
+                 QStringLiteral("已出售：") + sale);
     }
 
 private:

@@ -955,10 +955,9 @@ bool XXlsxDocument::writeFile(const QString& fileName, QString* why)
     QSaveFile out(fileName);
     if (!out.open(QIODevice::WriteOnly))
         return failed(out.errorString());
-    if (out.write(bytes) != bytes.size())
-        return failed(out.errorString());
+    // A file not written whole is not committed: the save file drops it, the old one stays.
     QString reason;
-    if (!XFileTool::Commit(out, &reason))
+    if (!XFileTool::Write(out, bytes, &reason) || !XFileTool::Commit(out, &reason))
         return failed(reason);
     return true;
 }

@@ -78,4 +78,10 @@ bool XFullDisk::Free()
     return QFile::remove(FillerPath(path_));
 }
 
+bool XFullDisk::Free(qint64 bytes)
+{
+    QFile filler(FillerPath(path_));
+    return filler.size() >= bytes && filler.resize(filler.size() - bytes);
+}
+
 } // namespace qav::test

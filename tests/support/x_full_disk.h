@@ -32,6 +32,9 @@ public:
     bool Fill(const QSqlDatabase& db);
     // Removes the filler: the disk has room again.
     bool Free();
+    // Cuts `bytes` off the end of the filler (a multiple of the 4 KiB page): the disk has that much
+    // room again, no more, for a write that fails part-way.
+    bool Free(qint64 bytes);
 
 private:
     bool WriteFiller();

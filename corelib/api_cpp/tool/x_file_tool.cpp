@@ -20,6 +20,19 @@ bool IsExistingFile(const QFileInfo& info)
 {
     return info.exists() && info.isFile();
 }
+
+// Writes out what the file still holds in its buffer. A flush that writes only part of it (the
+// disk filled up during it) gives no reason; the next one, for the rest, fails with the system's.
+bool FlushWhole(QFileDevice& file)
+{
+    for (qint64 left = file.bytesToWrite(); !file.flush();) {
+        const qint64 now = file.bytesToWrite();
+        if (now == 0 || now >= left)
+            return false;
+        left = now;
+    }
+    return true;
+}
 } // namespace
 
 XFileTool::XFTR XFileTool::IsExcelFile(const QString& path)
@@ -66,7 +79,7 @@ bool XFileTool::Commit(QSaveFile& file, QString* why)
 {
     // The reason of a refused earlier write: the commit's own closing clears it.
     QString reason = file.error() != QFileDevice::NoError ? file.errorString() : QString();
-    if (file.isOpen() && !file.flush()) {
+    if (file.isOpen() && !FlushWhole(file)) {
         reason = file.errorString();
         file.cancelWriting();
         file.commit(); // drops the new file at once, the old one stays
@@ -76,6 +89,22 @@ bool XFileTool::Commit(QSaveFile& file, QString* why)
     if (why)
         *why = reason.isEmpty() ? file.errorString() : reason;
     return false;
+}
+
+bool XFileTool::Write(QIODevice& file, const QByteArray& bytes, QString* why)
+{
+    // What the file still buffers goes out first: a write that must flush it, and flushes only a
+    // part, is refused without a reason.
+    auto* device = qobject_cast<QFileDevice*>(&file);
+    bool whole = !device || FlushWhole(*device);
+    for (qint64 done = 0; whole && done < bytes.size();) {
+        const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
+        whole = written > 0;
+        done += written;
+    }
+    if (!whole && why)
+        *why = file.errorString();
+    return whole;
 }
 
 } // namespace qav::core

@@ -3,6 +3,8 @@
 #include "api_cpp/other/x_core_api.h"
 #include <QString>
 
+class QByteArray;
+class QIODevice;
 class QSaveFile;
 
 namespace qav::core {
@@ -34,6 +36,11 @@ public:
     // QSaveFile::commit alone writes out its last buffered bytes after its own check of errors, so
     // that a disk full at that moment replaced the old file with a cut (often empty) one.
     static bool Commit(QSaveFile& file, QString* why = nullptr);
+    // Writes every byte of `bytes` to `file`; false with the system's reason in `why` when not all
+    // of them reach it. A write that stops part-way (the disk filled up during it) says no reason
+    // of its own, so the rest is written again until it is in or a write fails with the reason;
+    // a QSaveFile so refused is then refused by Commit too.
+    static bool Write(QIODevice& file, const QByteArray& bytes, QString* why = nullptr);
 };
 
 } // namespace qav::core

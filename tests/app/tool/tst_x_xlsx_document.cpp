@@ -1,10 +1,13 @@
 // Tests of the workbook class: round trips read back by a second reader (openpyxl), hand-made
-// workbooks with shared, rich and inline strings, several sheets kept, and refused files.
+// workbooks with shared, rich and inline strings, several sheets kept, refused files, full disks.
 #include "tool/x_xlsx_document.h"
+#include "x_full_disk.h"
 #include "x_xlsx_fixture.h"
 #include <QCryptographicHash>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -264,6 +267,43 @@ private slots:
         QVERIFY(!fresh.saveAs(dir.filePath(QStringLiteral("no/such/dir/x.xlsx")), &why));
         QVERIFY(why.contains(QStringLiteral("no/such/dir")));
         QVERIFY(!fresh.save(&why));
+    }
+
+    // A workbook of 15,010 rows saved onto a disk with no room, and onto one with less room than
+    // it needs (the write stops part-way): refused with the system's reason, no file left.
+    void saveOnAFullDiskSaysWhy_data()
+    {
+        QTest::addColumn<int>("room");
+        QTest::newRow("no room") << 0;
+        QTest::newRow("part-way") << 200 * 1024;
+    }
+    void saveOnAFullDiskSaysWhy()
+    {
+        QFETCH(int, room);
+        XXlsxDocument book;
+        QVERIFY(book.write(1, 1, QStringLiteral("名称")));
+        for (int row = 2; row <= 15011; ++row) {
+            // Hash texts: the zipped workbook stays larger than the room.
+            const QByteArray text = QCryptographicHash::hash(QByteArray::number(row), QCryptographicHash::Md5).toHex();
+            QVERIFY(book.write(row, 1, QString::fromLatin1(text)));
+            QVERIFY(book.write(row, 2, row));
+        }
+        QTemporaryDir elsewhere;
+        const QString whole = elsewhere.filePath(QStringLiteral("types.xlsx"));
+        QVERIFY(book.saveAs(whole));
+        QVERIFY2(QFileInfo(whole).size() > 2 * qint64(room) + 4096, qPrintable(QString::number(QFileInfo(whole).size())));
+
+        qav::test::XFullDisk disk;
+        QString why;
+        if (!disk.Mount(QStringLiteral("2m"), &why))
+            QSKIP(qPrintable(why));
+        QVERIFY(disk.Fill());
+        QVERIFY(disk.Free(room));
+        const QString path = QDir(disk.GetPath()).filePath(QStringLiteral("types2.xlsx"));
+        QVERIFY(!book.saveAs(path, &why));
+        QCOMPARE(why, QStringLiteral("工作簿\"%1\"无法保存：No space left on device").arg(path));
+        QCOMPARE(book.GetError(), why);
+        QCOMPARE(QDir(disk.GetPath()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("filler")});
     }
 
     void missingFileStartsEmpty()

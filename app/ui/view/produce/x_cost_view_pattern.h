@@ -91,19 +91,28 @@ public:
 };
 
 // Asks before a general parameter's value (the enterprise's or a project's own) turns a clearance
-// negative (see XCurrencyParamEntity::GetIsClearance). The table sends each keystroke's value as a
-// change and the end of the edit (Return, the focus leaving) as an edit: the value the edit started
-// from is kept at the row's first change, with the view's change mark and the record's state then,
-// and a clearance that ends negative is asked about; No puts that value back into the cell, and the
+// negative (see XCurrencyParamEntity::GetIsClearance). Typed in the cell, the table sends each
+// keystroke's value as a change and the end of the edit (Return, the focus leaving) as an edit;
+// from the cell's text dialog (or a history pick) the edit comes first and its change after it.
+// Either way the value the edit started from is kept at the row's first change, or at the edit
+// when no change came before it, with the view's change mark and the record's state then, and a
+// clearance that ends negative is asked about; No puts that value back into the cell, and the
 // view into the record.
 class XClearanceQuestion
 {
 public:
-    // Before a change of row `id` reaches its `record` in `view`; `current` is the record's value.
-    void Change(const QString& id, double current, const XBaseView& view, const qav::core::XBaseEntity& record)
+    // Before a change of row `id` to `value` reaches its `record` in `view`, and at the end of the
+    // edit before End; `current` is the record's value. False when `value` is `current`: nothing
+    // changes, and the view leaves the record and its mark alone (the change that comes after an
+    // edit from the text dialog, which End took or put back already). True otherwise.
+    bool Change(const QString& id, double current, double value, const XBaseView& view,
+                const qav::core::XBaseEntity& record)
     {
+        if (value == current)
+            return false;
         if (!starts_.contains(id))
             starts_.insert(id, XStart{current, view.GetIsChanged(), record.GetEntityState()});
+        return true;
     }
     // At the end of the edit of row `id` (its record's value now `current`): the value the record
     // keeps, `value` or, when the user answers No, the value the edit started from.

@@ -113,7 +113,8 @@ void XCurrencyParamView::PropertyChange(const QString& entityId, const QString& 
 {
     if (property == QLatin1String("value"))
         if (const XCurrencyParamEntity* param = qav::core::XBeanTool::GetEntityById(params_, QVariant(entityId)))
-            clearance_.Change(entityId, param->GetValue(), *this, *param);
+            if (!clearance_.Change(entityId, param->GetValue(), value.toDouble(), *this, *param))
+                return;
     XCostViewPattern::PropertyChange(*this, params_, entityId, property, value);
 }
 
@@ -122,10 +123,11 @@ void XCurrencyParamView::EditEnded(const QString& entityId, const QString& prope
     XCurrencyParamEntity* param = qav::core::XBeanTool::GetEntityById<XCurrencyParamEntity>(params_, QVariant(entityId));
     if (!param || property != QLatin1String("value"))
         return;
+    // An edit from the text dialog ends before its change: it starts from the record as it is now.
+    clearance_.Change(entityId, param->GetValue(), value.toDouble(), *this, *param);
     const double kept = clearance_.End(*this, *table_, *param, entityId, value.toDouble(), param->GetValue());
-    if (kept == value.toDouble())
-        return;
-    XCostViewPattern::PropertyChange(*this, params_, entityId, property, kept);
+    if (kept != param->GetValue())
+        XCostViewPattern::PropertyChange(*this, params_, entityId, property, kept);
     // Declined on a view that had nothing unsaved: the view is as stored again, not changed.
     if (clearance_.RestoreUnchanged(*param))
         Unchanged();

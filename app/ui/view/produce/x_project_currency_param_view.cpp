@@ -113,20 +113,21 @@ void XProjectCurrencyParamView::PropertyChange(const QString& entityId, const QS
     XProjectParamEntity* own = OwnValue(entityId, true);
     if (!own)
         return;
-    if (property == QLatin1String("value"))
-        clearance_.Change(entityId, own->GetValue(), *this, *own);
+    if (property == QLatin1String("value") && !clearance_.Change(entityId, own->GetValue(), value.toDouble(), *this, *own))
+        return;
     XCostViewPattern::PropertyChange(*this, project_->GetProjectParamList(), own->GetId(), property, value);
 }
 
 void XProjectCurrencyParamView::EditEnded(const QString& entityId, const QString& property, const QVariant& value)
 {
     const XCurrencyParamEntity* param = qav::core::XBeanTool::GetEntityById(params_, QVariant(entityId));
-    XProjectParamEntity* own = OwnValue(entityId, false);
     if (!param || property != QLatin1String("value"))
         return;
-    const double current = own ? own->GetValue() : param->GetValue();
-    const double kept = clearance_.End(*this, *table_, *param, entityId, value.toDouble(), current);
-    if (kept != value.toDouble() && own)
+    // An edit from the text dialog ends before its change: it starts from the value as it is now.
+    XProjectParamEntity* own = OwnValue(entityId, true);
+    clearance_.Change(entityId, own->GetValue(), value.toDouble(), *this, *own);
+    const double kept = clearance_.End(*this, *table_, *param, entityId, value.toDouble(), own->GetValue());
+    if (kept != own->GetValue())
         XCostViewPattern::PropertyChange(*this, project_->GetProjectParamList(), own->GetId(), property, kept);
 }
 

@@ -142,6 +142,36 @@ private slots:
         QCOMPARE(content(), bytes);
     }
 
+    // A disk with some room, less than the file needs: the first write or flush takes part of the
+    // bytes and the rest finds none. The reason is still the system's, and nothing of the new
+    // file is left.
+    void writeThatStopsPartWayNamesTheReason_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("room");
+        QTest::newRow("buffered, flushed at the commit") << 12000 << 4096;
+        QTest::newRow("written at once") << 100000 << 8 * 4096;
+    }
+    void writeThatStopsPartWayNamesTheReason()
+    {
+        QFETCH(int, size);
+        QFETCH(int, room);
+        qav::test::XFullDisk disk;
+        QString why;
+        if (!disk.Mount(QStringLiteral("1m"), &why))
+            QSKIP(qPrintable(why));
+        QVERIFY(disk.Fill());
+        QVERIFY(disk.Free(room));
+        const QString path = QDir(disk.GetPath()).filePath(QStringLiteral("part.dat"));
+        {
+            QSaveFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(!(XFileTool::Write(file, QByteArray(size, 'n'), &why) && XFileTool::Commit(file, &why)));
+        }
+        QCOMPARE(why, QStringLiteral("No space left on device"));
+        QCOMPARE(QDir(disk.GetPath()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("filler")});
+    }
+
     void jsonTexts()
     {
         QTest::ignoreMessage(QtInfoMsg, QRegularExpression("json对象是一个数组"));

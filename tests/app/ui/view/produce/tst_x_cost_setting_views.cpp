@@ -23,6 +23,7 @@
 #include "api_cpp/service/produce/x_currency_cost_service.h"
 #include "api_cpp/service/produce/x_currency_param_service.h"
 #include "api_cpp/service/ui/x_ui_config_service.h"
+#include "api_cpp/ui/dialog/x_text_edit_dialog.h"
 #include "api_cpp/ui/table/x_enhance_table_widget.h"
 #include "api_cpp/ui/table/x_table_row.h"
 #include "api_cpp/ui/table/x_table_unit.h"
@@ -45,7 +46,9 @@
 #include "api_cpp/ui/widget/x_line_edit.h"
 #include "api_cpp/ui/widget/x_number_edit_widget.h"
 #include "api_cpp/ui/widget/x_string_edit_widget.h"
+#include "api_cpp/ui/widget/x_tab_widget.h"
 #include "ui/dialog/x_tempering_configuration_dialog.h"
+#include "ui/dockwidget/x_view_dockwidget.h"
 #include <QGroupBox>
 #include <QLabel>
 #include <QMimeData>
@@ -60,6 +63,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextEdit>
 #include <QtTest>
 #include <functional>
 #include <memory>
@@ -472,24 +476,29 @@ void TestCostSettingViews::negativeClearanceAsks_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("answer"); // the button pressed; empty: no question may come
     QTest::addColumn<double>("kept");
+    QTest::addColumn<bool>("popup"); // typed in the cell's text dialog (double click, 保存), not in the cell
     const QString yes = XLanguage::Tr(15);
     const QString no = XLanguage::Tr(16);
     for (const bool project : {false, true}) {
         const QByteArray where = project ? "project " : "general ";
-        QTest::newRow(where + "BLJX -3 no") << project << "BLJX" << "-3" << no << 2.0;
-        QTest::newRow(where + "BLJX -3 yes") << project << "BLJX" << "-3" << yes << -3.0;
-        QTest::newRow(where + "KSDJ -1.5 no") << project << "KSDJ" << "-1.5" << no << 2.0;
-        QTest::newRow(where + "YXJX -0.5 yes") << project << "YXJX" << "-0.5" << yes << -0.5;
-        QTest::newRow(where + "JF 4 unasked") << project << "JF" << "4" << QString() << 4.0;
-        QTest::newRow(where + "HJYL -3 unasked") << project << "HJYL" << "-3" << QString() << -3.0;
+        QTest::newRow(where + "BLJX -3 no") << project << "BLJX" << "-3" << no << 2.0 << false;
+        QTest::newRow(where + "BLJX -3 yes") << project << "BLJX" << "-3" << yes << -3.0 << false;
+        QTest::newRow(where + "KSDJ -1.5 no") << project << "KSDJ" << "-1.5" << no << 2.0 << false;
+        QTest::newRow(where + "YXJX -0.5 yes") << project << "YXJX" << "-0.5" << yes << -0.5 << false;
+        QTest::newRow(where + "JF 4 unasked") << project << "JF" << "4" << QString() << 4.0 << false;
+        QTest::newRow(where + "HJYL -3 unasked") << project << "HJYL" << "-3" << QString() << -3.0 << false;
+        QTest::newRow(where + "BLJX -3 popup no") << project << "BLJX" << "-3" << no << 2.0 << true;
+        QTest::newRow(where + "KSDJ -1.5 popup no") << project << "KSDJ" << "-1.5" << no << 2.0 << true;
+        QTest::newRow(where + "YXJX -0.5 popup yes") << project << "YXJX" << "-0.5" << yes << -0.5 << true;
     }
 }
 
 // A clearance (BLJX, KSDJ, JF, YXJX) that an edit leaves negative is asked about when the edit ends,
-// in the general parameters and in a project's own values: 取消 keeps the value the edit started from
-// (record, cell, database; in the general parameters the view is then unmarked again), 确定 keeps
-// the negative one. A clearance made larger, and any other parameter made negative, are taken
-// without a question.
+// typed in the cell or in the cell's text dialog, in the general parameters and in a project's own
+// values: 取消 keeps the value the edit started from (record, cell, database; in the general
+// parameters the view is then unmarked again: no "*" on its tab, nothing to ask at closing), 确定
+// keeps the negative one. A clearance made larger, and any other parameter made negative, are
+// taken without a question.
 void TestCostSettingViews::negativeClearanceAsks()
 {
     QFETCH(bool, project);
@@ -497,32 +506,54 @@ void TestCostSettingViews::negativeClearanceAsks()
     QFETCH(QString, typed);
     QFETCH(QString, answer);
     QFETCH(double, kept);
+    QFETCH(bool, popup);
     const QString id = StoreParam(name, 2);
     HoldParams();
     XHost host;
-    std::unique_ptr<XBaseView> view;
+    // In the view dock, as the program shows it: a tab marked "*" while the view is changed.
+    qav::ui::dockwidget::XViewDockwidget dock(world_->enterprise->GetId(), user_->GetId(), QStringLiteral("李工"), 1, nullptr);
+    dock.resize(1200, 700);
+    dock.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dock));
+    XBaseView* view = nullptr;
     XEnhanceTableWidget* table = nullptr;
     if (project) {
         auto* shown = new qav::ui::view::XProjectCurrencyParamView(Project(), nullptr);
-        view.reset(Opened(shown, host).release());
+        view = shown;
+        host.Attach(view);
+        QVERIFY(dock.AddView(view));
         table = shown->GetTable();
     } else {
         auto* shown = new qav::ui::view::XCurrencyParamView(nullptr);
-        view.reset(Opened(shown, host).release());
+        view = shown;
+        host.Attach(view);
+        QVERIFY(dock.AddView(view));
         table = shown->GetTable();
     }
     const int column = project ? 3 : 2;
+    auto* editor = qobject_cast<QLineEdit*>(qav::test::TableCell(table->GetTableWidget(), id, column)->GetWidget());
+    QVERIFY(editor);
     QStringList asked;
     {
         const XModalHook::Answerer click = qav::test::ClickBoxButton(answer.isEmpty() ? XLanguage::Tr(15) : answer, &asked);
         const bool shoot = QByteArray(QTest::currentDataTag()) == "general BLJX -3 no";
         XModalHook::Scope scope([&](const XModalHook::Request& request) {
+            if (auto* dialog = qobject_cast<qav::ui::dialog::XTextEditDialog*>(request.object)) {
+                dialog->GetTextEdit()->setPlainText(typed);
+                for (QPushButton* button : dialog->findChildren<QPushButton*>())
+                    if (button->text() == XLanguage::Tr(41))
+                        button->click();
+                return QVariant(0);
+            }
             if (auto* box = qobject_cast<QWidget*>(request.object); box && shoot)
                 box->grab().save(qav::test::ScreenshotPath(QStringLiteral("currency_param_clearance_question_") +
                                                            QLatin1String(KIND_NAME) + QStringLiteral(".png")));
             return click(request);
         });
-        QVERIFY(Type(table, id, column, typed));
+        if (popup)
+            QTest::mouseDClick(editor, Qt::LeftButton);
+        else
+            QVERIFY(Type(table, id, column, typed));
     }
     if (answer.isEmpty())
         QCOMPARE(asked, QStringList());
@@ -530,13 +561,17 @@ void TestCostSettingViews::negativeClearanceAsks()
         QCOMPARE(asked, QStringList{XLanguage::Tr(30400).arg(name, name + QStringLiteral("题"), typed)});
     const QString shown = XFormatTool::FormatDouble(kept, 2);
     QCOMPARE(qav::test::TableText(table->GetTableWidget(), id, column), shown);
-    auto* editor = qobject_cast<QLineEdit*>(qav::test::TableCell(table->GetTableWidget(), id, column)->GetWidget());
-    QVERIFY(editor);
     QCOMPARE(editor->text(), shown);
-    // In the general parameters, 取消 leaves the view as stored: no "*", and 保存 does not say 保存成功.
+    // In the general parameters, 取消 leaves the view as stored: no "*", nothing that closing the
+    // program would offer to save, and 保存 does not say 保存成功.
     const bool declined = answer == XLanguage::Tr(16);
-    if (!project)
+    const QString title = dock.GetTabWidget()->tabText(dock.GetViewIndex(view));
+    QCOMPARE(title.endsWith(QLatin1Char('*')), view->GetIsChanged());
+    if (!project) {
         QCOMPARE(view->GetIsChanged(), !declined);
+        QCOMPARE(title, XLanguage::Tr(779) + (declined ? QString() : QStringLiteral("*")));
+        QCOMPARE(dock.GetIsAllSaved(), declined);
+    }
     QVERIFY(view->BeginSave());
     if (!project)
         QCOMPARE(host.Said(175), !declined);
@@ -544,7 +579,7 @@ void TestCostSettingViews::negativeClearanceAsks()
                                    : QStringLiteral("SELECT value FROM tb_currency_param WHERE id = '%1'");
     QCOMPARE(db_.Scalar(stored.arg(id)).toDouble(), kept);
     if (QByteArray(QTest::currentDataTag()) == "general BLJX -3 no")
-        Shot(view.get(), QStringLiteral("currency_param_clearance_kept"));
+        Shot(view, QStringLiteral("currency_param_clearance_kept"));
 }
 
 // Three series: the project table spans the top row, the series tables stand at (1,0), (1,1),

@@ -105,7 +105,7 @@ bool WriteStateFile(const QString& path, const QByteArray& bytes, QStringList* f
     bool written = file.open(QIODevice::WriteOnly);
     if (!written)
         why = file.errorString();
-    else if (file.write(bytes) != bytes.size() || !qav::core::XFileTool::Commit(file, &why))
+    else if (!qav::core::XFileTool::Write(file, bytes, &why) || !qav::core::XFileTool::Commit(file, &why))
         written = false;
     if (written) {
         QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);

@@ -160,7 +160,7 @@ bool XPdfTool::RestoreIdeographs(const QString& file, QString* error)
         return true;
     QSaveFile out(file);
     QString why;
-    if (!out.open(QIODevice::WriteOnly) || out.write(pdf) != pdf.size() || !XFileTool::Commit(out, &why)) {
+    if (!out.open(QIODevice::WriteOnly) || !XFileTool::Write(out, pdf, &why) || !XFileTool::Commit(out, &why)) {
         if (error)
             *error = why.isEmpty() ? out.errorString() : why;
         return false;

@@ -11,6 +11,7 @@
 #include "api_cpp/entity/produce/x_project_material_entity.h"
 #include "api_cpp/other/x_language.h"
 #include "api_cpp/other/x_log.h"
+#include "api_cpp/other/x_progress_scope.h"
 #include "api_cpp/other/x_query_object.h"
 #include "api_cpp/repository/x_transaction_guard.h"
 #include "api_cpp/repository/x_transaction_outcome.h"
@@ -59,6 +60,15 @@ QList<XMaterialEntity*> TakeMaterials(XInfo& info)
 QMap<QString, QVariant> ViewParams(const QString& id)
 {
     return {{QStringLiteral("curEntityId"), id}};
+}
+
+// The dispatcher's own progress of one command, under a fresh task id; it ends with the command's
+// scope, however the command ends.
+XProgressScope::Sender ProgressOf(XCommandAnalyzing* dispatcher)
+{
+    return [dispatcher](const QString& taskId, const QString& title, int step) {
+        emit dispatcher->SendInitProgress(taskId, title, step);
+    };
 }
 } // namespace
 
@@ -138,15 +148,14 @@ void XCommandAnalyzing::OptimizeEngineering(XCommand& command)
         project->SetEnterpriseEntity(qav::X_APPLICATION.enterprise);
         projects.QueryParam({project.get()}, XBeanTool::InitLoadMap({"pm"}));
     }
-    const QString taskId = XBaseEntity::GetNewId();
-    emit SendInitProgress(taskId, ENGINEERING_PLAN, 5);
+    XProgressScope progress(XBaseEntity::GetNewId(), ENGINEERING_PLAN, ProgressOf(this), 5);
     job->GenerateMaterialPlan(command.info);
     job->SetParentProject(nullptr);
     project.reset();
     if (!command.info.GetIsFunResult())
         return;
     const QList<XMaterialEntity*> materials = TakeMaterials(command.info);
-    emit SendInitProgress(taskId, ENGINEERING_PLAN, 20);
+    progress.Step(20);
     const QString jobId = job->GetId();
     if (materials.isEmpty()) {
         emit SendTreeRefresh(0);
@@ -156,7 +165,7 @@ void XCommandAnalyzing::OptimizeEngineering(XCommand& command)
     } else {
         qDeleteAll(engineeringRecords);
         engineeringRecords = XPlanBarCutting::MakeJobs(materials, {job->GetEnterpriseId(), QString(), false});
-        emit SendInitProgress(taskId, ENGINEERING_PLAN, 30);
+        progress.Step(30);
         const int n = engineeringRecords.size();
         if (n > 0) {
             command.isDone = true;
@@ -176,14 +185,12 @@ void XCommandAnalyzing::OptimizeEngineering(XCommand& command)
         }
     }
     qDeleteAll(materials);
-    emit SendInitProgress(taskId, ENGINEERING_PLAN, 100);
 }
 
 void XCommandAnalyzing::OnEngineeringOptimized(int count, const QString& jobId)
 {
     X_LOG_DEBUG << "线程池完成，ID：" << QThread::currentThreadId() << "开始保存优化单并刷新导航，打开新的工程物品计划视图";
-    const QString taskId = XBaseEntity::GetNewId();
-    emit SendInitProgress(taskId, ENGINEERING_SAVE, 5);
+    XProgressScope progress(XBaseEntity::GetNewId(), ENGINEERING_SAVE, ProgressOf(this), 5);
     auto* dock = mainWindow->GetCommandDockwidget();
     dock->PrintCommandStrMsg(XLanguage::Tr({71, 41, 155}));
     XInfo info;
@@ -199,7 +206,7 @@ void XCommandAnalyzing::OnEngineeringOptimized(int count, const QString& jobId)
             break;
         }
         saved << record->GetName();
-        emit SendInitProgress(taskId, ENGINEERING_SAVE, int(80.0 / count * i + 5));
+        progress.Step(int(80.0 / count * i + 5));
     }
     if (failed.isNull() && guard.GetIsActive() && !guard.Commit()) {
         failed = saved.join(QStringLiteral("、"));
@@ -210,12 +217,11 @@ void XCommandAnalyzing::OnEngineeringOptimized(int count, const QString& jobId)
     if (!failed.isNull()) {
         guard.Rollback();
         ReportSaveFailure(failed, info);
-        emit SendInitProgress(taskId, ENGINEERING_SAVE, 100);
         return;
     }
     dock->PrintCommandStrMsg(XLanguage::Tr({41, 130}));
     emit SendTreeRefresh(0);
-    emit SendInitProgress(taskId, ENGINEERING_SAVE, 100);
+    progress.End();
     ShowNewMaterialPlan(jobId, info);
     if (!info.GetIsEmpty())
         dock->PrintCommandMsg(info);
@@ -334,26 +340,22 @@ void XCommandAnalyzing::OnBatchOptimized(int count, const QString& batchId)
 
 void XCommandAnalyzing::OptimizeBatchPlan(XCommand& command)
 {
-    const QString taskId = XBaseEntity::GetNewId();
-    emit SendInitProgress(taskId, BATCH_PLAN, 5);
+    XProgressScope progress(XBaseEntity::GetNewId(), BATCH_PLAN, ProgressOf(this), 5);
     std::unique_ptr<XProjectEntity> project(qav::service::customer::XProjectService::GetService().QueryParamAndParent(
         command.GetId(), QStringLiteral("b_p"),
         XBeanTool::InitLoadMap({"pm", "pp", "mp", "pd", "pdp", "dw", "dwpv", "dwppv", "rms", "ams", "wt", "wtp", "pel",
                                 "subWt"})));
-    emit SendInitProgress(taskId, BATCH_PLAN, 10);
+    progress.Step(10);
     if (!project || project->GetBatchList().isEmpty()) {
         command.info.Append(10233);
-        emit SendInitProgress(taskId, BATCH_PLAN, 100);
         return;
     }
     project->SetEnterpriseEntity(qav::X_APPLICATION.enterprise);
     XBatchEntity* batch = project->GetBatchList().first();
     const QString batchId = batch->GetId();
     batch->GenerateMaterialPlan(command.info);
-    if (!command.info.GetIsFunResult()) {
-        emit SendInitProgress(taskId, BATCH_PLAN, 100);
+    if (!command.info.GetIsFunResult())
         return;
-    }
     const QList<XMaterialEntity*> materials = TakeMaterials(command.info);
     if (materials.isEmpty()) {
         emit SendTreeRefresh(0);
@@ -361,11 +363,11 @@ void XCommandAnalyzing::OptimizeBatchPlan(XCommand& command)
         ShowNewMaterialPlan(batchId, view);
         command.info.Append(view);
     } else {
-        emit SendInitProgress(taskId, BATCH_PLAN, 50);
+        progress.Step(50);
         const int size = materials.size();
         QList<XOptimizeEntity*> records = XPlanBarCutting::MakeJobs(
             materials, {qav::X_APPLICATION.enterprise->GetId(), QString(), false},
-            [&](int index) { emit SendInitProgress(taskId, BATCH_PLAN, int(30.0 / size * index + 50)); });
+            [&](int index) { progress.Step(int(30.0 / size * index + 50)); });
         if (!records.isEmpty()) {
             auto pool = std::make_unique<qav::XThreadPool>(XBaseEntity::GetNewId(),
                                                             QStringLiteral("生成生产批次物品优化进度"));
@@ -414,7 +416,6 @@ void XCommandAnalyzing::OptimizeBatchPlan(XCommand& command)
         }
     }
     qDeleteAll(materials);
-    emit SendInitProgress(taskId, BATCH_PLAN, 100);
 }
 
 } // namespace qav::core

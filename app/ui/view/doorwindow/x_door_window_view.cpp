@@ -205,9 +205,6 @@ bool XDoorWindowView::InitUiAndData(XInfo& info)
     // and sent as an error message, so that the user sees why and can go to the window type.
     XInfo evaluation;
     windowType->BeginProperty(evaluation);
-    const bool evaluated = evaluation.GetIsFunResult();
-    if (evaluated)
-        doorWindowEntity->SetUnitArea(evaluation.GetParam(QStringLiteral("area")).toDouble());
 
     XSeriesEntity* series = nullptr;
     if (qav::X_APPLICATION.enterprise) {
@@ -217,20 +214,8 @@ bool XDoorWindowView::InitUiAndData(XInfo& info)
         }
     }
     BuildLayout(series);
-    if (!evaluated) {
-        evaluation.SetError();
-        // The message's line-break marks become line breaks, as the command dock shows them.
-        evaluationErrorLabel = new QLabel(evaluation.GetInfo().split(XInfo::LINE_BREAK).join(QLatin1Char('\n')), this);
-        evaluationErrorLabel->setObjectName(QStringLiteral("evaluationErrorLabel"));
-        evaluationErrorLabel->setWordWrap(true);
-        evaluationErrorLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        evaluationErrorLabel->setStyleSheet(QStringLiteral("color: #c00000;"));
-        if (auto* box = qobject_cast<QBoxLayout*>(layout()))
-            box->insertWidget(0, evaluationErrorLabel);
-        emit SendCommandMsg(evaluation);
-    }
+    ShowEvaluation(evaluation);
     if (newImage) {
-        imageWidget->Update(-1);
         if (!newImage->Save(info)) {
             emit SendInitProgress(taskId, GetTitle(), 100);
             return false;
@@ -496,15 +481,35 @@ void XDoorWindowView::Reevaluate()
 {
     XInfo info;
     windowType->BeginProperty(info);
-    if (!info.GetIsFunResult()) {
-        emit SendCommandMsg(info);
+    ShowEvaluation(info);
+}
+
+void XDoorWindowView::ShowEvaluation(XInfo& evaluation)
+{
+    const bool evaluated = evaluation.GetIsFunResult();
+    // A model that cannot be computed for the instance's sizes has no area.
+    doorWindowEntity->SetUnitArea(evaluated ? evaluation.GetParam(QStringLiteral("area")).toDouble() : 0.0);
+    RefreshAreaText();
+    imageWidget->Update(-1);
+    if (evaluated) {
+        if (evaluationErrorLabel)
+            evaluationErrorLabel->hide();
         return;
     }
-    if (evaluationErrorLabel)
-        evaluationErrorLabel->hide();
-    imageWidget->Update(-1);
-    doorWindowEntity->SetUnitArea(info.GetParam(QStringLiteral("area")).toDouble());
-    RefreshAreaText();
+    evaluation.SetError();
+    if (!evaluationErrorLabel) {
+        evaluationErrorLabel = new QLabel(this);
+        evaluationErrorLabel->setObjectName(QStringLiteral("evaluationErrorLabel"));
+        evaluationErrorLabel->setWordWrap(true);
+        evaluationErrorLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        evaluationErrorLabel->setStyleSheet(QStringLiteral("color: #c00000;"));
+        if (auto* box = qobject_cast<QBoxLayout*>(layout()))
+            box->insertWidget(0, evaluationErrorLabel);
+    }
+    // The message's line-break marks become line breaks, as the command dock shows them.
+    evaluationErrorLabel->setText(evaluation.GetInfo().split(XInfo::LINE_BREAK).join(QLatin1Char('\n')));
+    evaluationErrorLabel->show();
+    emit SendCommandMsg(evaluation);
 }
 
 void XDoorWindowView::DoorWindowParamEdited(const QVariant& value)

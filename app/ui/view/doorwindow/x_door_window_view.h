@@ -67,7 +67,8 @@ public:
     qav::ui::custom::XEnhanceTableWidget* GetProcessDrawTable() const { return processDrawTable; }
     QLabel* GetUnitAreaValueLabel() const { return unitAreaValueLabel; }
     QLabel* GetTotalAreaValueLabel() const { return totalAreaValueLabel; }
-    // Shown above everything when the window type's formulas failed as the view opened.
+    // Shown above everything while the window type's formulas fail for the instance (null until
+    // they first failed).
     QLabel* GetEvaluationErrorLabel() const { return evaluationErrorLabel; }
     const QMap<QString, qav::ui::custom::XLineEdit*>& GetParamEditMap() const { return paramEditMap; }
     // The editors of the recommended machining values, by parameter id.
@@ -105,9 +106,12 @@ private:
     void BuildProcessDrawTable();
     void AddPropertyLine(QGridLayout* grid, const QString& property, int top, int row, int column, int span);
     void AddPropertyText(QGridLayout* grid, const QString& property, int row);
-    // Evaluates the window type again; on success the picture and the areas follow, else the
-    // message goes out and they keep their state.
+    // Evaluates the window type again and shows the outcome (ShowEvaluation).
     void Reevaluate();
+    // Shows the instance as the window type's evaluation left it, the same on opening and after an
+    // edit: the picture drawn again, the unit area and totals (0 when the evaluation failed), and
+    // a failure's message in red above the view and sent as an error; a success hides the message.
+    void ShowEvaluation(qav::core::XInfo& evaluation);
     // Sets every proposed editor to the instance's recommended machining value: those without a
     // proposed value of their own follow the instance's sizes.
     void RefreshProposedValues();

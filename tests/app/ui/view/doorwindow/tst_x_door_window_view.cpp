@@ -2,7 +2,12 @@
 // SQLite and on the MariaDB test server: counts and drawings by symmetry, areas following typed
 // sizes, a count edit, an evaluation failure after an edit, dimension edits in the picture, the
 // commands it sends, the save round trip, a refused save, and instances whose job, project or
-// window type is gone or whose window type cannot be evaluated.
+// window type is gone or whose window type cannot be evaluated; in the real main window, a size
+// the model cannot be computed for, shown as a reopened view shows it, and the status bar's
+// progress after 生成物品计划 fails on that model or is refused.
+#include "api_cpp/entity/basics/x_privileges_entity.h"
+#include "api_cpp/entity/basics/x_users_entity.h"
+#include "api_cpp/entity/basics/x_users_privileges_entity.h"
 #include "api_cpp/entity/customer/x_engineering_entity.h"
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
 #include "api_cpp/entity/customer/x_project_entity.h"
@@ -12,6 +17,7 @@
 #include "api_cpp/entity/doorwindow/x_door_window_propose_param_value_entity.h"
 #include "api_cpp/entity/doorwindow/x_polyline_entity.h"
 #include "api_cpp/entity/doorwindow/x_polyline_point_entity.h"
+#include "api_cpp/entity/doorwindow/x_polyline_sep_entity.h"
 #include "api_cpp/entity/doorwindow/x_series_entity.h"
 #include "api_cpp/entity/doorwindow/x_window_type_entity.h"
 #include "api_cpp/entity/doorwindow/x_window_type_param_entity.h"
@@ -31,16 +37,20 @@
 #include "ui/dialog/material/x_set_alone_material_dialog.h"
 #include "ui/dialog/material/x_set_def_material_dialog.h"
 #include "ui/dialog/material/x_set_formula_material_dialog.h"
+#include "ui/dockwidget/x_command_dockwidget.h"
+#include "ui/statusbar/x_main_statusbar.h"
 #include "ui/view/doorwindow/x_door_window_model_perspective_view.h"
 #include "ui/view/doorwindow/x_door_window_view.h"
 #include "api_cpp/ui/opengl/x_opengl_es2_0_widget.h"
 #include "api_cpp/ui/opengl/x_opengl_param.h"
 #include "x_application.h"
 #include "x_door_window_view_probe.h"
+#include "x_main_window_driver.h"
 #include "x_test_database.h"
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QProgressBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -102,7 +112,11 @@ const QStringList& Classes()
                                      "XSeriesEntity",
                                      "XUsersLogEntity",
                                      "XMaterialEntity",
-                                     "XMaterialTypeEntity"};
+                                     "XMaterialTypeEntity",
+                                     "XMaterialPlanEntity",
+                                     "XLatelyEntity",
+                                     "XDoorWindowBrandEntity",
+                                     "XWindowTypeScriptEntity"};
     return classes;
 }
 
@@ -112,7 +126,9 @@ using qav::test::Put;
 // "工程1" and window types of a 1500 x 1200 rectangle outline with parameters W 1500 and H 1200
 // (its right and top edges following them) and the area W*H/1000000: "WS" symmetric ("左"/"右"), "WN" not. Instance
 // "C1" of the chosen type, 1 + 1 pieces, with W stored as 1500; drawings "图1" (3 + 2, batch "B1") and "图2" (0 + 4,
-// its batch gone).
+// its batch gone). A split model has a mullion at W0 = 600 (parameter W0, bound by a formula) and a formula
+// reading the width of the part right of it, as a sash's formula would: a W below W0 leaves no right part,
+// and the model cannot be computed.
 struct InstanceWorld
 {
     std::unique_ptr<customer::XEnterpriseEntity> enterprise = std::make_unique<customer::XEnterpriseEntity>();
@@ -125,7 +141,7 @@ struct InstanceWorld
             qav::X_APPLICATION.enterprise = nullptr;
     }
 
-    bool Seed(bool symmetric, QString* why)
+    bool Seed(bool symmetric, QString* why, bool split = false)
     {
         const QString ent = enterprise->GetId();
         // The series is stored and held by the enterprise, as the program holds it.
@@ -142,7 +158,9 @@ struct InstanceWorld
         // The outline's right edge follows W and its top edge H.
         auto* type = new doorwindow::XWindowTypeEntity(
             ent, seriesId, symmetric ? QStringLiteral("WS") : QStringLiteral("WN"), QStringLiteral("T1"));
-        const QStringList formulas{"PL1.x1=W", "PL1.x2=W", "PL1.y2=H", "PL1.y3=H"};
+        QStringList formulas{"PL1.x1=W", "PL1.x2=W", "PL1.y2=H", "PL1.y3=H"};
+        if (split)
+            formulas << "PL1.sep_i0.value=W0" << "var_right=PL1.region1.length";
         for (int i = 0; i < formulas.size(); ++i)
             type->AppendFormula(formulas.at(i), false, i + 1);
         type->InitListToFormula();
@@ -164,9 +182,12 @@ struct InstanceWorld
                  {"def_val", 1200.0},
                  {"remark", QStringLiteral("高")}},
                 why);
-        const QString outline =
-            Put(new doorwindow::XPolylineEntity(),
-                {{"window_type_id", windowType}, {"name", QStringLiteral("PL1")}, {"is_close", true}}, why);
+        const QString outline = Put(new doorwindow::XPolylineEntity(),
+                                    {{"window_type_id", windowType},
+                                     {"name", QStringLiteral("PL1")},
+                                     {"is_close", true},
+                                     {"is_draw_tag", split}},
+                                    why);
         const QList<QPointF> corners{{0, 0}, {1500, 0}, {1500, 1200}, {0, 1200}};
         for (int i = 0; i < corners.size(); ++i)
             Put(new doorwindow::XPolylinePointEntity(),
@@ -176,6 +197,16 @@ struct InstanceWorld
                  {"x", corners[i].x()},
                  {"y", corners[i].y()}},
                 why);
+        if (split) {
+            Put(new doorwindow::XWindowTypeParamEntity(),
+                {{"window_type_id", windowType},
+                 {"name", QStringLiteral("W0")},
+                 {"def_val", 600.0},
+                 {"remark", QStringLiteral("分格")}},
+                why);
+            Put(new doorwindow::XPolylineSepEntity(windowType, outline, QVector2D(600, 0), QVector2D(600, 1200)),
+                {{"sort", 0}}, why);
+        }
         instance = Put(new doorwindow::XDoorWindowEntity(),
                        {{"enterprise_id", ent},
                         {"engineering_id", job},
@@ -250,6 +281,27 @@ struct Shown
     }
 };
 
+// The signed-in user of the main window, holding every privilege, for one test.
+struct SignedIn
+{
+    std::unique_ptr<basics::XUsersEntity> user;
+
+    explicit SignedIn(const QString& enterpriseId)
+        : user(std::make_unique<basics::XUsersEntity>(enterpriseId, QStringLiteral("li"), QString(),
+                                                       QStringLiteral("13812345678"), QStringLiteral("李工")))
+    {
+        QList<basics::XUsersPrivilegesEntity*> grants;
+        const auto& map = basics::XPrivilegesEntity::PRIVILEGES_AND_COMMAND_TYPE_MAP;
+        for (auto it = map.cbegin(); it != map.cend(); ++it)
+            grants.append(new basics::XUsersPrivilegesEntity(enterpriseId, user->GetId(), it.key()));
+        user->SetUPList(grants);
+        qav::X_APPLICATION.moduleFlags = 0x1;
+        qav::X_APPLICATION.clientType = 1;
+        qav::X_APPLICATION.users = user.get();
+    }
+    ~SignedIn() { qav::X_APPLICATION.users = nullptr; }
+};
+
 // Stands in for the view dock's status line: what the views send to "OnStatusInfo".
 class StatusProbe : public QWidget
 {
@@ -259,6 +311,19 @@ public:
 public slots:
     void OnStatusInfo(const QString& text) { texts << text; }
 };
+
+// The smallest rectangle holding the picture's dark lines and texts.
+QRect InkBox(const QImage& picture)
+{
+    QRect box;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb p = picture.pixel(x, y);
+            if (qAlpha(p) > 96 && qGray(p) < 128)
+                box |= QRect(x, y, 1, 1);
+        }
+    return box;
+}
 
 // The number of pixels of the picture that are not (nearly) white nor the clear colour's black.
 int InkPixels(const QImage& picture)
@@ -424,8 +489,8 @@ private slots:
                                            + QString::number(picture.height())));
     }
 
-    // An edit whose evaluation fails reports the evaluation's message; the typed value stays on the
-    // instance, the view is changed and the areas and the picture keep their state.
+    // An edit whose evaluation fails reports the evaluation's message and shows it above the view;
+    // the typed value stays on the instance, the view is changed, the areas read 0.
     void failingEvaluationKeepsValue()
     {
         QString why;
@@ -442,8 +507,12 @@ private slots:
         QCOMPARE(values.size(), 2);
         QCOMPARE(values.last()->GetWindowTypeParamId(), world_->h);
         QCOMPARE(values.last()->GetValue(), 1000.0);
-        QCOMPARE(shown.view->GetUnitAreaValueLabel()->text(), QStringLiteral("1.8㎡"));
-        QCOMPARE(shown.view->GetImageWidget()->GetImage().cacheKey(), before);
+        QCOMPARE(shown.view->GetUnitAreaValueLabel()->text(), QStringLiteral("0㎡"));
+        QCOMPARE(shown.view->GetTotalAreaValueLabel()->text(), QStringLiteral("0㎡"));
+        QVERIFY(shown.view->GetImageWidget()->GetImage().cacheKey() != before);
+        QLabel* error = shown.view->GetEvaluationErrorLabel();
+        QVERIFY(error && error->isVisible());
+        QCOMPARE(error->text(), shown.host.messages.first().split(XInfo::LINE_BREAK).join(QLatin1Char('\n')));
     }
 
     // A dimension typed in the picture adds its change to the parameter and shows it in the editor;
@@ -717,6 +786,99 @@ private slots:
         QVERIFY(h);
         Shown::Type(h, QStringLiteral("1000"));
         QVERIFY(!shownError->isVisible());
+    }
+
+    // In the main window, W typed 500 on an instance of the model split at W0 = 600: the model
+    // cannot be computed. The open view shows what the view reopened on the saved instance shows:
+    // the error in red above it, 0㎡, and the picture of the model as computed, not the 1500-wide
+    // one. 生成物品计划 of the job then fails on that model, and one for a job whose project is
+    // gone is refused: after each the status bar's progress has ended, as a run that goes through
+    // leaves it.
+    void failedSizeShowsWhatReopeningShows()
+    {
+        QString why;
+        QVERIFY2(world_->Seed(false, &why, true), qPrintable(why));
+        SignedIn signedIn(world_->enterprise->GetId());
+        qav::ui::custom::XModalHook::Scope quiet([](const qav::ui::custom::XModalHook::Request&) { return QVariant(); });
+        qav::ui::XMainWindow window(nullptr);
+        QVERIFY(window.Init());
+        window.resize(1600, 1000);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto* status = window.GetMainStatusBar();
+        const auto progressEnded = [status]() {
+            for (QProgressBar* bar : status->GetTaskBars())
+                if (!bar->objectName().isEmpty())
+                    return false;
+            return status->GetMainProgressBar()->isHidden();
+        };
+        const auto open = [&window, this]() -> XDoorWindowView* {
+            const QString said =
+                qav::test::RunCommand(window, 112, {{QStringLiteral("curEntityId"), world_->instance}});
+            auto* view = qobject_cast<XDoorWindowView*>(qav::test::CurrentView(window));
+            if (!view)
+                qWarning() << "no instance view:" << said;
+            return view;
+        };
+        // What the view shows of the evaluation: the message above it, its colour, both areas.
+        const auto shownState = [](XDoorWindowView* view) {
+            QLabel* error = view->GetEvaluationErrorLabel();
+            return QStringList{error && error->isVisible() ? error->text() : QStringLiteral("(no error)"),
+                               error ? error->palette().color(error->foregroundRole()).name() : QString(),
+                               view->GetUnitAreaValueLabel()->text(), view->GetTotalAreaValueLabel()->text()};
+        };
+        const auto fitted = [](XDoorWindowView* view) {
+            return QTest::qWaitFor([view]() { return view->GetImageWidget()->GetImageRegionSize().isValid(); }, 30000);
+        };
+
+        XDoorWindowView* view = open();
+        QVERIFY(view);
+        QVERIFY(fitted(view));
+        QVERIFY(progressEnded());
+        QCOMPARE(shownState(view).mid(2), (QStringList{"1.8㎡", "1.8㎡"}));
+        QVERIFY(!view->GetEvaluationErrorLabel());
+        const QImage whole = view->GetImageWidget()->GetImage();
+
+        Shown::Type(view->GetParamEditMap().value(world_->w), QStringLiteral("500"));
+        const QStringList typed = shownState(view);
+        QVERIFY2(typed.first().contains(QStringLiteral("PL1.region1.length")), qPrintable(typed.join('|')));
+        QCOMPARE(typed.at(1), QStringLiteral("#c00000"));
+        QCOMPARE(typed.mid(2), (QStringList{"0㎡", "0㎡"}));
+        QVERIFY2(window.GetCommandDockwidget()->GetMsgText().contains(QStringLiteral("PL1.region1.length")),
+                 qPrintable(window.GetCommandDockwidget()->GetMsgText()));
+        // The 500-wide outline and the mullion beside it, not the 1500-wide window.
+        const QRect computedInk = InkBox(view->GetImageWidget()->GetImage());
+        QVERIFY2(computedInk.width() < InkBox(whole).width() * 3 / 4,
+                 qPrintable(QStringLiteral("%1 of %2").arg(computedInk.width()).arg(InkBox(whole).width())));
+        Screenshot(&window, "door_window_view_failed_size_in_main_window");
+
+        QPushButton* save = qav::test::DockButton(window, Tr(41));
+        QVERIFY(save);
+        QTest::mouseClick(save, Qt::LeftButton);
+        QVERIFY2(!view->GetIsChanged(), qPrintable(window.GetCommandDockwidget()->GetMsgText()));
+        auto* dock = window.GetViewDockwidget();
+        QVERIFY(dock->TabClose(dock->GetViewIndex(view)));
+        XDoorWindowView* reopened = open();
+        QVERIFY(reopened);
+        QVERIFY(fitted(reopened));
+        QCOMPARE(reopened->GetParamEditMap().value(world_->w)->text(), QStringLiteral("500"));
+        QCOMPARE(shownState(reopened), typed);
+        // Drawn again, the same lines (the edges' smoothing may differ by a shade).
+        const QRect reopenedInk = InkBox(reopened->GetImageWidget()->GetImage());
+        QVERIFY2((reopenedInk.topLeft() - computedInk.topLeft()).manhattanLength() <= 2
+                     && (reopenedInk.bottomRight() - computedInk.bottomRight()).manhattanLength() <= 2,
+                 qPrintable(QStringLiteral("%1,%2 %3x%4").arg(reopenedInk.x()).arg(reopenedInk.y())
+                                .arg(reopenedInk.width()).arg(reopenedInk.height())));
+
+        // 生成物品计划 fails on the model, then is refused without the job's project.
+        QVERIFY(progressEnded());
+        const QString failed = qav::test::RunCommand(window, 104, {{QStringLiteral("curEntityId"), world_->job}});
+        QVERIFY2(failed.contains(QStringLiteral("PL1.region1.length")), qPrintable(failed));
+        QVERIFY(progressEnded());
+        QVERIFY(db_.Exec(QStringLiteral("DELETE FROM tb_project")));
+        const QString refused = qav::test::RunCommand(window, 104, {{QStringLiteral("curEntityId"), world_->job}});
+        QVERIFY2(refused.contains(QStringLiteral("需要加载父对象")), qPrintable(refused));
+        QVERIFY(progressEnded());
     }
 
     // The 3-D model of a stored instance: drawn, titled by the instance, its editor codes handed

@@ -2,8 +2,8 @@
 // MariaDB: numbering through a count that can fail, paging through the cache with counted
 // statements, a failed page read, merging waiting lines (refused, failed, done), a waiting line's
 // parameter dialog, who edits which cells by status and creator rule (petty cash, what came into
-// stock), submission shown in the row, money typed into line cells, the material change, and
-// collections.
+// stock), submission shown in the row, money typed into line cells, the key that takes a line's
+// money or the application's sum beyond 64 bits refused, the material change, and collections.
 #include "api_cpp/ui/table/x_paging_btn_group.h"
 #include "api_cpp/entity/basics/x_users_entity.h"
 #include "api_cpp/entity/basics/x_users_privileges_entity.h"
@@ -396,6 +396,23 @@ private slots:
             QCOMPARE(lines.at(k)->GetCreatetime(), application->GetCreatetime().addSecs(k));
         }
         QCOMPARE(hosted.Text(application->GetId(), 4), QStringLiteral("3"));
+    }
+
+    // A waiting line's unit price typed key by key: the key that takes the line's money beyond 64
+    // bits is refused as on an application's lines, the line keeping the price before it.
+    void waitingLineMoneyBeyond64BitsRefused()
+    {
+        Hosted<qav::ui::view::XApplyCostView> hosted(2);
+        XApplyCostItemEntity* line = WaitingLine(QStringLiteral("x"));
+        line->SetAmound(1000000);
+        hosted.view->AppendWaitItemList({line});
+        auto* waitGrid = hosted.view->GetWaitTable()->GetTableWidget();
+        QVERIFY(qav::test::TypeKeysIntoCell(waitGrid, line->GetId(), 3, QStringLiteral("92233720369")));
+        QVERIFY(hosted.messages.contains(XLanguage::Tr({924, 785})));
+        auto* editor = qobject_cast<QLineEdit*>(qav::test::TableCell(waitGrid, line->GetId(), 3)->GetWidget());
+        QCOMPARE(editor->text(), QStringLiteral("9223372036"));
+        QCOMPARE(line->GetMoneyInt64(), qint64(922337203600));
+        QCOMPARE(line->GetLineMoneyInt64(), qint64(922337203600000000));
     }
 
     // A waiting line whose material type has a variable parameter offers the parameter button; a

@@ -1,8 +1,9 @@
 // The lines of one sales order in a real window on SQLite and MariaDB: a line added through the
 // material picker, unit price typed in hundredths with the subtotal at once and the total message
-// in the money text, a negative amount or price refused, another material resetting unit and
-// parameter group, issued amounts, read-only orders, drops from the navigation tree, and the order
-// list reloading the order on close.
+// in the money text, a negative amount or price refused, the key that takes a line's money or the
+// order's sum beyond 64 bits refused, another material resetting unit and parameter group, issued
+// amounts, read-only orders, drops from the navigation tree, and the order list reloading the
+// order on close.
 #include "api_cpp/entity/jxc/x_in_storage_entity.h"
 #include "api_cpp/entity/jxc/x_in_storage_item_entity.h"
 #include "api_cpp/entity/jxc/x_jxc_order_entity.h"

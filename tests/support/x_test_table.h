@@ -46,6 +46,22 @@ inline bool TypeIntoCell(qav::ui::custom::XTableWidget* grid, const QString& id,
     return true;
 }
 
+// Selects the text of that cell's line edit and types `keys` over it one key at a time (each a
+// keystroke the table sends on), then confirms with Return, as a user does; false when the cell
+// has no line edit.
+inline bool TypeKeysIntoCell(qav::ui::custom::XTableWidget* grid, const QString& id, int column, const QString& keys)
+{
+    qav::ui::custom::XTableUnit* unit = TableCell(grid, id, column);
+    auto* editor = qobject_cast<QLineEdit*>(unit ? unit->GetWidget() : nullptr);
+    if (!editor)
+        return false;
+    editor->setFocus();
+    editor->selectAll();
+    QTest::keyClicks(editor, keys);
+    QTest::keyClick(editor, Qt::Key_Return);
+    return true;
+}
+
 // The entity ids of the rows, top to bottom.
 inline QStringList TableRowIds(qav::ui::custom::XTableWidget* grid)
 {

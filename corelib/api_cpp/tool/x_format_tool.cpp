@@ -74,16 +74,41 @@ bool XFormatTool::MoneyInt64FromDouble(double value, qint64& hundredths)
     return ParseMoneyInt64(QString::number(value, 'f', 6), hundredths);
 }
 
+namespace {
+// A money figure computed in double, cut toward zero into hundredths. 2^63 is exact in double;
+// every double below it and at or above -2^63 converts without overflow (the cast alone is
+// undefined outside that range).
+bool CutMoney(double value, qint64& hundredths)
+{
+    const double limit = 9223372036854775808.0;
+    if (!std::isfinite(value) || value >= limit || value < -limit)
+        return false;
+    hundredths = qint64(value);
+    return true;
+}
+} // namespace
+
 bool XFormatTool::MultiplyMoney(double amount, qint64 unitHundredths, qint64& hundredths)
 {
-    const double product = amount * double(unitHundredths);
-    // 2^63 is exact in double; every double below it and at or above -2^63 converts without
-    // overflow (the cast alone is undefined outside that range).
-    const double limit = 9223372036854775808.0;
-    if (!std::isfinite(product) || product >= limit || product < -limit)
+    return CutMoney(amount * double(unitHundredths), hundredths);
+}
+
+bool XFormatTool::MultiplyMoneyCount(qint64 count, qint64 unitHundredths, qint64& hundredths)
+{
+    qint64 result = 0;
+    if (__builtin_mul_overflow(count, unitHundredths, &result))
         return false;
-    hundredths = qint64(product);
+    hundredths = result;
     return true;
+}
+
+bool XFormatTool::AddMoneyProduct(qint64 total, double amount, double unitHundredths, qint64& sum)
+{
+    const double line = amount * unitHundredths;
+    qint64 cut = 0;
+    if (!CutMoney(line, cut))
+        return false;
+    return CutMoney(double(total) + line, sum);
 }
 
 bool XFormatTool::AddMoney(qint64 a, qint64 b, qint64& sum)

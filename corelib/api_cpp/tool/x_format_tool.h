@@ -32,6 +32,14 @@ public:
     // `hundredths` untouched, when the amount is not finite or the product leaves 64 bits, so that
     // no quantity can turn a line's money or a document's sum into a wrapped, negative figure.
     static bool MultiplyMoney(double amount, qint64 unitHundredths, qint64& hundredths);
+    // The same product for a whole count of units (a cost line's int amount), computed exactly in
+    // 64 bits as such lines always were, where a double would round a product beyond 2^53.
+    static bool MultiplyMoneyCount(qint64 count, qint64 unitHundredths, qint64& hundredths);
+    // A running total with one more line of `amount` units at `unitHundredths` (a stored price, or a
+    // stock valuation's price per base unit), added in double and cut toward zero, as documents and
+    // stock values summing fractional amounts always did. False, and `sum` untouched, when that
+    // line's money or the new total leaves 64 bits.
+    static bool AddMoneyProduct(qint64 total, double amount, double unitHundredths, qint64& sum);
     // The one checked sum of two money values in hundredths. False, and `sum` untouched, when the
     // sum leaves 64 bits.
     static bool AddMoney(qint64 a, qint64 b, qint64& sum);

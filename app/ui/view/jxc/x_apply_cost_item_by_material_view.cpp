@@ -116,7 +116,7 @@ void XApplyCostItemByMaterialView::Paging()
         row->AppendUnit(new XTableUnit(QString::number(line->GetAmound()), false));
         row->AppendUnit(new XTableUnit(material ? material->GetUnitName(type, line->GetUnitId()) : QString(), false));
         row->AppendUnit(new XTableUnit(XFormatTool::FormatMoneyInt64(line->GetMoneyInt64()), false));
-        row->AppendUnit(new XTableUnit(XFormatTool::FormatMoneyInt64(line->GetMoneyInt64() * line->GetAmound()), false));
+        row->AppendUnit(new XTableUnit(XFormatTool::FormatMoneyInt64(line->GetLineMoneyInt64()), false));
         row->AppendUnit(new XTableUnit(line->GetIsPettyCash(), false));
         row->AppendUnit(new XTableUnit(line->GetRemark(), false));
         row->AppendUnit(new XTableUnit(QString::number(line->GetInStorageAmound({1}, units)) + base, false));

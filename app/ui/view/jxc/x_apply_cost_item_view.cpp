@@ -214,6 +214,20 @@ void XApplyCostItemView::PropertyChange(const QString& entityId, const QString& 
     }
     if (name == QStringLiteral("money_int64"))
         typed = MoneyTyped(typed);
+    // A keystroke that takes the line's money or the application's sum out of 64 bits is refused.
+    if (name == QStringLiteral("amound") || name == QStringLiteral("money_int64")) {
+        const bool amount = name == QStringLiteral("amound");
+        if (!application->AcceptsLineMoney(line, amount ? typed.toInt() : line->GetAmound(),
+                                           amount ? line->GetMoneyInt64() : typed.toLongLong())) {
+            QVariant kept(line->GetAmound());
+            if (propertyName == QStringLiteral("money_int64"))
+                kept = MoneyShown(line->GetMoneyInt64());
+            else if (propertyName == QStringLiteral("subtotal"))
+                kept = MoneyShown(line->GetMoneyInt64()) * line->GetAmound();
+            RefuseMoneyOutOfRange(table, entityId, propertyName, kept);
+            return;
+        }
+    }
     XInfo info;
     if (line->SetPropertyVal(name, typed, info)) {
         Changed();

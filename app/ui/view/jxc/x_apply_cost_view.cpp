@@ -429,7 +429,17 @@ void XApplyCostView::PropertyChangeItem(const QString& entityId, const QString& 
     if (!item)
         return;
     XInfo info;
-    const QVariant typed = propertyName == QStringLiteral("money_int64") ? MoneyTyped(value) : value;
+    const bool money = propertyName == QStringLiteral("money_int64");
+    const QVariant typed = money ? MoneyTyped(value) : value;
+    // A keystroke that takes the line's money out of 64 bits is refused.
+    qint64 lineMoney = 0;
+    if ((money || propertyName == QStringLiteral("amound"))
+        && !qav::core::XFormatTool::MultiplyMoneyCount(money ? item->GetAmound() : typed.toInt(),
+                                                        money ? typed.toLongLong() : item->GetMoneyInt64(), lineMoney)) {
+        RefuseMoneyOutOfRange(waitTable, entityId, propertyName,
+                              money ? QVariant(MoneyShown(item->GetMoneyInt64())) : QVariant(item->GetAmound()));
+        return;
+    }
     if (!item->SetPropertyVal(propertyName, typed, info))
         ShowInfo(info);
 }

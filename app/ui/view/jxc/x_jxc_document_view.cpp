@@ -171,6 +171,15 @@ void XJxcDocumentView::ShowInfo(XInfo& info, bool warning)
     emit SendCommandMsg(info);
 }
 
+void XJxcDocumentView::RefuseMoneyOutOfRange(XEnhanceTableWidget* table, const QString& entityId,
+                                             const QString& propertyName, const QVariant& kept)
+{
+    XInfo info(XLanguage::Tr({924, 785}));
+    info.SetError();
+    emit SendCommandMsg(info);
+    table->SetUnitValue(entityId, propertyName, kept);
+}
+
 void XJxcDocumentView::PlusOneAtButton(XEnhanceTableWidget* table, const QString& entityId, const QString& caption)
 {
     qav::ui::XMainWindow::PlusOneAtTableButton(table, entityId, caption);

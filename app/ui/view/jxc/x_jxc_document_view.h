@@ -153,6 +153,11 @@ protected:
     void AskParentsRefresh(const QString& key);
     // Shows `info` as it is; `warning` makes it a warning first.
     void ShowInfo(qav::core::XInfo& info, bool warning = false);
+    // Refuses a typed amount, price or subtotal that would take a line's money or its document's
+    // sum out of 64 bits, as a refused cell value: the error "金额超出范围" in the dock, the record
+    // untouched and the cell showing `kept`, the record's value, again.
+    void RefuseMoneyOutOfRange(qav::ui::custom::XEnhanceTableWidget* table, const QString& entityId,
+                               const QString& propertyName, const QVariant& kept);
     // Plays the main window's "+1" at the button `caption` of the row of `entityId` in `table`, where
     // the user just handed something over; nothing when the button is not shown or the view is not
     // in the main window.

@@ -51,9 +51,12 @@ qav::entity::customer::XEnterpriseEntity* Enterprise(const QString& id)
     return enterprise && enterprise->GetId() == id ? enterprise : nullptr;
 }
 
-// amount × unit price, in hundredths rounded to the nearest one.
+// amount × unit price, in hundredths rounded to the nearest one; 0 beyond 64 bits.
 qint64 Subtotal(const XJxcOrderItemEntity* line)
 {
+    qint64 checked = 0;
+    if (!XFormatTool::MultiplyMoney(line->GetAmound(), line->GetMoneyInt64(), checked))
+        return 0;
     return qint64(std::llround(line->GetAmound() * double(line->GetMoneyInt64())));
 }
 } // namespace
@@ -284,6 +287,18 @@ void XJxcOrderItemView::PropertyChange(const QString& id, const QString& propert
     // A line still at the stock price of its unit follows the stock price into the new unit.
     const bool stockPriced = property == QLatin1String("unit_id") && line->GetMoneyInt64() >= 0
         && line->GetMoneyInt64() == StockPrice(Material(line->GetMaterialId()), line->GetUnitId());
+    // A keystroke that takes the line's money or the order's sum out of 64 bits is refused.
+    if (valid && (property == QLatin1String("amound") || property == QLatin1String("money_int64"))) {
+        const bool amount = property == QLatin1String("amound");
+        const double typedAmount = amount ? value.toDouble() : line->GetAmound();
+        const qint64 typedMoney = amount ? line->GetMoneyInt64() : stored.toLongLong();
+        if (!order_->AcceptsLineMoney(line, typedAmount, typedMoney)) {
+            RefuseMoneyOutOfRange(table_, id, property,
+                                  amount ? QVariant(line->GetAmound())
+                                         : QVariant(XFormatTool::FormatMoneyInt64(line->GetMoneyInt64())));
+            return;
+        }
+    }
     XInfo info;
     if (!valid) {
         info.Append(10093);

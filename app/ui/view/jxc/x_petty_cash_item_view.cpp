@@ -173,7 +173,7 @@ void XPettyCashItemView::FillLineRow(XApplyCostItemEntity* line, XTableRow* row)
     row->AppendUnit(new XTableUnit(QString::number(line->GetAmound()), false));
     row->AppendUnit(new XTableUnit(material ? material->GetUnitName(type, line->GetUnitId()) : QString(), false));
     row->AppendUnit(new XTableUnit(XFormatTool::FormatMoneyInt64(line->GetMoneyInt64()), false));
-    row->AppendUnit(new XTableUnit(XFormatTool::FormatMoneyInt64(qint64(line->GetAmound()) * line->GetMoneyInt64()), false));
+    row->AppendUnit(new XTableUnit(XFormatTool::FormatMoneyInt64(line->GetLineMoneyInt64()), false));
     row->AppendUnit(
         new XTableUnit(material ? material->TransformParamGroup(type, line->GetMaterialParam()) : QString(), false));
     row->AppendUnit(new XTableUnit(line->GetRemark(), false));

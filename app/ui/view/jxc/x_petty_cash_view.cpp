@@ -11,6 +11,7 @@
 #include "api_cpp/ui/table/x_table_unit.h"
 #include "api_h/tool/x_bean_tool.h"
 #include <QHBoxLayout>
+#include <limits>
 
 using qav::core::XInfo;
 using qav::core::XLanguage;
@@ -100,7 +101,12 @@ void XPettyCashView::Fill()
         row->AppendUnit(new XTableUnit(XFormatTool::FormatMoneyInt64(sealed), false));
         row->AppendUnit(new XTableUnit(XFormatTool::FormatMoneyInt64(open), false));
         row->AppendUnit(new XTableUnit(XFormatTool::FormatMoneyInt64(used), false));
-        row->AppendUnit(new XTableUnit(XFormatTool::FormatMoneyInt64(open + sealed - used), false));
+        // The balance beyond 64 bits shows 0, as the sums do, never a wrapped figure.
+        qint64 balance = 0;
+        if (!XFormatTool::AddMoney(open, sealed, balance) || used == std::numeric_limits<qint64>::min()
+            || !XFormatTool::AddMoney(balance, -used, balance))
+            balance = 0;
+        row->AppendUnit(new XTableUnit(XFormatTool::FormatMoneyInt64(balance), false));
         rows << row;
     }
     table->Refresh(rows);

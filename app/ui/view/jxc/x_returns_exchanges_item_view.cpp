@@ -171,7 +171,11 @@ void XReturnsExchangesItemView::Paging()
                 // Money of the cost-application line per unit, in hundredths, shown as money.
                 const qint64 money = batch->GetApplyCostItemEntity()->GetUnitMoney(unit);
                 price = qav::core::XFormatTool::FormatMoneyInt64(money);
-                subtotal = qav::core::XFormatTool::FormatMoneyInt64(qRound64(line->GetUnitAmound(unit) * double(money)));
+                // Rounded to the nearest hundredth; 0 for a product beyond 64 bits.
+                qint64 checked = 0;
+                const double amount = line->GetUnitAmound(unit);
+                subtotal = qav::core::XFormatTool::FormatMoneyInt64(
+                    qav::core::XFormatTool::MultiplyMoney(amount, money, checked) ? qRound64(amount * double(money)) : 0);
             } else {
                 price = QStringLiteral("0");
                 subtotal = QStringLiteral("0");

@@ -116,7 +116,7 @@ QList<XTableColumn> XSettlementItemView::Columns() const
 void XSettlementItemView::FillRow(XApplyCostItemEntity* item, XTableRow* row)
 {
     XApplyCostEntity* application = item->GetApplyCostEntity();
-    const qint64 subtotal = qint64(item->GetAmound()) * item->GetMoneyInt64();
+    const qint64 subtotal = item->GetLineMoneyInt64();
     row->AppendUnit(new XTableUnit(XSettlementView::PartyTitle(item, GetEnterpriseId()), false));
     row->AppendUnit(new XTableUnit(MaterialTitle(FindMaterial(item->GetMaterialId())), false));
     row->AppendUnit(new XTableUnit(item->GetAmound(), false));

@@ -220,7 +220,7 @@ void XSettlementView::FillItemRow(XApplyCostItemEntity* item, XTableRow* row)
     row->AppendUnit(new XTableUnit(MaterialTitle(FindMaterial(item->GetMaterialId())), false));
     row->AppendUnit(new XTableUnit(item->GetAmound(), false));
     row->AppendUnit(new XTableUnit(XFormatTool::FormatMoneyInt64(item->GetMoneyInt64()), false));
-    row->AppendUnit(new XTableUnit(XFormatTool::FormatMoneyInt64(qint64(item->GetAmound()) * item->GetMoneyInt64()), false));
+    row->AppendUnit(new XTableUnit(XFormatTool::FormatMoneyInt64(item->GetLineMoneyInt64()), false));
     row->AppendUnit(new XTableUnit(XFormatTool::FormatMoneyInt64(item->GetWriteOffMoneyInt64()), false));
     row->AppendUnit(new XTableUnit(item->GetIsPettyCash(), false));
     if (application) {

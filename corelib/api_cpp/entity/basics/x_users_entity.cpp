@@ -17,6 +17,7 @@
 #include "api_cpp/service/basics/x_users_privileges_service.h"
 #include "api_cpp/service/basics/x_users_role_service.h"
 #include "api_cpp/service/basics/x_users_service.h"
+#include "api_cpp/tool/x_format_tool.h"
 #include <QMutex>
 #include <algorithm>
 #include <QMutexLocker>
@@ -345,16 +346,20 @@ QString XUsersEntity::GetPhoneAbbreviation()
 
 qint64 XUsersEntity::GetPettyCashMoney(bool submitted) const
 {
+    // A line charges the record with its whole money, amount times unit price, as the record's
+    // own total counts it. A sum beyond 64 bits counts as 0, never as a wrapped figure.
+    const auto ofPettyCash = [](const XApplyCostItemEntity* item, qint64& money) {
+        money = 0;
+        return !item->GetIsPettyCash() || item->GetLineMoneyInt64(money);
+    };
     qint64 sum = 0;
     for (XPettyCashEntity* pettyCash : pettyCashList_) {
+        qint64 part = 0;
         if (pettyCash->GetIsSubmit() != submitted)
             continue;
-        for (XApplyCostItemEntity* item : pettyCash->GetItemList()) {
-            // A line charges the record with its whole money, amount times unit price, as the
-            // record's own total counts it.
-            if (item->GetIsPettyCash())
-                sum += item->GetLineMoneyInt64();
-        }
+        if (!XApplyCostItemEntity::SumMoney(pettyCash->GetItemList(), ofPettyCash, part)
+            || !qav::core::XFormatTool::AddMoney(sum, part, sum))
+            return 0;
     }
     return sum;
 }
@@ -364,15 +369,19 @@ qint64 XUsersEntity::GetSubmitPettyCashMoney() { return GetPettyCashMoney(true);
 
 qint64 XUsersEntity::GetUsePettyCashMoneyInt64()
 {
+    const auto ofPaid = [](const XApplyCostItemEntity* item, qint64& money) {
+        money = item->GetIsPettyCash() && item->GetPaymentId() != NULL_STRING ? item->GetWriteOffMoneyInt64() : 0;
+        return true;
+    };
     qint64 sum = 0;
     for (XApplyCostEntity* application : qAsConst(applyCostList_)) {
+        qint64 part = 0;
         if (application->GetWoUsersId() != GetId()
             || !application->GetProcessStatusToEnum(qav::core::XACIE_WriteOffPass))
             continue;
-        for (XApplyCostItemEntity* item : application->GetItemList()) {
-            if (item->GetIsPettyCash() && item->GetPaymentId() != NULL_STRING)
-                sum += item->GetWriteOffMoneyInt64();
-        }
+        if (!XApplyCostItemEntity::SumMoney(application->GetItemList(), ofPaid, part)
+            || !qav::core::XFormatTool::AddMoney(sum, part, sum))
+            return 0;
     }
     return sum;
 }

@@ -189,8 +189,12 @@ void XEnterpriseEntity::InitCustomerConsumptionAmount()
     // One pass over the orders, summed by customer id, then one look-up per customer.
     QHash<QString, qint64> sums;
     for (const qav::entity::jxc::XJxcOrderEntity* order : qAsConst(orders_)) {
-        if (order && order->GetProcessStatus() == 3)
-            sums[order->GetCustomerId()] += order->GetMoneyInt64(false);
+        if (!order || order->GetProcessStatus() != 3)
+            continue;
+        // A customer's total beyond 64 bits keeps the orders counted so far, never a wrapped figure.
+        qint64& sum = sums[order->GetCustomerId()];
+        if (!qav::core::XFormatTool::AddMoney(sum, order->GetMoneyInt64(false), sum))
+            X_LOG_INFO << QStringLiteral("客户消费金额超出范围:") + order->GetCustomerId();
     }
     for (XCustomerEntity* customer : qAsConst(customers_))
         customer->SetOrderMoneyInt64(sums.value(customer->GetId()));
@@ -248,6 +252,7 @@ QList<XMaterialEntity*> XEnterpriseEntity::GetRepeatMaterialByCode(const QList<X
     return repeated;
 }
 
+using qav::core::XFormatTool;
 using qav::entity::jxc::XApplyCostItemEntity;
 using qav::entity::jxc::XInStorageEntity;
 using qav::entity::jxc::XInStorageItemEntity;
@@ -291,12 +296,19 @@ qint64 XEnterpriseEntity::GetInventoryAmountDuringThePeriod(const QString& mater
             if (!all && material->GetId() != materialId)
                 continue;
             const QList<XMaterialExtendUnitEntity*>& units = material->GetMaterialExtendUnitList();
-            value = qint64(double(value) + line->GetAmoundByUnit(FindById(units, line->GetUnitId())) * price);
+            // Issues and sales take their goods out at the batch's price; a value beyond 64 bits is
+            // no stock value (0), never a wrapped one.
+            bool inRange = XFormatTool::AddMoneyProduct(
+                value, line->GetAmoundByUnit(FindById(units, line->GetUnitId())), price, value);
             for (const auto& issue : issues.value(line->GetId()))
-                value = qint64(double(value) - OutInBase(issue.line, units) * price);
+                inRange = inRange && XFormatTool::AddMoneyProduct(value, -OutInBase(issue.line, units), price, value);
             for (const auto& sale : sales.value(line->GetId()))
                 if (sale.line->GetReturnsExchanges() == 0)
-                    value = qint64(double(value) - sale.line->GetAmoundByUnit(units) * price);
+                    inRange = inRange && XFormatTool::AddMoneyProduct(value, -sale.line->GetAmoundByUnit(units), price, value);
+            if (!inRange) {
+                X_LOG_INFO << QStringLiteral("库存金额超出范围：") << line->GetId();
+                return 0;
+            }
         }
     }
     return value;
@@ -341,7 +353,10 @@ qint64 XEnterpriseEntity::GetOutboundCostDuringThePeriod(const QString& material
             if (!all && material->GetId() != materialId)
                 continue;
             const QList<XMaterialExtendUnitEntity*>& units = material->GetMaterialExtendUnitList();
-            cost = qint64(OutInBase(issue, units) * price + double(cost));
+            if (!XFormatTool::AddMoneyProduct(cost, OutInBase(issue, units), price, cost)) {
+                X_LOG_INFO << QStringLiteral("期间出库成本超出范围：") << issue->GetId();
+                return 0;
+            }
         }
     }
     // Goods sold at the till in the period are issued goods as well; order lines without a batch
@@ -358,7 +373,11 @@ qint64 XEnterpriseEntity::GetOutboundCostDuringThePeriod(const QString& material
                 continue;
             if (!all && material->GetId() != materialId)
                 continue;
-            cost = qint64(sale->GetAmoundByUnit(material->GetMaterialExtendUnitList()) * price + double(cost));
+            if (!XFormatTool::AddMoneyProduct(cost, sale->GetAmoundByUnit(material->GetMaterialExtendUnitList()), price,
+                                              cost)) {
+                X_LOG_INFO << QStringLiteral("期间出库成本超出范围：") << sale->GetId();
+                return 0;
+            }
         }
     }
     return cost;
@@ -601,7 +620,9 @@ void InitMaterialStock(XMaterialEntity* material, const QList<XMaterialTypeEntit
         for (XMaterialExtendUnitEntity* unit : units) {
             if (unit->m_lastPriceInt64 != -1)
                 continue;
-            unit->m_lastPriceInt64 = qint64(unit->GetConversionRate() * double(material->m_lastPriceInt64));
+            // A unit whose price would leave 64 bits keeps no last price (-1), never a wrapped one.
+            if (!XFormatTool::MultiplyMoney(unit->GetConversionRate(), material->m_lastPriceInt64, unit->m_lastPriceInt64))
+                unit->m_lastPriceInt64 = -1;
             unit->m_lastInTime = material->m_lastInTime;
         }
     }

@@ -14,14 +14,16 @@
 #include "api_cpp/entity/material/x_material_extend_unit_entity.h"
 #include "api_cpp/other/x_id_slots.h"
 #include "api_cpp/other/x_local_time.h"
-#include "api_cpp/tool/x_datetime_tool.h"
 #include "api_cpp/thread/x_run_parts.h"
+#include "api_cpp/tool/x_datetime_tool.h"
+#include "api_cpp/tool/x_format_tool.h"
 #include "api_cpp/tool/x_geometric_tool.h"
 #include <algorithm>
 #include <vector>
 
 namespace qav::entity::customer {
 
+using qav::core::XFormatTool;
 using qav::entity::jxc::XApplyCostItemEntity;
 using qav::entity::jxc::XInStorageEntity;
 using qav::entity::jxc::XInStorageItemEntity;
@@ -317,14 +319,16 @@ qint64 XTurnoverRatioIndex::GetStockValue(const QString& materialId, const QDate
         = materialId == qav::core::NULL_STRING ? stockedAll_ : stockedByMaterial_.value(materialId);
     qint64 value = 0;
     // The running value is cut to whole hundredths after every step, as the enterprise does.
+    // A value beyond 64 bits is no stock value (0), never a wrapped one.
     for (const Stocked& line : lines) {
         if (line.time >= t)
             continue;
-        value = qint64(double(value) + line.amount * line.price);
+        if (!XFormatTool::AddMoneyProduct(value, line.amount, line.price, value))
+            return 0;
         const Issue* const issues = issues_.constData() + line.firstIssue;
         for (int i = 0; i < line.issueCount; ++i)
-            if (issues[i].time < t)
-                value = qint64(double(value) - issues[i].amount * line.price);
+            if (issues[i].time < t && !XFormatTool::AddMoneyProduct(value, -issues[i].amount, line.price, value))
+                return 0;
     }
     return value;
 }
@@ -341,8 +345,8 @@ qint64 XTurnoverRatioIndex::GetOutboundCost(const QString& materialId, const QDa
         = materialId == qav::core::NULL_STRING ? outboundAll_ : outboundByMaterial_.value(materialId);
     qint64 cost = 0;
     for (const Outbound& issue : issues)
-        if (issue.time >= b && issue.time < e)
-            cost = qint64(issue.value + double(cost));
+        if (issue.time >= b && issue.time < e && !XFormatTool::AddMoneyProduct(cost, 1.0, issue.value, cost))
+            return 0;
     return cost;
 }
 
@@ -351,7 +355,11 @@ double XTurnoverRatioIndex::GetRatio(const QString& materialId, const QDateTime&
     if (!(begin < end))
         return 0.0;
     const qint64 cost = GetOutboundCost(materialId, begin, end);
-    const double average = double(GetStockValue(materialId, end) + GetStockValue(materialId, begin)) * 0.5;
+    const qint64 atEnd = GetStockValue(materialId, end);
+    const qint64 atBegin = GetStockValue(materialId, begin);
+    qint64 both = 0;
+    const double sum = XFormatTool::AddMoney(atEnd, atBegin, both) ? double(both) : double(atEnd) + double(atBegin);
+    const double average = sum * 0.5;
     if (qav::core::XGeometricTool::GetDoubleEqual(average, 0, 2))
         return 0.0;
     return double(cost) / average;

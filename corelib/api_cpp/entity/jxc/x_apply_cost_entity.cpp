@@ -366,38 +366,62 @@ XApplyCostEntity& XApplyCostEntity::RemoveAllExamine()
 QString XApplyCostEntity::GetExamineInfo() const { return XExamineEntity::GetExamineInfo(examines_, enterpriseId_); }
 
 namespace {
-qint64 SumLines(const QList<XApplyCostItemEntity*>& items, const std::function<qint64(const XApplyCostItemEntity*)>& of)
+using XMoneyOf = XApplyCostItemEntity::XMoneyOf;
+
+// The lines' checked sum; the plain accessors show 0 for a sum beyond 64 bits, never a wrapped one.
+qint64 SumLines(const QList<XApplyCostItemEntity*>& items, const XMoneyOf& of)
 {
     qint64 total = 0;
-    for (const XApplyCostItemEntity* item : items) {
-        if (IsLive(item))
-            total += of(item);
-    }
-    return total;
+    return XApplyCostItemEntity::SumMoney(items, of, total) ? total : 0;
 }
 
-qint64 LineMoney(const XApplyCostItemEntity* item) { return item->GetLineMoneyInt64(); }
+// `of` over the lines not marked for deletion; a marked line adds 0.
+XMoneyOf Live(const XMoneyOf& of)
+{
+    return [of](const XApplyCostItemEntity* item, qint64& money) {
+        money = 0;
+        return !IsLive(item) || of(item, money);
+    };
+}
+
+// The money of the live lines paid from petty cash (`cashed`: only those already on a petty-cash
+// record).
+XMoneyOf PettyCash(bool cashed)
+{
+    return Live([cashed](const XApplyCostItemEntity* item, qint64& money) {
+        if (!item->GetIsPettyCash() || (cashed && item->GetPettyCashId() == NULL_STRING))
+            return true;
+        return item->GetLineMoneyInt64(money);
+    });
+}
 } // namespace
 
-qint64 XApplyCostEntity::GetMoneyInt64() const { return SumLines(itemList_, LineMoney); }
+qint64 XApplyCostEntity::GetMoneyInt64() const { return SumLines(itemList_, Live(XApplyCostItemEntity::LineMoneyOf)); }
+
+bool XApplyCostEntity::GetMoneyInt64(qint64& total) const
+{
+    return XApplyCostItemEntity::SumMoney(itemList_, Live(XApplyCostItemEntity::LineMoneyOf), total);
+}
+
+bool XApplyCostEntity::AcceptsLineMoney(const XApplyCostItemEntity* line, int amount, qint64 unitHundredths) const
+{
+    const auto of = [line, amount, unitHundredths](const XApplyCostItemEntity* item, qint64& money) {
+        return item == line ? XFormatTool::MultiplyMoneyCount(amount, unitHundredths, money)
+                            : item->GetLineMoneyInt64(money);
+    };
+    qint64 money = 0;
+    return XFormatTool::MultiplyMoneyCount(amount, unitHundredths, money)
+        && XApplyCostItemEntity::SumMoney(itemList_, Live(of), money);
+}
 
 qint64 XApplyCostEntity::GetWriteOffMoneyInt64() const
 {
-    return SumLines(itemList_, [](const XApplyCostItemEntity* item) { return item->GetWriteOffMoneyInt64(); });
+    return SumLines(itemList_, Live(XApplyCostItemEntity::WriteOffMoneyOf));
 }
 
-qint64 XApplyCostEntity::GetPettyCashMoneyInt64() const
-{
-    return SumLines(itemList_,
-                    [](const XApplyCostItemEntity* item) { return item->GetIsPettyCash() ? LineMoney(item) : 0; });
-}
+qint64 XApplyCostEntity::GetPettyCashMoneyInt64() const { return SumLines(itemList_, PettyCash(false)); }
 
-qint64 XApplyCostEntity::GetPettyCashedMoneyInt64() const
-{
-    return SumLines(itemList_, [](const XApplyCostItemEntity* item) {
-        return item->GetIsPettyCash() && item->GetPettyCashId() != NULL_STRING ? LineMoney(item) : 0;
-    });
-}
+qint64 XApplyCostEntity::GetPettyCashedMoneyInt64() const { return SumLines(itemList_, PettyCash(true)); }
 
 void XApplyCostEntity::GetProperty(const QString& name, XInfo& info)
 {

@@ -158,8 +158,13 @@ public:
     int GetExamineSize() const { return examines_.size(); }
     QString GetExamineInfo() const;
 
-    // Sums over the lines not marked for deletion, in hundredths.
+    // Sums over the lines not marked for deletion, in hundredths; 0 for a sum beyond 64 bits.
     qint64 GetMoneyInt64() const;
+    // The lines' money, false and `total` untouched when a line's money or the sum leaves 64 bits.
+    bool GetMoneyInt64(qint64& total) const;
+    // Whether `line` may take `amount` at `unitHundredths`: its money and the application's sum stay
+    // in 64 bits. The editors refuse a keystroke that fails this.
+    bool AcceptsLineMoney(const XApplyCostItemEntity* line, int amount, qint64 unitHundredths) const;
     qint64 GetWriteOffMoneyInt64() const;
     qint64 GetPettyCashMoneyInt64() const;
     qint64 GetPettyCashedMoneyInt64() const;

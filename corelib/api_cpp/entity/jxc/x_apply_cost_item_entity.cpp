@@ -14,6 +14,7 @@
 #include "api_cpp/other/x_log.h"
 #include "api_cpp/service/jxc/x_apply_cost_item_service.h"
 #include "api_cpp/tool/x_format_tool.h"
+#include <limits>
 
 namespace qav::entity::jxc {
 
@@ -167,7 +168,37 @@ qint64 XApplyCostItemEntity::GetSettlementMoneyInt64() const
         return 0;
     if (!isPettyCash_ || pettyCashId_ == NULL_STRING)
         return writeOffMoneyInt64_;
-    return writeOffMoneyInt64_ - qint64(amound_) * moneyInt64_;
+    qint64 line = 0;
+    qint64 rest = 0;
+    if (!GetLineMoneyInt64(line) || line == std::numeric_limits<qint64>::min()
+        || !XFormatTool::AddMoney(writeOffMoneyInt64_, -line, rest))
+        return 0;
+    return rest;
+}
+
+qint64 XApplyCostItemEntity::GetLineMoneyInt64() const
+{
+    qint64 money = 0;
+    return GetLineMoneyInt64(money) ? money : 0;
+}
+
+bool XApplyCostItemEntity::GetLineMoneyInt64(qint64& money) const
+{
+    return XFormatTool::MultiplyMoneyCount(amound_, moneyInt64_, money);
+}
+
+bool XApplyCostItemEntity::SumMoney(const QList<XApplyCostItemEntity*>& lines, const XMoneyOf& of, qint64& total)
+{
+    qint64 sum = 0;
+    for (const XApplyCostItemEntity* line : lines) {
+        qint64 money = 0;
+        if (!line)
+            continue;
+        if (!of(line, money) || !XFormatTool::AddMoney(sum, money, sum))
+            return false;
+    }
+    total = sum;
+    return true;
 }
 
 QString XApplyCostItemEntity::GetNumberByAc() const
@@ -260,7 +291,7 @@ void XApplyCostItemEntity::ToString(XInfo& info)
         text += bracket(210, XFormatTool::FormatDouble(width_, 2));
         text += bracket(73, XFormatTool::FormatDouble(amound_, 2));
         text += bracket(924, XFormatTool::FormatDouble(double(moneyInt64_), 2), int64);
-        text += bracket(897, XFormatTool::FormatDouble(double(qint64(amound_) * moneyInt64_), 2), int64);
+        text += bracket(897, XFormatTool::FormatDouble(double(GetLineMoneyInt64()), 2), int64);
     }
     if (!remark_.isEmpty())
         text += bracket(46, remark_);

@@ -2,6 +2,7 @@
 #pragma once
 #include "api_cpp/entity/x_base_entity.h"
 #include "api_cpp/other/x_jxc_enums.h"
+#include <functional>
 
 namespace qav::entity::customer {
 class XCustomerEntity;
@@ -87,8 +88,23 @@ public:
     Q_INVOKABLE XApplyCostItemEntity& SetUnitId(const QString& value);
     Q_INVOKABLE qint64 GetMoneyInt64() const { return moneyInt64_; }
     Q_INVOKABLE XApplyCostItemEntity& SetMoneyInt64(qint64 value);
-    // The line's money: amount times unit price, in hundredths.
-    qint64 GetLineMoneyInt64() const { return qint64(amound_) * moneyInt64_; }
+    // The line's money: amount times unit price, in hundredths; 0 when it leaves 64 bits (never a
+    // wrapped figure).
+    qint64 GetLineMoneyInt64() const;
+    // The same money, false and `money` untouched when it leaves 64 bits.
+    bool GetLineMoneyInt64(qint64& money) const;
+    // What a line adds to a sum: false when that leaves 64 bits. A line it passes over adds 0.
+    using XMoneyOf = std::function<bool(const XApplyCostItemEntity*, qint64&)>;
+    // The checked sum of `of` over `lines`: false, and `total` untouched, when a line's figure or
+    // the sum leaves 64 bits. Every document summing cost lines sums them here.
+    static bool SumMoney(const QList<XApplyCostItemEntity*>& lines, const XMoneyOf& of, qint64& total);
+    // `of` for a line's whole money (amount times unit price) and for its written-off money.
+    static bool LineMoneyOf(const XApplyCostItemEntity* line, qint64& money) { return line->GetLineMoneyInt64(money); }
+    static bool WriteOffMoneyOf(const XApplyCostItemEntity* line, qint64& money)
+    {
+        money = line->GetWriteOffMoneyInt64();
+        return true;
+    }
     Q_INVOKABLE qint64 GetWriteOffMoneyInt64() const { return writeOffMoneyInt64_; }
     Q_INVOKABLE XApplyCostItemEntity& SetWriteOffMoneyInt64(qint64 value);
     Q_INVOKABLE const QString& GetMaterialParam() const { return materialParam_; }
@@ -126,7 +142,8 @@ public:
     qint64 GetUnitMoney(const qav::entity::material::XMaterialExtendUnitEntity* unit) const;
     // The written-off money per base unit.
     qint64 GetUnitWriteOff(const qav::entity::material::XMaterialExtendUnitEntity* unit) const;
-    // Money still to pay (positive) or to get back (negative) once the write-off is approved.
+    // Money still to pay (positive) or to get back (negative) once the write-off is approved; 0
+    // when the difference leaves 64 bits.
     qint64 GetSettlementMoneyInt64() const;
     QString GetNumberByAc() const;
     QString GetTitle(const qav::entity::material::XMaterialTypeEntity* type,

@@ -101,7 +101,7 @@ bool XApplyCostItemEntity::GetPrintProperty(const QString& name, XInfo& info) co
         if (material && type)
             value += QLatin1Char('/') + material->GetUnitName(type, unitId_);
     } else if (name == QLatin1String("subtotal")) {
-        value = qav::core::XFormatTool::FormatMoneyInt64(qint64(amound_) * moneyInt64_);
+        value = qav::core::XFormatTool::FormatMoneyInt64(GetLineMoneyInt64());
     } else {
         return false;
     }

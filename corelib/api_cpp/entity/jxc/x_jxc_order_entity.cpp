@@ -14,12 +14,14 @@
 #include "api_cpp/service/jxc/x_jxc_order_item_service.h"
 #include "api_cpp/service/jxc/x_jxc_order_service.h"
 #include "api_cpp/service/jxc/x_examine_service.h"
+#include "api_cpp/tool/x_format_tool.h"
 #include "api_cpp/tool/x_image_tool.h"
 
 namespace qav::entity::jxc {
 
 using qav::core::NULL_DATETIME;
 using qav::core::NULL_STRING;
+using qav::core::XFormatTool;
 using qav::core::XInfo;
 using qav::core::XLanguage;
 
@@ -231,12 +233,37 @@ int XJxcOrderEntity::GetAmoundByItem() const
 qint64 XJxcOrderEntity::GetMoneyInt64(bool withReturns) const
 {
     qint64 total = 0;
+    return GetMoneyInt64(withReturns, total) ? total : 0;
+}
+
+bool XJxcOrderEntity::GetMoneyInt64(bool withReturns, qint64& total) const
+{
+    return SumMoney(withReturns, nullptr, 0.0, 0, total);
+}
+
+bool XJxcOrderEntity::AcceptsLineMoney(const XJxcOrderItemEntity* line, double amount, qint64 unitHundredths) const
+{
+    qint64 money = 0;
+    return XFormatTool::MultiplyMoney(amount, unitHundredths, money)
+        && SumMoney(true, line, amount, unitHundredths, money) && SumMoney(false, line, amount, unitHundredths, money);
+}
+
+// Lines are added in their order, each in double and cut toward zero, as the order always summed
+// them; `changed` counts at `amount` and `unitHundredths` in place of its own values.
+bool XJxcOrderEntity::SumMoney(bool withReturns, const XJxcOrderItemEntity* changed, double amount,
+                               qint64 unitHundredths, qint64& total) const
+{
+    qint64 sum = 0;
     for (const XJxcOrderItemEntity* item : items_) {
         if (!withReturns && item->GetReturnsExchanges() == XJxcOrderItemEntity::XJOIE_Return)
             continue;
-        total = qint64(double(total) + item->GetAmound() * double(item->GetMoneyInt64()));
+        const bool isChanged = item == changed;
+        if (!XFormatTool::AddMoneyProduct(sum, isChanged ? amount : item->GetAmound(),
+                                          double(isChanged ? unitHundredths : item->GetMoneyInt64()), sum))
+            return false;
     }
-    return total;
+    total = sum;
+    return true;
 }
 
 bool XJxcOrderEntity::GetIsReturnsExchanges() const

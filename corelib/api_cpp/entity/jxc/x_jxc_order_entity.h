@@ -127,8 +127,14 @@ public:
 
     // Sum of the amounts, truncated after every addition.
     int GetAmoundByItem() const;
-    // Sum of amount x price over the lines (return lines only when `withReturns`), in hundredths.
+    // Sum of amount x price over the lines (return lines only when `withReturns`), in hundredths;
+    // 0 when a line's money or the sum leaves 64 bits (never a wrapped figure).
     qint64 GetMoneyInt64(bool withReturns) const;
+    // The same sum, false and `total` untouched when a line's money or the sum leaves 64 bits.
+    bool GetMoneyInt64(bool withReturns, qint64& total) const;
+    // Whether `line` may take `amount` at `unitHundredths`: its money and both of the order's sums
+    // (with and without returns) stay in 64 bits. The editors refuse a keystroke that fails this.
+    bool AcceptsLineMoney(const XJxcOrderItemEntity* line, double amount, qint64 unitHundredths) const;
     bool GetIsReturnsExchanges() const;
     QPair<QString, QColor> GetProcessStatusTitleAndColor() const;
     int GetVouchersNum() const { return vouchersNum_; }
@@ -149,6 +155,9 @@ public:
     void GetDefPrintPropertyList(qav::entity::print::XPrintTemplateEntity* printTemplate, int layout) override;
 
 private:
+    bool SumMoney(bool withReturns, const XJxcOrderItemEntity* changed, double amount, qint64 unitHundredths,
+                  qint64& total) const;
+
     QString enterpriseId_;
     QString customerId_;
     QString woUsersId_;

@@ -63,38 +63,36 @@ void XPaymentEntity::RemoveAllApplyCostItem()
     items_.clear();
 }
 
-qint64 XPaymentEntity::GetApplyCostMoneyInt64() const
+namespace {
+// The lines' checked sum; 0 for a sum beyond 64 bits, never a wrapped one.
+qint64 SumLines(const QList<XApplyCostItemEntity*>& items, const XApplyCostItemEntity::XMoneyOf& of)
 {
     qint64 total = 0;
-    for (const XApplyCostItemEntity* item : items_)
-        total += item->GetLineMoneyInt64();
-    return total;
+    return XApplyCostItemEntity::SumMoney(items, of, total) ? total : 0;
 }
+} // namespace
+
+qint64 XPaymentEntity::GetApplyCostMoneyInt64() const { return SumLines(items_, XApplyCostItemEntity::LineMoneyOf); }
 
 qint64 XPaymentEntity::GetPettyCashMoneyInt64() const
 {
-    qint64 total = 0;
-    for (const XApplyCostItemEntity* item : items_) {
-        if (item->GetIsPettyCash() && item->GetPettyCashId() != NULL_STRING)
-            total += item->GetLineMoneyInt64();
-    }
-    return total;
+    return SumLines(items_, [](const XApplyCostItemEntity* item, qint64& money) {
+        money = 0;
+        return !item->GetIsPettyCash() || item->GetPettyCashId() == NULL_STRING || item->GetLineMoneyInt64(money);
+    });
 }
 
 qint64 XPaymentEntity::GetSettlementMoneyInt64() const
 {
-    qint64 total = 0;
-    for (const XApplyCostItemEntity* item : items_)
-        total += item->GetSettlementMoneyInt64();
-    return total;
+    return SumLines(items_, [](const XApplyCostItemEntity* item, qint64& money) {
+        money = item->GetSettlementMoneyInt64();
+        return true;
+    });
 }
 
 qint64 XPaymentEntity::GetWriteOffMoneyInt64() const
 {
-    qint64 total = 0;
-    for (const XApplyCostItemEntity* item : items_)
-        total += item->GetWriteOffMoneyInt64();
-    return total;
+    return SumLines(items_, XApplyCostItemEntity::WriteOffMoneyOf);
 }
 
 bool XPaymentEntity::GetIsEdit() const { return submitTime_.isNull() || submitTime_ == NULL_DATETIME; }

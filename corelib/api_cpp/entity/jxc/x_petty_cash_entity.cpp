@@ -52,18 +52,15 @@ bool XPettyCashEntity::Save(qav::core::XInfo& info)
 
 qint64 XPettyCashEntity::GetMoneyInt64() const
 {
+    // 0 for a sum beyond 64 bits, never a wrapped one.
     qint64 total = 0;
-    for (const XApplyCostItemEntity* item : itemList_)
-        total += item->GetLineMoneyInt64();
-    return total;
+    return XApplyCostItemEntity::SumMoney(itemList_, XApplyCostItemEntity::LineMoneyOf, total) ? total : 0;
 }
 
 qint64 XPettyCashEntity::GetMoneyInt64ByWo() const
 {
     qint64 total = 0;
-    for (const XApplyCostItemEntity* item : itemList_)
-        total += item->GetWriteOffMoneyInt64();
-    return total;
+    return XApplyCostItemEntity::SumMoney(itemList_, XApplyCostItemEntity::WriteOffMoneyOf, total) ? total : 0;
 }
 
 XPettyCashEntity& XPettyCashEntity::SetEnterpriseId(const QString& value)

@@ -12,6 +12,7 @@
 #include "api_cpp/other/x_log.h"
 #include "api_cpp/service/jxc/x_returns_exchanges_item_service.h"
 #include "api_cpp/service/jxc/x_returns_exchanges_service.h"
+#include "api_cpp/tool/x_format_tool.h"
 
 namespace qav::entity::jxc {
 
@@ -117,7 +118,10 @@ qint64 XReturnsExchangesEntity::GetTotalMoneyByApplyCost(
         const auto& units = material->GetMaterialExtendUnitList();
         const double price = double(cost->GetUnitMoney(unitById(units, cost->GetUnitId())));
         const double amount = item->GetUnitAmound(unitById(units, item->GetUnitId()));
-        total = qint64(double(total) + amount * price);
+        if (!qav::core::XFormatTool::AddMoneyProduct(total, amount, price, total)) {
+            X_LOG_INFO << QStringLiteral("退换货金额超出范围，不计金额：") + GetId();
+            return 0;
+        }
     }
     return total;
 }

@@ -157,10 +157,12 @@ qint64 XExamineService::GetApprovedSumMoneyByTimeFrameInt64(const QString& enter
         info.Append(items.info);
         return 0;
     }
+    // A sum beyond 64 bits counts as 0, never as a wrapped figure.
     qint64 sum = 0;
-    for (const auto* item : items.list)
-        sum += item->GetLineMoneyInt64();
-    return sum;
+    return qav::entity::jxc::XApplyCostItemEntity::SumMoney(
+               items.list, qav::entity::jxc::XApplyCostItemEntity::LineMoneyOf, sum)
+        ? sum
+        : 0;
 }
 
 bool XExamineService::RemoveBySource(const QString& sourceId, const QList<XEE_SourceType>& sourceTypes, XInfo& info)

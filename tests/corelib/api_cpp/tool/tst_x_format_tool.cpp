@@ -169,6 +169,59 @@ private slots:
         QCOMPARE(XFormatTool::AddMoney(a, b, sum), ok);
         QCOMPARE(sum, expected);
     }
+    // A whole count of units is multiplied exactly, where a double would round beyond 2^53.
+    void checkedCountProduct_data()
+    {
+        const qint64 max = std::numeric_limits<qint64>::max();
+        QTest::addColumn<qint64>("count");
+        QTest::addColumn<qint64>("unit");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<qint64>("expected");
+        QTest::newRow("plain") << qint64(3) << qint64(1250) << true << qint64(3750);
+        QTest::newRow("exact beyond 2^53") << qint64(3) << qint64(3000000000000001) << true << qint64(9000000000000003);
+        QTest::newRow("at the top") << qint64(1) << max << true << max;
+        QTest::newRow("over the top") << qint64(2) << max / 2 + 1 << false << qint64(-1);
+        QTest::newRow("int amount times a big price") << qint64(2147483647) << qint64(5000000000) << false << qint64(-1);
+    }
+    void checkedCountProduct()
+    {
+        QFETCH(qint64, count);
+        QFETCH(qint64, unit);
+        QFETCH(bool, ok);
+        QFETCH(qint64, expected);
+        qint64 hundredths = -1;
+        QCOMPARE(XFormatTool::MultiplyMoneyCount(count, unit, hundredths), ok);
+        QCOMPARE(hundredths, expected);
+    }
+    // A running total adds each line in double and cuts the sum toward zero, as documents always
+    // summed: 10 + (-0.5) is 9, not 10 + 0. A line or a total beyond 64 bits is refused.
+    void checkedRunningTotal_data()
+    {
+        QTest::addColumn<qint64>("total");
+        QTest::addColumn<double>("amount");
+        QTest::addColumn<double>("unit");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<qint64>("expected");
+        QTest::newRow("fraction") << qint64(3000) << 1.5 << 999.0 << true << qint64(4498);
+        QTest::newRow("cut after the sum") << qint64(10) << -0.5 << 1.0 << true << qint64(9);
+        QTest::newRow("largest double below 2^63") << qint64(0) << 1.0 << 9223372036854774784.0 << true
+                                                   << qint64(9223372036854774784);
+        QTest::newRow("total over the top") << qint64(6000000000000000000) << 1.0 << 6e18 << false << qint64(-1);
+        QTest::newRow("line over the top, total back in range") << qint64(-9000000000000000000) << 1.0 << 1e19
+                                                                << false << qint64(-1);
+        QTest::newRow("20-digit amount") << qint64(0) << 99999999999999999999.0 << 2000.0 << false << qint64(-1);
+    }
+    void checkedRunningTotal()
+    {
+        QFETCH(qint64, total);
+        QFETCH(double, amount);
+        QFETCH(double, unit);
+        QFETCH(bool, ok);
+        QFETCH(qint64, expected);
+        qint64 sum = -1;
+        QCOMPARE(XFormatTool::AddMoneyProduct(total, amount, unit, sum), ok);
+        QCOMPARE(sum, expected);
+    }
 
     void lineAngle_data()
     {

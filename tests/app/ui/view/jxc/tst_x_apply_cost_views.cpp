@@ -2,8 +2,8 @@
 // MariaDB: numbering through a count that can fail, paging through the cache with counted
 // statements, a failed page read, merging waiting lines (refused, failed, done), a waiting line's
 // parameter dialog, who edits which cells by status and creator rule (petty cash, what came into
-// stock), submission shown in the row, money typed into line cells, the material change, and
-// collections.
+// stock), submission shown in the row, money typed into line cells, the key that takes a line's
+// money or the application's sum beyond 64 bits refused, the material change, and collections.
 #include "api_cpp/ui/table/x_paging_btn_group.h"
 #include "api_cpp/entity/basics/x_users_entity.h"
 #include "api_cpp/entity/basics/x_users_privileges_entity.h"
@@ -398,6 +398,23 @@ private slots:
         QCOMPARE(hosted.Text(application->GetId(), 4), QStringLiteral("3"));
     }
 
+    // A waiting line's unit price typed key by key: the key that takes the line's money beyond 64
+    // bits is refused as on an application's lines, the line keeping the price before it.
+    void waitingLineMoneyBeyond64BitsRefused()
+    {
+        Hosted<qav::ui::view::XApplyCostView> hosted(2);
+        XApplyCostItemEntity* line = WaitingLine(QStringLiteral("x"));
+        line->SetAmound(1000000);
+        hosted.view->AppendWaitItemList({line});
+        auto* waitGrid = hosted.view->GetWaitTable()->GetTableWidget();
+        QVERIFY(qav::test::TypeKeysIntoCell(waitGrid, line->GetId(), 3, QStringLiteral("92233720369")));
+        QVERIFY(hosted.messages.contains(XLanguage::Tr({924, 785})));
+        auto* editor = qobject_cast<QLineEdit*>(qav::test::TableCell(waitGrid, line->GetId(), 3)->GetWidget());
+        QCOMPARE(editor->text(), QStringLiteral("9223372036"));
+        QCOMPARE(line->GetMoneyInt64(), qint64(922337203600));
+        QCOMPARE(line->GetLineMoneyInt64(), qint64(922337203600000000));
+    }
+
     // A waiting line whose material type has a variable parameter offers the parameter button; a
     // cancelled dialog keeps the line's parameter group, an accepted one sets it and the cell's title.
     void waitingLineParameters()
@@ -640,6 +657,78 @@ private slots:
         hosted.view->Save();
         QCOMPARE(db_.Scalar("SELECT money_int64 FROM tb_apply_cost_item WHERE id = '" + line->GetId() + "'").toLongLong(),
                  qint64(450));
+    }
+
+    // Amount, unit price and subtotal typed key by key: the key that would take a line's money or
+    // the application's sum beyond 64 bits is refused with "金额超出范围", the editor back at the
+    // text before that key, the line and its stored row at the value of that text. Up to the range
+    // every key is taken.
+    void moneyBeyond64BitsRefusedByTheKey_data()
+    {
+        QTest::addColumn<int>("amount"); // the typed line as stored
+        QTest::addColumn<qint64>("price");
+        QTest::addColumn<qint64>("otherPrice"); // a first line of amount 1 at this price; 0: none
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("storedAmount");
+        QTest::addColumn<qint64>("storedPrice");
+        QTest::addColumn<bool>("refused");
+        const qint64 e14 = 100000000000000;
+        QTest::newRow("amount at the range") << 1 << e14 << qint64(0) << 3 << "92233" << "92233" << 92233 << e14 << false;
+        QTest::newRow("amount beyond the range") << 1 << e14 << qint64(0) << 3 << "92234" << "9223" << 9223 << e14 << true;
+        QTest::newRow("price at the range") << 1000000 << qint64(0) << qint64(0) << 5 << "92233720368" << "92233720368"
+                                            << 1000000 << qint64(9223372036800) << false;
+        QTest::newRow("price beyond the range") << 1000000 << qint64(0) << qint64(0) << 5 << "92233720369" << "9223372036"
+                                                << 1000000 << qint64(922337203600) << true;
+        QTest::newRow("price beyond the sum") << 1 << qint64(0) << qint64(9200000000000000000) << 5 << "300000000000000"
+                                              << "30000000000000" << 1 << qint64(3000000000000000) << true;
+        QTest::newRow("subtotal beyond the sum") << 1 << qint64(0) << qint64(9200000000000000000) << 6
+                                                 << "300000000000000" << "30000000000000" << 1
+                                                 << qint64(3000000000000000) << true;
+    }
+    void moneyBeyond64BitsRefusedByTheKey()
+    {
+        QFETCH(int, amount);
+        QFETCH(qint64, price);
+        QFETCH(qint64, otherPrice);
+        QFETCH(int, column);
+        QFETCH(QString, keys);
+        QFETCH(QString, shown);
+        QFETCH(int, storedAmount);
+        QFETCH(qint64, storedPrice);
+        QFETCH(bool, refused);
+        XApplyCostEntity stored(E1, qav::X_APPLICATION.users->GetId(), QStringLiteral("a"), QString(), QString());
+        auto addLine = [&](int lineAmount, qint64 linePrice) {
+            auto* line = new XApplyCostItemEntity(E1, stored.GetId());
+            line->SetAmound(lineAmount).SetMoneyInt64(linePrice).SetNumber(stored.GetNewItemNumber());
+            stored.AppendItem(line);
+            return line->GetId();
+        };
+        if (otherPrice != 0)
+            addLine(1, otherPrice);
+        const QString lineId = addLine(amount, price);
+        QVERIFY(Store(stored));
+        auto* application = qav::service::jxc::XApplyCostService::GetService().Get(stored.GetId());
+        QVERIFY(application);
+        application->SetProcessStatus(1); // new: its lines are editable
+        Hosted<qav::ui::view::XApplyCostItemView> hosted(2, application);
+        QVERIFY(hosted.initOk);
+        XApplyCostItemEntity* line = hosted.view->GetApplication()->GetItem(lineId);
+        QVERIFY(line);
+
+        QVERIFY(qav::test::TypeKeysIntoCell(hosted.Grid(), lineId, column, keys));
+        QCOMPARE(hosted.messages.contains(XLanguage::Tr({924, 785})), refused);
+        QCOMPARE(hosted.Shown(lineId, column), shown);
+        QCOMPARE(line->GetAmound(), storedAmount);
+        QCOMPARE(line->GetMoneyInt64(), storedPrice);
+        qint64 total = 0;
+        QVERIFY(hosted.view->GetApplication()->GetMoneyInt64(total));
+        QCOMPARE(total, otherPrice + qint64(storedAmount) * storedPrice);
+        hosted.view->Save();
+        QCOMPARE(db_.Scalar("SELECT amound FROM tb_apply_cost_item WHERE id = '" + lineId + "'").toInt(), storedAmount);
+        QCOMPARE(db_.Scalar("SELECT money_int64 FROM tb_apply_cost_item WHERE id = '" + lineId + "'").toLongLong(),
+                 storedPrice);
     }
 
     // Subtotal 100 at amount 3 gives 3333 (cell 33.33); 1.15 gives 115; a subtotal at amount 0 is

@@ -1,8 +1,9 @@
 // The lines of one sales order in a real window on SQLite and MariaDB: a line added through the
 // material picker, unit price typed in hundredths with the subtotal at once and the total message
-// in the money text, a negative amount or price refused, another material resetting unit and
-// parameter group, issued amounts, read-only orders, drops from the navigation tree, and the order
-// list reloading the order on close.
+// in the money text, a negative amount or price refused, the key that takes a line's money or the
+// order's sum beyond 64 bits refused, another material resetting unit and parameter group, issued
+// amounts, read-only orders, drops from the navigation tree, and the order list reloading the
+// order on close.
 #include "api_cpp/entity/jxc/x_in_storage_entity.h"
 #include "api_cpp/entity/jxc/x_in_storage_item_entity.h"
 #include "api_cpp/entity/jxc/x_jxc_order_entity.h"
@@ -10,6 +11,7 @@
 #include "api_cpp/entity/jxc/x_out_storage_item_entity.h"
 #include "api_cpp/other/x_language.h"
 #include "api_cpp/service/jxc/x_jxc_order_service.h"
+#include "api_cpp/tool/x_format_tool.h"
 #include "api_cpp/tool/x_json_tool.h"
 #include "api_cpp/ui/dialog/x_select_material_dialog.h"
 #include "api_cpp/ui/table/x_table_row.h"
@@ -20,6 +22,7 @@
 #include "x_jxc_test_world.h"
 #include "x_test_database.h"
 #include "x_test_support.h"
+#include "x_test_table.h"
 #include <QDialog>
 #include <QDropEvent>
 #include <QMimeData>
@@ -27,6 +30,7 @@
 #include <QtTest>
 
 using qav::core::XDataSourceType;
+using qav::core::XFormatTool;
 using qav::core::XInfo;
 using qav::core::XLanguage;
 using qav::entity::jxc::XJxcOrderEntity;
@@ -92,6 +96,8 @@ private slots:
     void totalMessageInMoneyText();
     void negativeAmountOrPriceRefused_data();
     void negativeAmountOrPriceRefused();
+    void moneyBeyond64BitsRefusedByTheKey_data();
+    void moneyBeyond64BitsRefusedByTheKey();
     void priceFromTheLatestBatch();
     void anotherMaterialResetsUnitAndGroup();
     void issuedAmountAndReadOnlyOrders_data();
@@ -233,6 +239,78 @@ void TestJxcOrderItemView::negativeAmountOrPriceRefused()
     QVERIFY(lines.view->BeginSave());
     QCOMPARE(stored(QStringLiteral("amound")).toDouble(), storedAmount);
     QCOMPARE(stored(QStringLiteral("money_int64")).toLongLong(), storedPrice);
+}
+
+// Amount and unit price are typed key by key; the key that would take the line's money or the
+// order's sum beyond 64 bits is refused: "金额超出范围" in the dock, the editor back at the text
+// before that key, the line and its stored row at the value of that text. Up to the range every
+// key is taken, with today's subtotal.
+void TestJxcOrderItemView::moneyBeyond64BitsRefusedByTheKey_data()
+{
+    QTest::addColumn<double>("amount");    // the typed line as stored
+    QTest::addColumn<qint64>("price");
+    QTest::addColumn<qint64>("otherPrice"); // a first line of amount 1 at this price; 0: none
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<double>("storedAmount");
+    QTest::addColumn<qint64>("storedPrice");
+    QTest::addColumn<bool>("refused");
+    const qint64 e14 = 100000000000000;
+    QTest::newRow("amount at the range") << 1.0 << e14 << qint64(0) << int(AMOUNT) << "92233" << "92233" << 92233.0
+                                         << e14 << false;
+    QTest::newRow("amount beyond the range") << 1.0 << e14 << qint64(0) << int(AMOUNT) << "92234" << "9223" << 9223.0
+                                             << e14 << true;
+    QTest::newRow("price at the range") << 1e6 << qint64(0) << qint64(0) << int(PRICE) << "92233720368"
+                                        << "92233720368" << 1e6 << qint64(9223372036800) << false;
+    QTest::newRow("price beyond the range") << 1e6 << qint64(0) << qint64(0) << int(PRICE) << "92233720369"
+                                            << "9223372036" << 1e6 << qint64(922337203600) << true;
+    QTest::newRow("price beyond the order's sum") << 1.0 << qint64(0) << qint64(9200000000000000000) << int(PRICE)
+                                                  << "300000000000000" << "30000000000000" << 1.0
+                                                  << qint64(3000000000000000) << true;
+}
+
+void TestJxcOrderItemView::moneyBeyond64BitsRefusedByTheKey()
+{
+    QFETCH(double, amount);
+    QFETCH(qint64, price);
+    QFETCH(qint64, otherPrice);
+    QFETCH(int, column);
+    QFETCH(QString, keys);
+    QFETCH(QString, shown);
+    QFETCH(double, storedAmount);
+    QFETCH(qint64, storedPrice);
+    QFETCH(bool, refused);
+    XJxcWorld world;
+    QList<QPair<double, qint64>> stored{{amount, price}};
+    if (otherPrice != 0)
+        stored.prepend({1.0, otherPrice});
+    const QString id = StoreOrder(world, 0, stored);
+    Lines lines(world, 2, Load(id), nullptr);
+    QString line;
+    for (const QString& row : lines.RowIds())
+        if (lines.view->GetOrder()->GetItem(row)->GetMoneyInt64() == price)
+            line = row;
+    XJxcOrderItemEntity* item = lines.view->GetOrder()->GetItem(line);
+    QVERIFY(item);
+
+    QVERIFY(qav::test::TypeKeysIntoCell(lines.Grid(), line, column, keys));
+    const QString reason = XLanguage::Tr(QList<qav::core::XLanguageContentType>{924, 785});
+    QCOMPARE(lines.messages.contains(reason), refused);
+    if (refused)
+        QCOMPARE(lines.messageTypes.at(lines.messages.indexOf(reason)), 1);
+    QCOMPARE(lines.Shown(line, column), shown);
+    QCOMPARE(item->GetAmound(), storedAmount);
+    QCOMPARE(item->GetMoneyInt64(), storedPrice);
+    qint64 total = 0;
+    QVERIFY(lines.view->GetOrder()->GetMoneyInt64(true, total));
+    QCOMPARE(total, otherPrice + qint64(storedAmount * double(storedPrice)));
+    QCOMPARE(lines.Shown(line, SUBTOTAL), XFormatTool::FormatMoneyInt64(qint64(storedAmount * double(storedPrice))));
+    QVERIFY(lines.view->BeginSave());
+    QCOMPARE(db_.Scalar(QStringLiteral("SELECT amound FROM tb_jxc_order_item WHERE id = '%1'").arg(line)).toDouble(),
+             storedAmount);
+    QCOMPARE(db_.Scalar(QStringLiteral("SELECT money_int64 FROM tb_jxc_order_item WHERE id = '%1'").arg(line)).toLongLong(),
+             storedPrice);
 }
 
 // A line of goods in stock is priced at the suggested retail price of the latest approved batch,

@@ -23,6 +23,7 @@
 #include "api_cpp/tool/x_format_tool.h"
 #include <QTemporaryDir>
 #include <QtTest>
+#include <limits>
 #include <memory>
 
 using namespace qav::core;
@@ -369,6 +370,87 @@ private slots:
         order.RemoveAllItem();
         QCOMPARE(copy->GetItemSize(), 2);
         QCOMPARE(copy->GetMoneyInt64(true), qint64(4498));
+    }
+
+    // Every document's sum of amount × price, at and beyond the 64-bit range: in range the figure
+    // of today (an order adds fractional amounts in double, cut after each line; cost lines
+    // multiply whole amounts exactly), beyond it the checked form says so and the plain one gives
+    // 0, never a wrapped, negative figure. The editors' check agrees with the sum.
+    void moneySumsStayIn64Bits_data()
+    {
+        const qint64 max = std::numeric_limits<qint64>::max();
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<double>("amount1");
+        QTest::addColumn<qint64>("price1");
+        QTest::addColumn<double>("amount2");
+        QTest::addColumn<qint64>("price2");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<qint64>("total");
+        const qint64 topDouble = 9223372036854774784; // the largest double below 2^63
+        const QStringList places{"order", "application", "payment", "petty cash"};
+        for (const QString& place : places) {
+            const bool order = place == QLatin1String("order");
+            auto row = [&](const char* name) {
+                return &(QTest::newRow(qPrintable(place + QLatin1Char(' ') + name)) << place);
+            };
+            *row("in range") << (order ? 1.5 : 3.0) << qint64(333) << 2.0 << qint64(1000) << true
+                             << (order ? qint64(2499) : qint64(2999));
+            *row("at the top") << 1.0 << (order ? topDouble : max - 1) << (order ? 0.0 : 1.0) << qint64(1) << true
+                               << (order ? topDouble : max);
+            *row("line beyond") << (order ? 99999999999999999999.0 : 2147483647.0) << qint64(order ? 2000 : 5000000000)
+                                << 1.0 << qint64(1) << false << qint64(0);
+            *row("sum beyond") << 1.0 << qint64(6000000000000000000) << 1.0 << qint64(6000000000000000000) << false
+                               << qint64(0);
+        }
+    }
+    void moneySumsStayIn64Bits()
+    {
+        QFETCH(QString, place);
+        QFETCH(double, amount1);
+        QFETCH(qint64, price1);
+        QFETCH(double, amount2);
+        QFETCH(qint64, price2);
+        QFETCH(bool, ok);
+        QFETCH(qint64, total);
+        qint64 checked = -1;
+        if (place == QLatin1String("order")) {
+            XJxcOrderEntity order(QStringLiteral("E1"), QStringLiteral("C1"), QStringLiteral("U1"), QString(), QString());
+            auto* first = new XJxcOrderItemEntity(QStringLiteral("E1"), order.GetId(), QStringLiteral("M1"));
+            auto* second = new XJxcOrderItemEntity(QStringLiteral("E1"), order.GetId(), QStringLiteral("M2"));
+            first->SetAmound(amount1).SetMoneyInt64(price1);
+            order.AppendItem(first);
+            order.AppendItem(second);
+            QVERIFY(order.AcceptsLineMoney(second, amount2, price2) == ok);
+            second->SetAmound(amount2).SetMoneyInt64(price2);
+            QCOMPARE(order.GetMoneyInt64(true, checked), ok);
+            QCOMPARE(order.GetMoneyInt64(true), total);
+            QCOMPARE(order.GetMoneyInt64(false), total);
+        } else if (place == QLatin1String("application")) {
+            XApplyCostEntity application;
+            XApplyCostItemEntity* second = CostLine(0, 0);
+            application.SetItemList({CostLine(int(amount1), price1), second});
+            QVERIFY(application.AcceptsLineMoney(second, int(amount2), price2) == ok);
+            second->SetAmound(int(amount2)).SetMoneyInt64(price2);
+            QCOMPARE(application.GetMoneyInt64(checked), ok);
+            QCOMPARE(application.GetMoneyInt64(), total);
+            QCOMPARE(application.GetPettyCashMoneyInt64(), qint64(0));
+        } else if (place == QLatin1String("payment")) {
+            XPaymentEntity payment(QStringLiteral("E1"));
+            payment.AppendApplyCostItem(CostLine(int(amount1), price1, true, QStringLiteral("P1")));
+            payment.AppendApplyCostItem(CostLine(int(amount2), price2, true, QStringLiteral("P1")));
+            checked = payment.GetApplyCostMoneyInt64();
+            QCOMPARE(checked, total);
+            QCOMPARE(payment.GetPettyCashMoneyInt64(), total);
+        } else {
+            XPettyCashEntity pettyCash(QStringLiteral("E1"), QStringLiteral("U1"), QString());
+            pettyCash.SetItemList({CostLine(int(amount1), price1), CostLine(int(amount2), price2)});
+            checked = pettyCash.GetMoneyInt64();
+            QCOMPARE(checked, total);
+        }
+        if (ok)
+            QCOMPARE(checked, total);
+        else if (place == QLatin1String("order") || place == QLatin1String("application"))
+            QCOMPARE(checked, qint64(-1)); // the checked form leaves its target untouched
     }
 
     void orderLineUnitsAndTitles()

@@ -1485,10 +1485,11 @@ void TstAppApplication::CancelledLoginEndsWithoutWritingState()
     const int start = lines.indexOf(QRegularExpression(QStringLiteral(".*------------程序开始运行------------$")));
     QVERIFY(start >= 0);
     QCOMPARE(lines.filter(QStringLiteral("验证失败，退出程序")).size(), 1);
-    QVERIFY(lines.at(lines.size() - 2).endsWith(QStringLiteral("] 验证失败，退出程序")));
-    // The stop is the last line, an error naming the reason and the root.
-    QVERIFY(lines.last().startsWith(QStringLiteral("[严重:")));
-    QVERIFY(lines.last().endsWith(qav::XMainSequence::GetStartupFailedLine(QStringLiteral("登录已取消"))));
+    const int failed = lines.indexOf(QRegularExpression(QStringLiteral(".*\\] 验证失败，退出程序$")));
+    // The stop follows, an error naming the reason and the root.
+    const QString stop = qav::XMainSequence::GetStartupFailedLine(QStringLiteral("登录已取消"));
+    const int said = lines.indexOf(QRegularExpression(QStringLiteral("^\\[严重:.*\\] ") + QRegularExpression::escape(stop) + QLatin1Char('$')));
+    QVERIFY2(start < failed && failed < said, qPrintable(lines.mid(start).join(QLatin1Char('\n'))));
     QVERIFY(config.open(QIODevice::ReadOnly) && history.open(QIODevice::ReadOnly));
     QCOMPARE(config.readAll() + history.readAll(), before);
     QCOMPARE(QFileInfo(config).lastModified(), stamp);

@@ -109,6 +109,7 @@ void XApplication::Reset()
     isFirst = defaults.isFirst;
     isNewDatabase = defaults.isNewDatabase;
     isConfigStored = defaults.isConfigStored;
+    startupFailure.clear();
     helpType = defaults.helpType;
     maxTextureSize = defaults.maxTextureSize;
     XObjectRepository::NETWORK_OR_DATA_SOURCE = false;
@@ -151,6 +152,7 @@ bool XApplication::Init(QApplication* app)
     XInfo start(QStringLiteral("初始化程序"));
     emit SendCommandMsg(start);
     X_LOG_INFO << "初始化程序";
+    startupFailure.clear();
     // The data root and everything in it are the user's alone: folders 0700, files 0600, also
     // for a root that an older version left readable by every local user.
     if (!qav::core::XDataRoot::SecureRoot())
@@ -174,20 +176,26 @@ bool XApplication::Init(QApplication* app)
     dataSource->CreateSqlDatabaseByThread(dbPath);
     if (!dataSource->GetIsOpen()) {
         X_LOG_DEBUG << "没有创建有效的数据库连接";
-        X_LOG_INFO << "没有创建有效的数据库连接";
-        return false;
+        return FailStartup(QStringLiteral("没有创建有效的数据库连接"), XInfo(QDir::toNativeSeparators(dbPath)));
     }
     XObjectRepository::X_DATA_SOURCE = dataSource;
     XInfo schemaInfo;
-    if (!qav::core::XSchemaBuilder::CreateSchema(dataSource->GetSqlDatabase(), dataSource->GetType(), schemaInfo)) {
-        X_LOG_INFO << "创建数据库表失败：" << schemaInfo.GetInfo();
-        schemaInfo.SetType(1);
-        emit SendCommandMsg(schemaInfo);
-        return false;
-    }
+    // The schema is made in one transaction of statements that create only what is missing: a start
+    // that failed here (a full disk) left no part of it, or a part the next start completes.
+    if (!qav::core::XSchemaBuilder::CreateSchema(dataSource->GetSqlDatabase(), dataSource->GetType(), schemaInfo))
+        return FailStartup(QStringLiteral("创建数据库表失败"), schemaInfo);
     X_LOG_INFO << "初始化本地数据源";
     QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
     return true;
+}
+
+bool XApplication::FailStartup(const QString& what, XInfo info)
+{
+    const QString reason = info.GetInfo().trimmed();
+    startupFailure = reason.isEmpty() ? what : what + QStringLiteral("：") + reason;
+    XInfo shown(startupFailure, 1);
+    emit SendCommandMsg(shown);
+    return false;
 }
 
 void XApplication::InstallTranslators(QApplication* app)

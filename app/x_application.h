@@ -102,6 +102,9 @@ public:
     bool Init(QApplication* app);
     bool VeriUsers();
     bool InitData();
+    // Why the start-up step that returned false ended the start, in the user's words (empty while
+    // none did); the start-up sequence says it on the terminal and in a message box.
+    QString GetStartupFailure() const { return startupFailure; }
     void LoadConfig();
     void SaveConfig();
     // Writes "config.dat" and "history.dat", each replaced only by a whole new file: a file that
@@ -170,6 +173,9 @@ private slots:
     void OnEnterpriseLoadProgress(const QString& title, const QString& text, int step);
 
 private:
+    // Ends the start-up step that fails: `what` and the reason in `info` become the start's
+    // failure, shown as an error on the welcome dialog. Returns false, the step's result.
+    bool FailStartup(const QString& what, qav::core::XInfo info = qav::core::XInfo());
     void InstallTranslators(QApplication* app);
     bool InitNetwork();
     bool CheckUpdate();
@@ -190,6 +196,8 @@ private:
 
     // Whether config.dat was read whole at this start (a stored login configuration exists).
     bool isConfigStored = false;
+    // See GetStartupFailure.
+    QString startupFailure;
 };
 
 // The global application object.

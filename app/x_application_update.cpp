@@ -45,14 +45,14 @@ bool XApplication::CheckUpdate()
     if (!info.GetIsFunResult()) {
         X_LOG_INFO << info.GetInfo();
         ShowNotice(info.GetInfo());
-        return false;
+        return FailStartup(QStringLiteral("检查程序更新失败"), info);
     }
     if (!info.GetParamsMap().value(QStringLiteral("isUpdate")).toBool())
         return true;
     const QString updateText = info.GetInfo();
     if (!isToNext) {
         ShowNotice(updateText);
-        return false;
+        return FailStartup(QStringLiteral("程序需要更新"), XInfo(updateText));
     }
     XInfo begin(10110);
     emit SendCommandMsg(begin);
@@ -69,7 +69,7 @@ bool XApplication::CheckUpdate()
                 const QString text = qav::core::XLanguage::Tr(10111) + QStringLiteral("->") + fileInfo.GetInfo();
                 X_LOG_INFO << text;
                 ShowNotice(text);
-                return false;
+                return FailStartup(QStringLiteral("程序需要更新"), XInfo(text));
             }
         }
     } else {
@@ -87,7 +87,7 @@ bool XApplication::CheckUpdate()
         if (!qav::XProcessStarter::StartDetached(updater, {}))
             X_LOG_INFO << "更新程序没有启动：" << updater;
     }
-    return false;
+    return FailStartup(QStringLiteral("程序需要更新"), XInfo(updateText));
 }
 
 } // namespace qav

@@ -73,7 +73,7 @@ bool XApplication::VeriUsers()
     if (isShowLogin) {
         qav::ui::dialog::XLoginDialog login(nullptr);
         if (XModalHook::Exec(&login) != QDialog::Accepted)
-            return false;
+            return FailStartup(QStringLiteral("登录已取消"));
         delete users;
         users = login.GetUsersEntity();
         if (!users) {
@@ -89,21 +89,15 @@ bool XApplication::VeriUsers()
     if (clientType == 1) {
         qav::core::XResult<XEnterpriseEntity> all;
         XEnterpriseService::GetService().GetAll(all);
-        if (!all.isResult) {
-            // A failed read is no empty database: nothing is created over data that may exist.
-            X_LOG_INFO << "读取企业失败：" << all.info.GetInfo();
-            all.info.SetType(1);
-            emit SendCommandMsg(all.info);
-            return false;
-        }
+        // A failed read is no empty database: nothing is created over data that may exist.
+        if (!all.isResult)
+            return FailStartup(QStringLiteral("读取企业失败"), all.info);
         if (all.list.isEmpty()) {
+            // The administrator and the first enterprise are stored in one transaction: a start
+            // that failed here left neither, and the next start creates both.
             XInfo info;
-            if (!CreateFirstAdministrator(info)) {
-                X_LOG_INFO << "创建管理员失败：" << info.GetInfo();
-                info.SetType(1);
-                emit SendCommandMsg(info);
-                return false;
-            }
+            if (!CreateFirstAdministrator(info))
+                return FailStartup(QStringLiteral("创建管理员失败"), info);
         }
         if (!users)
             users = XUsersService::GetService().Get();
@@ -179,7 +173,7 @@ bool XApplication::SettleEnterprise()
     delete enterprise;
     enterprise = nullptr;
     if (!users)
-        return false;
+        return FailStartup(QStringLiteral("没有可以登录的用户"));
     if (clientType == 2)
         enterprise = XEnterpriseService::GetService().Get(users->GetEnterpriseId());
     else
@@ -189,7 +183,7 @@ bool XApplication::SettleEnterprise()
 
     qav::ui::dialog::XBackOrJoinEnterpriseDialog dialog(nullptr);
     if (XModalHook::Exec(&dialog) != QDialog::Accepted || !dialog.GetIsBack())
-        return false;
+        return FailStartup(QStringLiteral("没有选择企业"));
     const QString chosen = dialog.GetSelectedEnterpriseId();
     if (chosen == NULL_STRING) {
         enterprise = XEnterpriseService::GetService().Get(QStringLiteral("create_users_id"), users->GetId());
@@ -198,9 +192,7 @@ bool XApplication::SettleEnterprise()
             XInfo info;
             if (!XEnterpriseService::GetService().Save(own, false, info)) {
                 delete own;
-                info.SetType(1);
-                emit SendCommandMsg(info);
-                return false;
+                return FailStartup(QStringLiteral("创建企业失败"), info);
             }
             enterprise = own;
         }
@@ -209,7 +201,7 @@ bool XApplication::SettleEnterprise()
     }
     // An id the service cannot find leaves no enterprise to work in: start-up stops.
     if (!enterprise)
-        return false;
+        return FailStartup(QStringLiteral("所选的企业没有找到"), XInfo(chosen));
     users->SetEnterpriseId(enterprise->GetId());
     XUsersService::GetService().Update(QStringLiteral("enterprise_id"), enterprise->GetId(), users->GetId(), false);
     return true;
@@ -359,7 +351,8 @@ bool XApplication::CheckDatabaseVersion()
     if (box.clickedButton() != quit)
         return true;
     config.SaveAndClearData();
-    return false;
+    return FailStartup(QStringLiteral("数据库版本不支持"),
+                       XInfo(QStringLiteral("当前为[%1.%2]，需要版本[%3.%4]").arg(main).arg(minor).arg(dbMainVersion).arg(dbMinorVersion)));
 }
 
 void XApplication::GrantFirstLoginRole()

@@ -14,6 +14,7 @@
 #include "x_process_starter.h"
 #include "x_quit_signal_watcher.h"
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <cstdio>
@@ -45,31 +46,44 @@ QString OptionValue(const QStringList& arguments, const QString& name, bool& fou
     return value;
 }
 
-// Ends a start-up that failed: nothing is saved, the state files keep the last complete run.
-int StopStartup(QApplication& app, const char* line)
+// A start that ends before the main window: one line on the terminal, the same text in a message
+// box, the line in the log as an error, and the exit code of the stop. Of a root that cannot be
+// written only the log may miss the line.
+int SayStop(const QString& line, int code)
 {
-    X_LOG_INFO << line;
-    app.removeEventFilter(&X_APPLICATION);
-    X_APPLICATION.Shutdown();
-    QApplication::exit(0);
-    return 0;
-}
-
-// A data root that this program cannot hold: one line on the terminal, the same text in a message
-// box, and the exit code of the refusal. Of the root only the log may get the line.
-int RefuseDataRoot(XDataRootLock::State state)
-{
-    const QString line = XDataRootLock::GetRefusalText(state);
     std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
     std::fflush(stderr);
-    X_LOG_INFO << line;
+    X_LOG_CRITICAL << line;
     QMessageBox box(QMessageBox::Critical, qav::core::XLanguage::Tr(18), line, QMessageBox::Ok);
     qav::ui::custom::XModalHook::Exec(&box);
-    return state == XDataRootLock::IN_USE ? XMainSequence::DATA_ROOT_IN_USE_EXIT_CODE
-                                          : XMainSequence::DATA_ROOT_NOT_WRITABLE_EXIT_CODE;
+    return code;
 }
 
-// Sets up and shows the main window; false when its Init refused (the dialog then stays).
+// A data root that this program cannot hold.
+int RefuseDataRoot(XDataRootLock::State state)
+{
+    return SayStop(XDataRootLock::GetRefusalText(state), state == XDataRootLock::IN_USE
+                                                             ? XMainSequence::DATA_ROOT_IN_USE_EXIT_CODE
+                                                             : XMainSequence::DATA_ROOT_NOT_WRITABLE_EXIT_CODE);
+}
+
+// Ends a start-up whose step `line` failed, saying the step's reason: nothing is saved, the state
+// files keep the last complete run. What the step stored is completed by the next start.
+int StopStartup(QApplication& app, qav::ui::dialog::XWelcomeDialog& dialog, const char* line)
+{
+    X_LOG_INFO << line;
+    QString reason = X_APPLICATION.GetStartupFailure();
+    if (reason.isEmpty())
+        reason = QString::fromUtf8(line);
+    dialog.hide();
+    const int code = SayStop(XMainSequence::GetStartupFailedLine(reason), XMainSequence::STARTUP_FAILED_EXIT_CODE);
+    app.removeEventFilter(&X_APPLICATION);
+    X_APPLICATION.Shutdown();
+    QApplication::exit(code);
+    return code;
+}
+
+// Sets up and shows the main window; false when its Init refused.
 bool ShowMainWindow(QApplication& app, qav::ui::dialog::XWelcomeDialog& dialog, qav::ui::XMainWindow& window)
 {
     QObject::connect(&window, &qav::ui::XMainWindow::SendCommandMsg, &dialog,
@@ -165,6 +179,13 @@ QString XMainSequence::GetNoDisplayLine()
         .arg(which, GetLogFilePath());
 }
 
+QString XMainSequence::GetStartupFailedLine(const QString& reason)
+{
+    return QStringLiteral("QavApp：程序没有启动（%1），数据文件夹：%2；详情见日志 %3")
+        .arg(reason, QDir::toNativeSeparators(qav::core::XDataRoot::GetPath()),
+             QDir::toNativeSeparators(GetLogFilePath()));
+}
+
 QString XMainSequence::GetStateFilesNotSavedLine(const QStringList& failures)
 {
     return QStringLiteral("QavApp：%1；程序没有正常退出，详情见日志 %2")
@@ -191,16 +212,20 @@ int XMainSequence::Run(QApplication& app)
     X_LOG_INFO << "------------程序开始运行------------";
 
     if (!X_APPLICATION.Init(&app))
-        return StopStartup(app, "初始化失败，退出程序");
+        return StopStartup(app, dialog, "初始化失败，退出程序");
     if (!X_APPLICATION.VeriUsers())
-        return StopStartup(app, "验证失败，退出程序");
+        return StopStartup(app, dialog, "验证失败，退出程序");
     if (!X_APPLICATION.InitData())
-        return StopStartup(app, "初始化基础数据失败，退出程序");
+        return StopStartup(app, dialog, "初始化基础数据失败，退出程序");
 
     dialog.OnProgress(80);
     dialog.OnMsg(QStringLiteral("主窗口配置"));
     auto window = std::make_unique<qav::ui::XMainWindow>(nullptr);
-    ShowMainWindow(app, dialog, *window);
+    if (!ShowMainWindow(app, dialog, *window)) {
+        app.removeEventFilter(window.get());
+        window.reset();
+        return StopStartup(app, dialog, "主窗口初始化失败，退出程序");
+    }
     int code = 0;
     {
         XQuitSignalWatcher quitWatcher(window.get());

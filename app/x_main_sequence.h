@@ -38,9 +38,9 @@ public:
     static QByteArray GetWebEngineFlags(const QByteArray& userFlags, const QStringList& arguments);
     // The welcome dialog, Init, VeriUsers, InitData, the main window, the event loop, the state
     // files; a restart request starts the program again once everything is written. Returns the
-    // loop's exit code, 0 after a start-up failure; a data root that cannot be held (see
-    // XDataRootLock) is said on the terminal and in a message box and gives its own exit code, and
-    // so do state files that could not be written at the end.
+    // loop's exit code. A data root that cannot be held (see XDataRootLock) and a start that ends
+    // before the main window are said on the terminal and in a message box and give their own
+    // exit codes, and so do state files that could not be written at the end.
     static int Run(QApplication& app);
     // The arguments a restarted copy gets: the same data root and cloud address.
     static QStringList GetRestartArguments();
@@ -53,6 +53,11 @@ public:
     // (read-only, full disk, no permission), or another running QavApp holds it.
     static constexpr int DATA_ROOT_NOT_WRITABLE_EXIT_CODE = 3;
     static constexpr int DATA_ROOT_IN_USE_EXIT_CODE = 4;
+    // Exit code of a start that ended before the main window (Init, VeriUsers, InitData or the
+    // main window's Init returned false), and the terminal's line for it: the failed step's reason,
+    // the data root and where the log is.
+    static constexpr int STARTUP_FAILED_EXIT_CODE = 6;
+    static QString GetStartupFailedLine(const QString& reason);
     // Exit code of a run whose state files (config.dat, history.dat) could not be written at its
     // end: the old files are kept, and the terminal gets the line below.
     static constexpr int STATE_FILES_NOT_SAVED_EXIT_CODE = 5;

@@ -73,6 +73,15 @@ bool XFullDisk::WriteFiller()
     return true;
 }
 
+bool XFullDisk::FillLeaving(qint64 bytes)
+{
+    if (!WriteFiller())
+        return false;
+    QFile filler(FillerPath(path_));
+    const qint64 page = 4096;
+    return filler.resize(qMax<qint64>(0, filler.size() - bytes / page * page));
+}
+
 bool XFullDisk::Free()
 {
     return QFile::remove(FillerPath(path_));

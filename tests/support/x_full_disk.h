@@ -30,6 +30,9 @@ public:
     bool Fill(const XTestDatabase* db = nullptr);
     // The same for the program's own SQLite connection `db` (a data root on this disk).
     bool Fill(const QSqlDatabase& db);
+    // Fills the disk and then gives `bytes` of it back (rounded down to whole pages), so that the
+    // next writes find that much room and no more.
+    bool FillLeaving(qint64 bytes);
     // Removes the filler: the disk has room again.
     bool Free();
     // Cuts `bytes` off the end of the filler (a multiple of the 4 KiB page): the disk has that much

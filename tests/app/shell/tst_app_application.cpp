@@ -1385,7 +1385,8 @@ void TstAppApplication::UpdateCheckAtStartUp()
 }
 
 // The whole start-up against a service that knows a newer program which cannot be installed from
-// here: the notice shows the service's text, and the run ends cleanly without writing state.
+// here: the notice shows the service's text, the stop of the start names it, and the run ends
+// with the exit code of a stopped start without writing state.
 void TstAppApplication::UpdateNoticeEndsTheStartUp()
 {
     XAppTestRoot root;
@@ -1398,25 +1399,28 @@ void TstAppApplication::UpdateNoticeEndsTheStartUp()
                                 {QStringLiteral("info"), QStringLiteral("请到官网下载2.30版")},
                                 {QStringLiteral("isToNext"), false}});
     X_APPLICATION.networkName = QStringLiteral("无");
-    QString text;
+    QStringList texts;
     QStringList buttons;
     QImage picture;
     XModalHook::Scope answers([&](const XModalHook::Request& request) {
         auto* box = qobject_cast<QMessageBox*>(request.object);
-        if (box) {
+        if (box && texts.isEmpty()) {
             QTest::qWait(200); // painted as the user sees it before it is answered
             picture = box->grab().toImage();
-            text = box->text();
             for (QAbstractButton* button : box->buttons())
                 buttons << button->text();
         }
+        if (box)
+            texts << box->text();
         ClickButton(request.object, QStringLiteral("关闭"));
         return QVariant();
     });
-    QCOMPARE(qav::XMainSequence::Run(App()), 0);
+    QCOMPARE(qav::XMainSequence::Run(App()), qav::XMainSequence::STARTUP_FAILED_EXIT_CODE);
     ClearPendingExit(); // the ended start-up asked the (not running) event loop to end
     qav::core::ROOT_URL.clear();
-    QCOMPARE(text, QStringLiteral("请到官网下载2.30版"));
+    QCOMPARE(texts.size(), 2);
+    QCOMPARE(texts.first(), QStringLiteral("请到官网下载2.30版"));
+    QCOMPARE(texts.last(), qav::XMainSequence::GetStartupFailedLine(QStringLiteral("程序需要更新：请到官网下载2.30版")));
     QCOMPARE(buttons, QStringList{QStringLiteral("关闭")});
     QVERIFY(!picture.isNull());
     QDir().mkpath(QStringLiteral(QAV_SCREENSHOT_DIR));
@@ -1473,15 +1477,19 @@ void TstAppApplication::CancelledLoginEndsWithoutWritingState()
     });
     {
         LogToFile log;
-        QCOMPARE(qav::XMainSequence::Run(App()), 0);
+        QCOMPARE(qav::XMainSequence::Run(App()), qav::XMainSequence::STARTUP_FAILED_EXIT_CODE);
     }
     ClearPendingExit();
     QCOMPARE(logins, 1);
     const QStringList lines = XAppTestRoot::ReadLog();
     const int start = lines.indexOf(QRegularExpression(QStringLiteral(".*------------程序开始运行------------$")));
     QVERIFY(start >= 0);
-    QVERIFY(lines.last().endsWith(QStringLiteral("] 验证失败，退出程序")));
     QCOMPARE(lines.filter(QStringLiteral("验证失败，退出程序")).size(), 1);
+    const int failed = lines.indexOf(QRegularExpression(QStringLiteral(".*\\] 验证失败，退出程序$")));
+    // The stop follows, an error naming the reason and the root.
+    const QString stop = qav::XMainSequence::GetStartupFailedLine(QStringLiteral("登录已取消"));
+    const int said = lines.indexOf(QRegularExpression(QStringLiteral("^\\[严重:.*\\] ") + QRegularExpression::escape(stop) + QLatin1Char('$')));
+    QVERIFY2(start < failed && failed < said, qPrintable(lines.mid(start).join(QLatin1Char('\n'))));
     QVERIFY(config.open(QIODevice::ReadOnly) && history.open(QIODevice::ReadOnly));
     QCOMPARE(config.readAll() + history.readAll(), before);
     QCOMPARE(QFileInfo(config).lastModified(), stamp);

@@ -2,7 +2,11 @@
 // is refused on the terminal and in a message box with its own exit code, the first one goes on;
 // the lock of a program that was killed is taken over; a read-only root is said the same way; a
 // first start killed before its base data was stored has it imported by the next start; a program
-// ended on a full disk keeps its state files as they were and says so with its own exit code.
+// ended on a full disk keeps its state files as they were and says so with its own exit code; a
+// first start that finds too little room stops before its main window, says why, and the next
+// start with room completes it.
+#include "api_cpp/entity/basics/x_users_entity.h"
+#include "api_cpp/entity/basics/x_users_role_entity.h"
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
 #include "api_cpp/entity/doorwindow/x_polyline_region_type_entity.h"
 #include "api_cpp/entity/material/x_material_entity.h"
@@ -10,6 +14,7 @@
 #include "api_cpp/other/x_data_root.h"
 #include "api_cpp/other/x_data_source.h"
 #include "api_cpp/other/x_info.h"
+#include "api_cpp/other/x_language.h"
 #include "api_cpp/repository/x_object_repository.h"
 #include "resources/x_app_resources.h"
 #include "resources/x_local_base_data.h"
@@ -26,6 +31,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -67,6 +73,16 @@ QByteArray ReadAll(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
 }
 
+// The rows of `table` (those matching `where` when given) in the database the test has opened; -1
+// when the query fails.
+int CountRows(const QString& table, const QString& where = QString())
+{
+    QSqlQuery query(qav::core::XObjectRepository::X_DATA_SOURCE->GetSqlDatabase());
+    const QString sql = QStringLiteral("SELECT COUNT(*) FROM ") + table
+                        + (where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where);
+    return query.exec(sql) && query.next() ? query.value(0).toInt() : -1;
+}
+
 // The folder of the file dialogs that the login configuration of the data root remembers, read
 // with the program's own reader (empty when config.dat is not one whole configuration).
 QString StoredDialogFolder(const QString& root)
@@ -90,6 +106,8 @@ private slots:
     void ReadOnlyRootIsSaidAndFails();
     void FirstStartKilledBeforeItsBaseDataGetsItAtTheNextStart();
     void StateFilesOnAFullDiskKeepTheirLastContent();
+    void FirstStartOnANearlyFullDiskIsSaidAndCompletedNext_data();
+    void FirstStartOnANearlyFullDiskIsSaidAndCompletedNext();
 
 private:
     QTemporaryDir dir_;
@@ -209,14 +227,10 @@ void TstAppEndToEndDataRoot::FirstStartKilledBeforeItsBaseDataGetsItAtTheNextSta
     server.Stop();
 
     const QString types = qav::entity::material::XMaterialTypeEntity().GetTableName();
-    const auto count = [](const QString& table) {
-        QSqlQuery query(qav::core::XObjectRepository::X_DATA_SOURCE->GetSqlDatabase());
-        return query.exec(QStringLiteral("SELECT COUNT(*) FROM ") + table) && query.next() ? query.value(0).toInt() : -1;
-    };
     QString why;
     QVERIFY2(app.OpenDatabase(&why), qPrintable(why));
-    QCOMPARE(count(qav::entity::customer::XEnterpriseEntity().GetTableName()), 1);
-    QCOMPARE(count(types), 0);
+    QCOMPARE(CountRows(qav::entity::customer::XEnterpriseEntity().GetTableName()), 1);
+    QCOMPARE(CountRows(types), 0);
     app.CloseDatabase();
 
     // The next start finishes the first import with the shipped base data.
@@ -237,10 +251,10 @@ void TstAppEndToEndDataRoot::FirstStartKilledBeforeItsBaseDataGetsItAtTheNextSta
     QVERIFY2(app.OpenDatabase(&why), qPrintable(why));
     const int shippedTypes = shipped.value(QStringLiteral("materialTypeList")).toArray().size();
     QVERIFY(shippedTypes > 0);
-    QCOMPARE(count(types), shippedTypes);
-    QCOMPARE(count(qav::entity::material::XMaterialEntity().GetTableName()),
+    QCOMPARE(CountRows(types), shippedTypes);
+    QCOMPARE(CountRows(qav::entity::material::XMaterialEntity().GetTableName()),
              shipped.value(QStringLiteral("materialList")).toArray().size());
-    QCOMPARE(count(qav::entity::doorwindow::XPolylineRegionTypeEntity().GetTableName()),
+    QCOMPARE(CountRows(qav::entity::doorwindow::XPolylineRegionTypeEntity().GetTableName()),
              shipped.value(QStringLiteral("polylineRegionTypeList")).toArray().size());
     // The user deletes the material types on purpose: the next start leaves them deleted.
     QSqlQuery remove(qav::core::XObjectRepository::X_DATA_SOURCE->GetSqlDatabase());
@@ -252,7 +266,7 @@ void TstAppEndToEndDataRoot::FirstStartKilledBeforeItsBaseDataGetsItAtTheNextSta
     QVERIFY(app.Terminate());
     QVERIFY(app.ReadLog().mid(logged).filter(QStringLiteral("首次导入没有完成")).isEmpty());
     QVERIFY2(app.OpenDatabase(&why), qPrintable(why));
-    QCOMPARE(count(types), 0);
+    QCOMPARE(CountRows(types), 0);
     app.CloseDatabase();
 }
 
@@ -311,6 +325,85 @@ void TstAppEndToEndDataRoot::StateFilesOnAFullDiskKeepTheirLastContent()
     QVERIFY(app.Terminate());
     QVERIFY(app.ReadLog().last().endsWith(QStringLiteral("] 程序正常退出")));
     QCOMPARE(StoredDialogFolder(app.GetDataRoot()), folder);
+}
+
+// Free sizes that make the first start fail at different steps: too little for the tables, room
+// for the tables but not for the administrator and the first enterprise.
+void TstAppEndToEndDataRoot::FirstStartOnANearlyFullDiskIsSaidAndCompletedNext_data()
+{
+    QTest::addColumn<int>("freeKb");
+    for (int kb : {600, 1300, 1900})
+        QTest::newRow(qPrintable(QStringLiteral("%1 KB free").arg(kb))) << kb;
+}
+
+// A first start on an empty data root whose disk has only a little room left ends before the main
+// window, whichever step finds no room: the terminal's line and the message box name the reason and
+// the data root, the log keeps the line as an error, and the exit code is the one of a stopped
+// start. With room again, the next start opens the main window on the enterprise "新建企业" of the
+// administrator "admin" with the shipped base data, whatever the failed start left behind.
+void TstAppEndToEndDataRoot::FirstStartOnANearlyFullDiskIsSaidAndCompletedNext()
+{
+    QFETCH(int, freeKb);
+    qav::test::XFullDisk disk;
+    QString why;
+    if (!disk.Mount(QStringLiteral("24m"), &why))
+        QSKIP(qPrintable(why));
+    // Only the data root is on the small disk; the program's home and runtime folders are not.
+    QTemporaryDir dir;
+    QVERIFY(QFile::link(disk.GetPath(), QDir(dir.path()).filePath(QStringLiteral("data"))));
+    XAppProcess app(dir.path());
+    const QString root = app.GetDataRoot();
+    QVERIFY(disk.FillLeaving(qint64(freeKb) * 1024));
+    app.SetIsOutputKept(true);
+    QVERIFY(app.Start());
+    const QString terminal = DismissRefusal(app, QStringLiteral("first_start_full_disk_%1k").arg(freeKb));
+    const int code = app.GetProcess().exitCode();
+    const QStringList log = app.ReadLog();
+    QVERIFY(disk.Free());
+
+    QCOMPARE(code, qav::XMainSequence::STARTUP_FAILED_EXIT_CODE);
+    const QRegularExpression stopLine(QStringLiteral("QavApp：程序没有启动（(.+)），数据文件夹：%1；详情见日志 [^\n]+")
+                                          .arg(QRegularExpression::escape(root)));
+    const QRegularExpressionMatch said = stopLine.match(terminal);
+    QVERIFY2(said.hasMatch(), qPrintable(terminal));
+    // The reason is the database's: the disk is full.
+    const QString reason = said.captured(1);
+    QVERIFY2(reason.contains(QStringLiteral("disk is full")) || reason.contains(qav::core::XLanguage::Tr(30002)),
+             qPrintable(reason));
+    qInfo().noquote() << "the start stopped at:" << reason;
+    const QStringList errors = log.filter(QRegularExpression(QStringLiteral("^\\[严重:")));
+    QVERIFY2(!errors.filter(said.captured(0)).isEmpty(), qPrintable(log.join(QLatin1Char('\n'))));
+    QVERIFY(log.filter(QStringLiteral("程序正常退出")).isEmpty());
+
+    app.SetIsOutputKept(false);
+    QVERIFY(app.Start());
+    QStringList seen;
+    QVERIFY2(app.WaitForMainWindow(&seen), qPrintable(seen.join(QStringLiteral(" | "))));
+    const QRect main = app.StretchMainWindow(QGuiApplication::primaryScreen()->geometry());
+    const QRect commands(main.right() - 340, main.bottom() - 220, 340, 180);
+    const bool imported = !app.WaitForText(QStringLiteral("初始化完成"), commands, 60000).isEmpty();
+    app.Grab(QStringLiteral("first_start_full_disk_%1k_next_start").arg(freeKb));
+    QVERIFY(imported);
+    QVERIFY(app.Terminate());
+    qav::InitAppResources();
+    QJsonObject shipped;
+    qav::core::XInfo info;
+    QVERIFY2(qav::XLocalBaseData::Read(shipped, info), qPrintable(info.GetInfo()));
+    QVERIFY2(app.OpenDatabase(&why), qPrintable(why));
+    // One administrator in one enterprise, holding the one administrator role.
+    const QString enterprises = qav::entity::customer::XEnterpriseEntity().GetTableName();
+    QCOMPARE(CountRows(enterprises), 1);
+    QCOMPARE(CountRows(qav::entity::basics::XUsersEntity().GetTableName()), 1);
+    QCOMPARE(CountRows(qav::entity::basics::XUsersEntity().GetTableName(),
+                       QStringLiteral("login_name = 'admin' AND enterprise_id IN (SELECT id FROM %1)").arg(enterprises)),
+             1);
+    QCOMPARE(CountRows(qav::entity::basics::XUsersRoleEntity().GetTableName()), 1);
+    for (const auto& [table, key] :
+         {std::pair<QString, const char*>{qav::entity::material::XMaterialTypeEntity().GetTableName(), "materialTypeList"},
+          {qav::entity::material::XMaterialEntity().GetTableName(), "materialList"},
+          {qav::entity::doorwindow::XPolylineRegionTypeEntity().GetTableName(), "polylineRegionTypeList"}})
+        QCOMPARE(CountRows(table), shipped.value(QLatin1String(key)).toArray().size());
+    app.CloseDatabase();
 }
 
 QTEST_MAIN(TstAppEndToEndDataRoot)

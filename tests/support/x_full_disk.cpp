@@ -3,6 +3,7 @@
 #include "x_test_database.h"
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -75,11 +76,8 @@ bool XFullDisk::WriteFiller()
 
 bool XFullDisk::FillLeaving(qint64 bytes)
 {
-    if (!WriteFiller())
-        return false;
-    QFile filler(FillerPath(path_));
     const qint64 page = 4096;
-    return filler.resize(qMax<qint64>(0, filler.size() - bytes / page * page));
+    return WriteFiller() && Free(qMin(QFileInfo(FillerPath(path_)).size(), bytes / page * page));
 }
 
 bool XFullDisk::Free()

@@ -504,15 +504,21 @@ XTableWidget::XCell XTableWidget::CreateEnumCell(XTableUnit* unit)
     // carry along and is built where it stays.
     auto* box = new XComboBox(CellParent());
     box->setStyleSheet(QStringLiteral("border: none"));
+    box->UpdateItem(items);
     QVariant current(NULL_MARKER);
     for (auto it = items.cbegin(); it != items.cend(); ++it) {
-        box->addItem(it.value(), it.key());
         if (value == it.key())
             current = it.key();
     }
-    if (box->findData(current, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
+    // The box's rows follow the entries: the first one equal to the choice is found among them, as a
+    // search of the box would find it (two searches of a box of 10,000 entries per cell cost more
+    // than filling it).
+    int row = 0;
+    for (auto it = items.cbegin(); it != items.cend() && !(it.key() == current); ++it)
+        ++row;
+    if (row == items.size())
         box->addItem(XLanguage::Tr(560), current);
-    box->SetCurrentIndexByUserData(current);
+    box->SetCurrentIndex(row);
     Track(box);
     connect(box, &XComboBox::SendActivated, this, &XTableWidget::ComboBoxChanged);
     return {box, box};

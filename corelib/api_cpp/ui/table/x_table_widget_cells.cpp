@@ -505,19 +505,10 @@ XTableWidget::XCell XTableWidget::CreateEnumCell(XTableUnit* unit)
     auto* box = new XComboBox(CellParent());
     box->setStyleSheet(QStringLiteral("border: none"));
     box->UpdateItem(items);
-    QVariant current(NULL_MARKER);
-    for (auto it = items.cbegin(); it != items.cend(); ++it) {
-        if (value == it.key())
-            current = it.key();
-    }
-    // The box's rows follow the entries: the first one equal to the choice is found among them, as a
-    // search of the box would find it (two searches of a box of 10,000 entries per cell cost more
-    // than filling it).
-    int row = 0;
-    for (auto it = items.cbegin(); it != items.cend() && !(it.key() == current); ++it)
-        ++row;
+    // A search of the box's rows for the choice cost more than filling the box.
+    const int row = ChoiceRow(unit);
     if (row == items.size())
-        box->addItem(XLanguage::Tr(560), current);
+        box->addItem(XLanguage::Tr(560), QVariant(NULL_MARKER));
     box->SetCurrentIndex(row);
     Track(box);
     connect(box, &XComboBox::SendActivated, this, &XTableWidget::ComboBoxChanged);

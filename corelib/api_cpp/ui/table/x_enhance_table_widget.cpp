@@ -226,9 +226,7 @@ QWidget* XEnhanceTableWidget::BuildScreen(int index)
     XTableScreen& screen = screens_[index];
     if (!screen.GetEnumParamMap().isEmpty()) {
         auto* box = new XComboBox(this);
-        const QMap<QVariant, QString>& entries = screen.GetEnumParamMap();
-        for (auto it = entries.cbegin(); it != entries.cend(); ++it)
-            box->addItem(it.value(), it.key());
+        box->UpdateItem(screen.GetEnumParamMap());
         connect(box, QOverload<int>::of(&XComboBox::SendUserChanged), this, &XEnhanceTableWidget::ScreenChanged);
         return box;
     }

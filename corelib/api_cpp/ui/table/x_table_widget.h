@@ -226,6 +226,12 @@ private:
     // The text a read-only cell shows for `value`, and whether that text may carry colour codes;
     // false for values that a widget of its own shows (fonts, pictures, colours).
     static bool ReadOnlyText(const QVariant& value, int decimalPlaces, QString* text, bool* highlight);
+    // The row an enum cell's drop-down selects for the unit: the first entry equal to the choice
+    // (the last key equal to the value), found among the entries, which the box's rows follow; the
+    // number of entries when there is no such entry (the box then ends with a "no choice" row).
+    static int ChoiceRow(const XTableUnit* unit);
+    // Whether the unit's drop-down ends with a "no choice" row.
+    static bool NeedsNoChoiceItem(const XTableUnit* unit);
     // Puts the unit's text into the cell as an item when the unit qualifies (see SetIsTextAsItem).
     bool CreateTextItem(int row, int column, XTableUnit* unit);
     // The unit shown in a grid cell by an item (see SetIsTextAsItem), else null.

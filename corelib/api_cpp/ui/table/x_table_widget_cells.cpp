@@ -504,15 +504,12 @@ XTableWidget::XCell XTableWidget::CreateEnumCell(XTableUnit* unit)
     // carry along and is built where it stays.
     auto* box = new XComboBox(CellParent());
     box->setStyleSheet(QStringLiteral("border: none"));
-    QVariant current(NULL_MARKER);
-    for (auto it = items.cbegin(); it != items.cend(); ++it) {
-        box->addItem(it.value(), it.key());
-        if (value == it.key())
-            current = it.key();
-    }
-    if (box->findData(current, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
-        box->addItem(XLanguage::Tr(560), current);
-    box->SetCurrentIndexByUserData(current);
+    box->UpdateItem(items);
+    // A search of the box's rows for the choice cost more than filling the box.
+    const int row = ChoiceRow(unit);
+    if (row == items.size())
+        box->addItem(XLanguage::Tr(560), QVariant(NULL_MARKER));
+    box->SetCurrentIndex(row);
     Track(box);
     connect(box, &XComboBox::SendActivated, this, &XTableWidget::ComboBoxChanged);
     return {box, box};

@@ -44,18 +44,24 @@ QVariant CurrentChoice(const XTableUnit* unit)
     return current;
 }
 
-bool NeedsNoChoiceItem(const XTableUnit* unit)
-{
-    const QVariant current = CurrentChoice(unit);
-    const QMap<QVariant, QString>& items = unit->GetEnumParam();
-    for (auto it = items.cbegin(); it != items.cend(); ++it)
-        if (it.key() == current)
-            return false;
-    return true;
-}
 } // namespace
 
 const char* XTableWidget::CellEntityIdProperty() { return CELL_ENTITY_ID; }
+
+bool XTableWidget::NeedsNoChoiceItem(const XTableUnit* unit)
+{
+    return ChoiceRow(unit) == unit->GetEnumParam().size();
+}
+
+int XTableWidget::ChoiceRow(const XTableUnit* unit)
+{
+    const QVariant current = CurrentChoice(unit);
+    const QMap<QVariant, QString>& items = unit->GetEnumParam();
+    int row = 0;
+    for (auto it = items.cbegin(); it != items.cend() && !(it.key() == current); ++it)
+        ++row;
+    return row;
+}
 
 void XTableWidget::SetIsReuseCells(bool value) { reuseCells_ = value; }
 
@@ -150,7 +156,8 @@ void XTableWidget::ReuseUnit(XTableRow* row, XTableUnit* old, XTableUnit* unit, 
             return;
         }
         auto* box = static_cast<XComboBox*>(widget);
-        box->SetCurrentIndexByUserData(CurrentChoice(unit));
+        // Found among the entries: a search of the box's rows per cell cost more than the rest of the page.
+        box->SetCurrentIndex(ChoiceRow(unit));
         // An editable box keeps a text typed over the same item: show the item's own text.
         if (box->lineEdit() && box->lineEdit()->text() != box->currentText())
             box->setEditText(box->currentText());

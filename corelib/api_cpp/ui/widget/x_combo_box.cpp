@@ -9,6 +9,49 @@
 
 namespace qav::ui::custom {
 
+namespace {
+// Set on a box whose width policy XComboBoxBounds chose, so that only that choice is undone.
+const char* const BOUNDED_WIDTH = "qavBoundedWidth";
+} // namespace
+
+void XComboBoxBounds::Apply(QComboBox* box)
+{
+    QAbstractItemModel* model = box->model();
+    QObject::connect(model, &QAbstractItemModel::rowsInserted, box, [box] { Fit(box); });
+    QObject::connect(model, &QAbstractItemModel::rowsRemoved, box, [box] { Fit(box); });
+    QObject::connect(model, &QAbstractItemModel::modelReset, box, [box] { Fit(box); });
+    Fit(box);
+}
+
+void XComboBoxBounds::SetUniformRows(QComboBox* box)
+{
+    if (auto* list = qobject_cast<QListView*>(box->view()))
+        list->setUniformItemSizes(true);
+}
+
+// A list view restyled (the box placed in a styled dock, a cell's style sheet) lays out all its rows
+// at once, asking the delegate for each row's size unless the rows are uniform; a box's size hint
+// measures the text of every entry unless its width follows a length of text.
+void XComboBoxBounds::Fit(QComboBox* box)
+{
+    // Runs for every entry added: the cheap tests first.
+    if (box->count() > LONG_LIST) {
+        // Makes the drop-down list now at the latest, which the first restyle of the box would make.
+        SetUniformRows(box);
+        if (box->sizeAdjustPolicy() == QComboBox::AdjustToContentsOnFirstShow && box->minimumContentsLength() == 0) {
+            box->setProperty(BOUNDED_WIDTH, true);
+            // "With icon": the plain policy looks at every entry for an icon.
+            box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+            box->setMinimumContentsLength(MINIMUM_CONTENTS_LENGTH);
+        }
+    } else if (box->sizeAdjustPolicy() == QComboBox::AdjustToMinimumContentsLengthWithIcon
+               && box->property(BOUNDED_WIDTH).toBool()) {
+        box->setProperty(BOUNDED_WIDTH, false);
+        box->setSizeAdjustPolicy(QComboBox::AdjustToContentsOnFirstShow);
+        box->setMinimumContentsLength(0);
+    }
+}
+
 XComboBox::XComboBox(QWidget* parent) : QComboBox(parent)
 {
     MakeEditable();
@@ -52,6 +95,7 @@ void XComboBox::Init(bool sendPlainUserChanged)
     completer_->setCaseSensitivity(Qt::CaseInsensitive);
     completer_->setFilterMode(Qt::MatchContains);
     setCompleter(completer_);
+    XComboBoxBounds::Apply(this);
 }
 
 // The drop-down list and the completer's list are windows of their own, with a frame, scroll bars
@@ -63,6 +107,7 @@ void XComboBox::PreparePopups()
         return;
     popupsPrepared_ = true;
     setView(new QListView(this));
+    XComboBoxBounds::SetUniformRows(this);
     // Items are single lines of one height: the pop-up then lays out thousands of matches at once
     // instead of measuring each row (a key in a box of 10,000 items took some 40 ms).
     if (auto* popupView = qobject_cast<QListView*>(completer_->popup()))
@@ -114,8 +159,23 @@ void XComboBox::SetCurrentIndexByUserData(const QVariant& value)
 void XComboBox::UpdateItem(const QMap<QVariant, QString>& items)
 {
     clear();
-    for (auto it = items.cbegin(); it != items.cend(); ++it)
-        addItem(QIcon(), it.value(), it.key());
+    auto* standard = qobject_cast<QStandardItemModel*>(model());
+    if (!standard || modelColumn() != 0 || rootModelIndex().isValid()) {
+        for (auto it = items.cbegin(); it != items.cend(); ++it)
+            addItem(QIcon(), it.value(), it.key());
+        return;
+    }
+    // The rows as addItem makes them, inserted at once: the box, its completer and its list take one
+    // insertion instead of one per entry (a table page of boxes of 10,000 customers took a second).
+    QList<QStandardItem*> rows;
+    rows.reserve(items.size());
+    for (auto it = items.cbegin(); it != items.cend(); ++it) {
+        auto* row = new QStandardItem(it.value());
+        if (it.key().isValid())
+            row->setData(it.key(), Qt::UserRole);
+        rows.append(row);
+    }
+    standard->invisibleRootItem()->appendRows(rows);
 }
 
 void XComboBox::SetReadOnly()

@@ -9,6 +9,25 @@ class QCompleter;
 
 namespace qav::ui::custom {
 
+// Keeps the layout of a drop-down bounded however many entries it lists (an enterprise's 15,000
+// material types, 50,000 materials): its list lays out rows of one height, measured once, instead
+// of measuring every entry each time the box is styled; past LONG_LIST entries the box is as wide
+// as a text of MINIMUM_CONTENTS_LENGTH characters instead of measuring every entry for its width.
+// Follows the entries of the box's model at the time it is applied; a box given its own width
+// policy keeps it.
+class QAV_CORE_API XComboBoxBounds
+{
+public:
+    static constexpr int LONG_LIST = 100;
+    static constexpr int MINIMUM_CONTENTS_LENGTH = 12;
+    static void Apply(QComboBox* box);
+    // The box's list rows take one height; for a box with a list view of its own.
+    static void SetUniformRows(QComboBox* box);
+
+private:
+    static void Fit(QComboBox* box);
+};
+
 // Always editable: a completer offers every item whose text contains what was typed, in any case.
 // Items carry their value as user data and the owner selects by value; a choice by the user is
 // told apart from a selection made by the program.
@@ -25,7 +44,7 @@ public:
     void SetCurrentIndex(int row);
     // Selects the row whose user data equals the value; an unknown value keeps the row and logs.
     void SetCurrentIndexByUserData(const QVariant& value);
-    // Replaces all items: one per entry, in key order, the key as user data.
+    // Replaces all items: one per entry, in key order, the key as user data; inserted at once.
     void UpdateItem(const QMap<QVariant, QString>& items);
     void SetReadOnly();
     // Makes the drop-down list and the completer's list, once; showing, focus and keys make them.

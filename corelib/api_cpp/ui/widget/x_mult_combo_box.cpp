@@ -1,5 +1,6 @@
 // Drop-down list in which several entries are ticked at once.
 #include "api_cpp/ui/widget/x_mult_combo_box.h"
+#include "api_cpp/ui/widget/x_combo_box.h"
 #include <QHash>
 
 namespace qav::ui::custom {
@@ -13,6 +14,7 @@ XMultComboBox::XMultComboBox(QWidget* parent)
         UpdateIndexStatus(row);
         showPopup(); // the user goes on ticking
     });
+    XComboBoxBounds::Apply(this);
 }
 
 XMultComboBox::~XMultComboBox() = default;

@@ -2,7 +2,9 @@
 // added from the type picker, its code typed and saved into tb_material; a batch's material plan
 // sends a cost line from its row and the "+1" label rises from that row's button; 物品类型 → 参数, a parameter
 // added and renamed "colour", the tab closed, and the type's row then shows the new parameter summary;
-// a batch's material plan printed (default layout) into a PDF shows the view's total.
+// a batch's material plan printed (default layout) into a PDF shows the view's total; with 3,000
+// types the catalogue's type drop-downs are restyled in the dock without measuring every type, and
+// still list, filter and pick them.
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
 #include "api_cpp/entity/material/x_material_entity.h"
 #include "api_cpp/entity/material/x_material_param_entity.h"
@@ -13,6 +15,7 @@
 #include "api_cpp/ui/table/x_table_row.h"
 #include "api_cpp/ui/table/x_table_unit.h"
 #include "api_cpp/ui/table/x_table_widget.h"
+#include "api_cpp/ui/widget/x_combo_box.h"
 #include "api_cpp/ui/widget/x_modal_hook.h"
 #include "api_cpp/ui/widget/x_tab_widget.h"
 #include "resources/x_app_resources.h"
@@ -30,16 +33,19 @@
 #include "ui/x_main_window.h"
 #include "x_app_test_fixture.h"
 #include "x_application.h"
+#include "x_counting_delegate.h"
 #include "x_main_sequence.h"
 #include "x_main_window_driver.h"
 #include "x_test_support.h"
 #include <QAbstractButton>
 #include <QAction>
+#include <QCompleter>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -51,6 +57,8 @@ using qav::core::XLanguage;
 using qav::entity::material::XMaterialTypeEntity;
 using qav::ui::custom::XModalHook;
 using namespace qav::ui::view;
+
+using qav::test::XCountingDelegate;
 
 class TstMaterialInMainWindow : public QObject
 {
@@ -363,6 +371,93 @@ private slots:
                  qPrintable(refreshed->GetUnitList().at(8)->GetValue().toString()));
         QCOMPARE(type_->GetMaterialParamList().size(), 1);
         QVERIFY(window_->grab().save(qav::test::ScreenshotPath(QStringLiteral("material_types_in_main_window.png"))));
+    }
+    // 3,000 types more (one with a long title): the dock restyles the catalogue, as placing it in
+    // its tab does, and each type drop-down asks for a few row sizes, not one per type; the filter
+    // box is as wide as a text of some length, not as its longest type. The filter box still lists
+    // every type, offers the typed ones and filters the rows by the type picked.
+    void longTypeListsAreStyledWithoutMeasuringEachType()
+    {
+        constexpr int MORE = 3000;
+        // The catalogue opened before is closed: it lists the types it had.
+        auto* dock = window_->GetViewDockwidget();
+        QTabWidget* tabs = dock->GetTabWidget();
+        auto catalogueTab = [dock] {
+            for (int i = 0; i < dock->GetTabWidget()->count(); ++i)
+                if (qobject_cast<XMaterialView*>(dock->GetView(i)))
+                    return i;
+            return -1;
+        };
+        for (int i = catalogueTab(); i >= 0; i = catalogueTab())
+            QVERIFY(dock->TabClose(i));
+        QList<XMaterialTypeEntity*>& types = X_APPLICATION.enterprise->GetMaterialTypeList();
+        const QList<XMaterialTypeEntity*> before = types;
+        const QString longName = QString(300, QLatin1Char('W'));
+        for (int i = 0; i < MORE; ++i)
+            types.append(new XMaterialTypeEntity(X_APPLICATION.enterprise->GetId(), QStringLiteral("T%1").arg(i),
+                                                 i == 7 ? longName : QStringLiteral("类%1").arg(i), QString(),
+                                                 qav::entity::material::XMT_LINE, QColor(Qt::gray)));
+        const XMaterialTypeEntity* picked = types.at(before.size() + 2999);
+        auto restore = qScopeGuard([&types, before] {
+            for (int i = before.size(); i < types.size(); ++i)
+                delete types.at(i);
+            types = before;
+        });
+
+        Ribbon(401);
+        QTRY_VERIFY(qobject_cast<XMaterialView*>(Current()));
+        auto* view = qobject_cast<XMaterialView*>(Current());
+        QTRY_COMPARE(view->GetTable()->GetTableWidget()->GetRowList().size(), 1);
+        qav::ui::custom::XComboBox* screen = nullptr;
+        QList<QPair<QComboBox*, XCountingDelegate*>> counted;
+        for (auto* box : view->findChildren<qav::ui::custom::XComboBox*>()) {
+            if (box->count() < MORE)
+                continue;
+            if (!view->GetTable()->GetTableWidget()->isAncestorOf(box))
+                screen = box;
+            box->PreparePopups();
+            auto* counter = new XCountingDelegate(box->view()->itemDelegate(), box);
+            box->view()->setItemDelegate(counter);
+            counted.append({box, counter});
+        }
+        QVERIFY(screen);
+        QCOMPARE(counted.size(), 2); // the filter and the row's type cell
+        QCOMPARE(screen->count(), before.size() + MORE + 1); // and "全部"
+
+        QVERIFY(!tabs->styleSheet().isEmpty());
+        tabs->setStyleSheet(tabs->styleSheet());
+        QApplication::processEvents();
+        for (const auto& box : counted)
+            QVERIFY2(box.second->GetAsked() <= 10, qPrintable(QString::number(box.second->GetAsked())));
+        QVERIFY2(screen->sizeHint().width() < screen->fontMetrics().horizontalAdvance(longName),
+                 qPrintable(QString::number(screen->sizeHint().width())));
+
+        // Every type in the open list, as wide as the box at least; the last one picked.
+        Pause();
+        screen->showPopup();
+        QTRY_VERIFY(screen->view()->isVisible());
+        QCOMPARE(screen->view()->model()->rowCount(), screen->count());
+        QVERIFY(screen->view()->window()->width() >= screen->width());
+        const int row = screen->findData(picked->GetId());
+        QVERIFY(row > 0);
+        screen->view()->setCurrentIndex(screen->view()->model()->index(row, 0));
+        QTest::keyClick(screen->view(), Qt::Key_Return);
+        QTRY_VERIFY(!screen->view()->isVisible());
+        QCOMPARE(screen->currentData().toString(), picked->GetId());
+        QCOMPARE(screen->currentText(), picked->GetTitle() + QStringLiteral("[") + picked->GetName() + QStringLiteral("]"));
+        QTRY_COMPARE(view->GetTable()->GetTableWidget()->GetRowList().size(), 0); // no material of that type
+        // Typed text offers the types that contain it.
+        screen->setFocus();
+        QTRY_VERIFY(screen->hasFocus());
+        screen->lineEdit()->clear();
+        QTest::keyClicks(screen->lineEdit(), QStringLiteral("t299"));
+        QAbstractItemModel* offered = screen->GetCompleter()->completionModel();
+        QCOMPARE(offered->rowCount(), 11); // T299 and T2990 … T2999, in any case
+        QVERIFY(window_->grab().save(qav::test::ScreenshotPath(QStringLiteral("material_long_type_list.png"))));
+        QTest::keyClick(screen->lineEdit(), Qt::Key_Escape);
+        const int tab = catalogueTab();
+        QVERIFY(tab >= 0);
+        QVERIFY(dock->TabClose(tab));
     }
 };
 

@@ -1,8 +1,10 @@
-// Combo boxes: contains filter, choice by user or program, items by value, caret, multi-select.
+// Combo boxes: contains filter, choice by user or program, items by value, caret, multi-select, the
+// layout of long lists.
 #include "../x_ui_test_support.h"
 #include "api_cpp/ui/widget/x_combo_box.h"
 #include "api_cpp/ui/widget/x_combo_box_widget.h"
 #include "api_cpp/ui/widget/x_mult_combo_box.h"
+#include "x_counting_delegate.h"
 #include <QAbstractItemView>
 #include <QCompleter>
 #include <QLabel>
@@ -276,6 +278,52 @@ private slots:
         mixed.AppendItems({QStringLiteral("seven")}, {QStringLiteral("7")});
         mixedSingle.AppendItem(QStringLiteral("seven"), QStringLiteral("7"), false);
         QCOMPARE(rows(mixed), rows(mixedSingle));
+    }
+    // A restyled box of a long list measures a few rows, not each entry, and is as wide as a text of
+    // some length, not as its longest entry (both kinds); a short list keeps its longest entry's
+    // width, and shortened again it gets it back. The long list still opens with every entry and picks.
+    void longListsAreStyledWithoutMeasuringEachEntry_data()
+    {
+        QTest::addColumn<bool>("ticks");
+        QTest::addColumn<int>("entries");
+        QTest::addColumn<bool>("isLong");
+        QTest::newRow("one choice, 2,000 entries") << false << 2000 << true;
+        QTest::newRow("ticks, 2,000 entries") << true << 2000 << true;
+        QTest::newRow("one choice, 20 entries") << false << 20 << false;
+    }
+    void longListsAreStyledWithoutMeasuringEachEntry()
+    {
+        QFETCH(bool, ticks);
+        QFETCH(int, entries);
+        QFETCH(bool, isLong);
+        QWidget parent;
+        auto* box = ticks ? static_cast<QComboBox*>(new XMultComboBox(&parent)) : new XComboBox(&parent);
+        const QString longText(200, QLatin1Char('W'));
+        for (int i = 0; i < entries; ++i)
+            box->addItem(i == 3 ? longText : QStringLiteral("entry %1").arg(i), i);
+        QVERIFY(ShowActive(&parent));
+        auto* counter = new qav::test::XCountingDelegate(box->view()->itemDelegate(), box);
+        box->view()->setItemDelegate(counter);
+        parent.setStyleSheet(QStringLiteral("QComboBox { padding: 1px; }"));
+        QApplication::processEvents();
+        if (isLong)
+            QVERIFY2(counter->GetAsked() <= 10, qPrintable(QString::number(counter->GetAsked())));
+        const int longWidth = box->fontMetrics().horizontalAdvance(longText);
+        QCOMPARE(box->sizeHint().width() >= longWidth, !isLong);
+
+        ChooseWithKeyboard(box, entries - 1);
+        QCOMPARE(box->view()->model()->rowCount(), entries);
+        if (ticks) {
+            QTRY_COMPARE(static_cast<XMultComboBox*>(box)->GetSelectedValues(), QList<QVariant>{entries - 1});
+            box->hidePopup();
+        } else {
+            QTRY_COMPARE(box->currentData(), QVariant(entries - 1));
+            QCOMPARE(box->currentText(), QStringLiteral("entry %1").arg(entries - 1));
+        }
+        // Emptied down to a short list, the box measures its entries again.
+        while (box->count() > 5)
+            box->removeItem(box->count() - 1);
+        QVERIFY(box->sizeHint().width() >= longWidth);
     }
 };
 

@@ -283,7 +283,7 @@ private slots:
         QCOMPARE(line->GetPettyCashId(), NULL_STRING);
     }
 
-    // Replies marked for deletion count for nothing.
+    // Replies marked for deletion count for nothing; replies beyond 64 bits in sum give no average.
     void inquiryPricesAndReadiness()
     {
         XProcurementInquiryItemEntity item(QStringLiteral("Q1"), QStringLiteral("M1"));
@@ -301,6 +301,13 @@ private slots:
         QCOMPARE(summary.GetParam("lowest").toLongLong(), 1000);
         QCOMPARE(summary.GetParam("highest").toLongLong(), 1301);
         QCOMPARE(summary.GetParam("average").toLongLong(), 1167);
+        // Replies summing beyond 64 bits give no average (0), never a wrapped, negative one.
+        XProcurementInquiryItemEntity huge(QStringLiteral("Q1"), QStringLiteral("M1"));
+        huge.SetItemList({Reply(6000000000000000000), Reply(6000000000000000000)});
+        XInfo hugeSummary;
+        QVERIFY(huge.GetSummaryPrice(hugeSummary));
+        QCOMPARE(hugeSummary.GetParam("average").toLongLong(), qint64(0));
+        QCOMPARE(hugeSummary.GetParam("highest").toLongLong(), qint64(6000000000000000000));
 
         // The removed reply was the chosen one: the line is not ready.
         XInfo application;

@@ -152,6 +152,23 @@ void XCollectionView::PropertyChange(const QString& entityId, const QString& pro
         RefuseMoneyOutOfRange(table, entityId, propertyName, MoneyShown(collection->GetMoneyInt64()));
         return;
     }
+    // So is another customer or project whose sums the collection's money would take there; it
+    // is checked as that collection, in its place among the others.
+    if (collection && (propertyName == QStringLiteral("customer_id") || propertyName == QStringLiteral("project_id"))) {
+        XCollectionEntity moved(*collection);
+        if (propertyName == QStringLiteral("customer_id"))
+            moved.SetCustomerId(value.toString()).SetProjectId(qav::core::NULL_STRING);
+        else
+            moved.SetProjectId(value.toString());
+        QList<XCollectionEntity*> others = collections;
+        others.replace(others.indexOf(collection), &moved);
+        if (!XCollectionEntity::AcceptsMoney(others, &moved, moved.GetMoneyInt64())) {
+            RefuseMoneyOutOfRange(table, entityId, propertyName,
+                                  propertyName == QStringLiteral("customer_id") ? collection->GetCustomerId()
+                                                                                : collection->GetProjectId());
+            return;
+        }
+    }
     if (!ApplyPropertyChange(collection, propertyName, value))
         return;
     if (propertyName == QStringLiteral("customer_id")) {

@@ -854,7 +854,7 @@ private slots:
     // Money typed key by key into a collection beside another of 92 × 10^17 hundredths: the key that
     // would take the customer's sum beyond 64 bits is refused with "金额超出范围", the editor back at
     // the text before that key, the collection and its stored row at the value of that text. Another
-    // customer's collection does not count.
+    // customer's collection does not count, until the collection is moved to that customer.
     void collectionMoneyBeyond64BitsRefusedByTheKey_data()
     {
         QTest::addColumn<bool>("sameCustomer");
@@ -893,6 +893,16 @@ private slots:
         QCOMPARE(typed->GetMoneyInt64(), stored);
         hosted.view->Save();
         QCOMPARE(db_.Scalar("SELECT money_int64 FROM tb_collection WHERE id = '" + id + "'").toLongLong(), stored);
+        if (sameCustomer)
+            return;
+        // Moved to the other customer the money would take that customer's sum beyond 64 bits.
+        hosted.messages.clear();
+        emit hosted.view->GetTable()->SendChange(id, QStringLiteral("customer_id"), QVariant(second.GetId()));
+        QVERIFY(hosted.messages.contains(XLanguage::Tr({924, 785})));
+        QCOMPARE(typed->GetCustomerId(), first.GetId());
+        QCOMPARE(hosted.Text(id, 0), first.GetId());
+        hosted.view->Save();
+        QCOMPARE(db_.Scalar("SELECT customer_id FROM tb_collection WHERE id = '" + id + "'").toString(), first.GetId());
     }
 };
 

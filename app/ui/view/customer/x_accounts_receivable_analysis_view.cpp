@@ -8,10 +8,12 @@
 #include "api_cpp/entity/jxc/x_collection_entity.h"
 #include "api_cpp/entity/print/x_print_template_entity.h"
 #include "api_cpp/other/x_language.h"
+#include "api_cpp/other/x_log.h"
 #include "api_cpp/other/x_query_object.h"
 #include "api_cpp/service/customer/x_customer_service.h"
 #include "api_cpp/service/ui/x_ui_config_service.h"
 #include "api_cpp/service/x_relation_loader.h"
+#include "api_cpp/tool/x_format_tool.h"
 #include "api_cpp/ui/widget/x_combo_box.h"
 #include "api_cpp/ui/widget/x_stacked_chart.h"
 #include "api_h/tool/x_bean_tool.h"
@@ -23,6 +25,7 @@
 #include <algorithm>
 
 using qav::core::X_DRAW_HISTOGRAM;
+using qav::core::XFormatTool;
 using qav::core::XInfo;
 using qav::core::XLanguage;
 using qav::entity::customer::XCustomerEntity;
@@ -172,11 +175,17 @@ void XAccountsReceivableAnalysisView::ComputeAmounts(XCustomerEntity& customer, 
         projectIds.insert(project->GetId());
     qint64 other = 0;
     bool hasOther = false;
+    // A sum beyond 64 bits keeps the collections added so far, never a wrapped figure; the editor
+    // refuses money that would take it there.
+    const auto add = [&customer](qint64& sum, qint64 money) {
+        if (!XFormatTool::AddMoney(sum, money, sum))
+            X_LOG_INFO << QStringLiteral("客户收款金额超出范围：") + customer.GetId();
+    };
     for (const auto* collection : customer.GetCollectionList()) {
         if (projectIds.contains(collection->GetProjectId())) {
-            collectedByProject[collection->GetProjectId()] += collection->GetMoneyInt64();
+            add(collectedByProject[collection->GetProjectId()], collection->GetMoneyInt64());
         } else {
-            other += collection->GetMoneyInt64();
+            add(other, collection->GetMoneyInt64());
             hasOther = true;
         }
     }
@@ -190,7 +199,7 @@ void XAccountsReceivableAnalysisView::ComputeAmounts(XCustomerEntity& customer, 
         paid[project->GetName()] += own * scale;
         unpaid[project->GetName()] += contract - own * scale;
         total += contract;
-        collected += own;
+        add(collected, own);
     }
     if (hasOther)
         paid[XLanguage::Tr(1282)] += other * scale;

@@ -10,6 +10,7 @@
 #include "api_cpp/service/customer/x_engineering_service.h"
 #include "api_cpp/service/customer/x_project_service.h"
 #include "api_cpp/service/jxc/x_collection_service.h"
+#include "api_cpp/tool/x_format_tool.h"
 #include "api_cpp/ui/table/x_table_unit.h"
 #include "api_cpp/ui/widget/x_modal_hook.h"
 #include "ui/dialog/jxc/x_jxc_file_dialog.h"
@@ -142,6 +143,32 @@ void XCollectionView::Del(const QList<QVariant>& entityIdList)
 void XCollectionView::PropertyChange(const QString& entityId, const QString& propertyName, const QVariant& value)
 {
     XCollectionEntity* collection = FindIn(collections, entityId);
+    // Money that would take the customer's sums out of 64 bits (the typed hundredths checked first)
+    // is refused, the collection kept.
+    qint64 money = 0;
+    if (collection && propertyName == QStringLiteral("money_int64")
+        && (!qav::core::XFormatTool::MultiplyMoney(MoneyTyped(value).toDouble(), 1, money)
+            || !XCollectionEntity::AcceptsMoney(collections, collection, money))) {
+        RefuseMoneyOutOfRange(table, entityId, propertyName, MoneyShown(collection->GetMoneyInt64()));
+        return;
+    }
+    // So is another customer or project whose sums the collection's money would take there; it
+    // is checked as that collection, in its place among the others.
+    if (collection && (propertyName == QStringLiteral("customer_id") || propertyName == QStringLiteral("project_id"))) {
+        XCollectionEntity moved(*collection);
+        if (propertyName == QStringLiteral("customer_id"))
+            moved.SetCustomerId(value.toString()).SetProjectId(qav::core::NULL_STRING);
+        else
+            moved.SetProjectId(value.toString());
+        QList<XCollectionEntity*> others = collections;
+        others.replace(others.indexOf(collection), &moved);
+        if (!XCollectionEntity::AcceptsMoney(others, &moved, moved.GetMoneyInt64())) {
+            RefuseMoneyOutOfRange(table, entityId, propertyName,
+                                  propertyName == QStringLiteral("customer_id") ? collection->GetCustomerId()
+                                                                                : collection->GetProjectId());
+            return;
+        }
+    }
     if (!ApplyPropertyChange(collection, propertyName, value))
         return;
     if (propertyName == QStringLiteral("customer_id")) {

@@ -22,6 +22,7 @@
 #include "api_cpp/service/produce/x_process_draw_service.h"
 #include "api_cpp/service/ui/x_system_log_service.h"
 #include "api_cpp/service/ui/x_users_log_service.h"
+#include "api_cpp/tool/x_format_tool.h"
 #include "api_cpp/tool/x_json_tool.h"
 #include "api_cpp/ui/dialog/x_select_material_dialog.h"
 #include "api_cpp/ui/dialog/x_select_process_draw_dialog.h"
@@ -372,6 +373,31 @@ void XInStorageItemView::PropertyChange(const QString& entityId, const QString& 
     // A price emptied by the user is unset again.
     const bool unset = IsPrice(name) && value.type() == QVariant::String && value.toString().trimmed().isEmpty();
     const QVariant typed = unset ? QVariant(qint64(-1)) : IsPrice(name) ? MoneyTyped(value) : value;
+    // A keystroke that takes the line's money or the document's sum at one of its prices out of 64
+    // bits is refused: the line keeps its amount and prices.
+    if (name == QStringLiteral("amound") || IsPrice(name)) {
+        qint64 purchase = line->GetPurchaseUnitPriceInt64();
+        qint64 recommended = line->GetRecommendedSellingPriceInt64();
+        qint64 retail = line->GetSuggestedRetailPriceInt64();
+        qint64* price = name == QStringLiteral("purchase_unit_price_int64")        ? &purchase
+            : name == QStringLiteral("recommended_selling_price_int64") ? &recommended
+            : name == QStringLiteral("suggested_retail_price_int64")    ? &retail
+                                                                        : nullptr;
+        const qint64 kept = price ? *price : -1;
+        if (price && unset)
+            *price = -1;
+        // The typed price in hundredths, checked (a price beyond 64 bits is refused as well).
+        const bool inRange = !price || unset || qav::core::XFormatTool::MultiplyMoney(typed.toDouble(), 1, *price);
+        if (!inRange
+            || !document->AcceptsLineMoney(line, price ? line->GetAmound() : typed.toDouble(), purchase, recommended,
+                                           retail)) {
+            RefuseMoneyOutOfRange(table, entityId, name,
+                                  !price       ? QVariant(line->GetAmound())
+                                      : kept < 0 ? QVariant(QString())
+                                                 : QVariant(MoneyShown(kept)));
+            return;
+        }
+    }
     const int oldType = line->GetType();
     XInfo info;
     if (!line->SetPropertyVal(name, typed, info)) {

@@ -174,9 +174,15 @@ void XJxcDocumentView::ShowInfo(XInfo& info, bool warning)
 void XJxcDocumentView::RefuseMoneyOutOfRange(XEnhanceTableWidget* table, const QString& entityId,
                                              const QString& propertyName, const QVariant& kept)
 {
+    RefuseMoneyOutOfRange(this, table, entityId, propertyName, kept);
+}
+
+void XJxcDocumentView::RefuseMoneyOutOfRange(XBaseView* view, XEnhanceTableWidget* table, const QString& entityId,
+                                             const QString& propertyName, const QVariant& kept)
+{
     XInfo info(XLanguage::Tr({924, 785}));
     info.SetError();
-    emit SendCommandMsg(info);
+    emit view->SendCommandMsg(info);
     table->SetUnitValue(entityId, propertyName, kept);
 }
 

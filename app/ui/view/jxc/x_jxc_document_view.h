@@ -46,6 +46,9 @@ public:
     static QVariant MoneyTyped(const QVariant& amount);
     // The "materialId" a drop's text names (a JSON object), empty for anything else.
     static QString DroppedMaterialId(const QDropEvent* event);
+    // RefuseMoneyOutOfRange below for the editors of other views, `view` showing the error.
+    static void RefuseMoneyOutOfRange(XBaseView* view, qav::ui::custom::XEnhanceTableWidget* table,
+                                      const QString& entityId, const QString& propertyName, const QVariant& kept);
 
     // The current enterprise's material of `id`, and a material's type, from the enterprise's
     // in-memory lists; null when not found.

@@ -188,8 +188,10 @@ void XJxcOrderItemView::Paging()
 
 // The latest batch is the one of the approved receipt submitted last, as the enterprise's stock
 // figures pick it for the till; its goods may have come on a cost application or without one.
-qint64 XJxcOrderItemView::StockPrice(XMaterialEntity* material, const QString& unitId) const
+qint64 XJxcOrderItemView::StockPrice(XMaterialEntity* material, const QString& unitId, bool* inRange) const
 {
+    if (inRange)
+        *inRange = true;
     if (!material)
         return -1;
     std::unique_ptr<XMaterialEntity> stocked(material->Clone());
@@ -216,7 +218,12 @@ qint64 XJxcOrderItemView::StockPrice(XMaterialEntity* material, const QString& u
         return -1;
     const qint64 base = latest->GetSuggestedRetailPriceInt64();
     const auto* unit = material->GetMaterialExtendUnit(unitId);
-    return unit ? qint64(unit->GetConversionRate() * double(base)) : base;
+    if (!unit)
+        return base;
+    qint64 price = -1;
+    if (!XFormatTool::MultiplyMoney(unit->GetConversionRate(), base, price) && inRange)
+        *inRange = false;
+    return price;
 }
 
 XJxcOrderItemEntity* XJxcOrderItemView::NewLine(const QString& materialId) const
@@ -287,6 +294,17 @@ void XJxcOrderItemView::PropertyChange(const QString& id, const QString& propert
     // A line still at the stock price of its unit follows the stock price into the new unit.
     const bool stockPriced = property == QLatin1String("unit_id") && line->GetMoneyInt64() >= 0
         && line->GetMoneyInt64() == StockPrice(Material(line->GetMaterialId()), line->GetUnitId());
+    // A unit whose stock price would take the line's money or the order's sum out of 64 bits is
+    // refused as a price is: the line keeps its unit and price.
+    qint64 unitPrice = -1;
+    if (stockPriced) {
+        bool inRange = true;
+        unitPrice = StockPrice(Material(line->GetMaterialId()), value.toString(), &inRange);
+        if (!inRange || (unitPrice >= 0 && !order_->AcceptsLineMoney(line, line->GetAmound(), unitPrice))) {
+            RefuseMoneyOutOfRange(table_, id, property, QVariant(line->GetUnitId()));
+            return;
+        }
+    }
     // A keystroke that takes the line's money or the order's sum out of 64 bits is refused.
     if (valid && (property == QLatin1String("amound") || property == QLatin1String("money_int64"))) {
         const bool amount = property == QLatin1String("amound");
@@ -305,7 +323,9 @@ void XJxcOrderItemView::PropertyChange(const QString& id, const QString& propert
         Message(info, 1);
     } else if (line->SetPropertyVal(property, stored, info)) {
         Changed();
-        const qint64 price = stockPriced ? StockPrice(Material(line->GetMaterialId()), line->GetUnitId()) : -1;
+        const qint64 price = !stockPriced ? -1
+            : line->GetUnitId() == value.toString() ? unitPrice
+                                                    : StockPrice(Material(line->GetMaterialId()), line->GetUnitId());
         if (price >= 0) {
             line->SetMoneyInt64(price);
             table_->SetUnitValue(id, QStringLiteral("money_int64"), XFormatTool::FormatMoneyInt64(price));

@@ -65,8 +65,10 @@ private:
     void ChangeMaterial(qav::entity::jxc::XJxcOrderItemEntity* line, qav::entity::material::XMaterialEntity* material);
     // The material's stock price in the unit `unitId`: the suggested retail price of its most
     // recently received approved batch, as the till sells it (× the unit's rate for an extension
-    // unit); -1 when the material has no such batch or price.
-    qint64 StockPrice(qav::entity::material::XMaterialEntity* material, const QString& unitId) const;
+    // unit); -1 when the material has no such batch or price, or when that unit's price leaves 64
+    // bits (`inRange`, when given, false then).
+    qint64 StockPrice(qav::entity::material::XMaterialEntity* material, const QString& unitId,
+                      bool* inRange = nullptr) const;
     void TotalMessage();
     void Message(qav::core::XInfo info, qav::core::XInfoType type);
 

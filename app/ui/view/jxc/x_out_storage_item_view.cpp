@@ -1,5 +1,6 @@
 // The lines of one goods issue.
 #include "ui/view/jxc/x_out_storage_item_view.h"
+#include "api_cpp/entity/customer/x_enterprise_entity.h"
 #include "api_cpp/entity/doorwindow/x_door_window_entity.h"
 #include "api_cpp/entity/doorwindow/x_window_type_entity.h"
 #include "api_cpp/entity/jxc/x_apply_cost_item_entity.h"
@@ -293,6 +294,17 @@ void XOutStorageItemView::Del(const QList<QVariant>& entityIdList)
 void XOutStorageItemView::PropertyChange(const QString& entityId, const QString& propertyName, const QVariant& value)
 {
     XOutStorageItemEntity* line = FindLine(entityId);
+    // An amount or unit that takes what the lines take out of stock beyond 64 bits is refused: the
+    // line keeps its amount and unit.
+    const bool amount = propertyName == QStringLiteral("amound");
+    if (line && (amount || propertyName == QStringLiteral("unit_id")) && qav::X_APPLICATION.enterprise
+        && !document->AcceptsLineMoney(line, amount ? value.toDouble() : line->GetAmound(),
+                                       amount ? line->GetUnitId() : value.toString(),
+                                       qav::X_APPLICATION.enterprise->GetMaterialList())) {
+        RefuseMoneyOutOfRange(table, entityId, propertyName,
+                              amount ? QVariant(line->GetAmound()) : QVariant(line->GetUnitId()));
+        return;
+    }
     if (!ApplyPropertyChange(line, propertyName, value) || propertyName != QStringLiteral("unit_id"))
         return;
     // Only a unit of the batch's own material is kept; anything else is the base unit.

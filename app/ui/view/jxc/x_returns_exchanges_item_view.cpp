@@ -25,6 +25,7 @@
 #include "api_cpp/ui/widget/x_modal_hook.h"
 #include "api_h/tool/x_bean_tool.h"
 #include "ui/dialog/jxc/x_select_in_storage_item_dialog.h"
+#include "ui/view/jxc/x_jxc_document_view.h"
 #include "ui/view/x_entity_list_edit.h"
 #include "x_application.h"
 #include <QVBoxLayout>
@@ -251,6 +252,17 @@ void XReturnsExchangesItemView::PropertyChange(const QString& entityId, const QS
     for (XReturnsExchangesItemEntity* line : lines_) {
         if (line->GetId() != entityId)
             continue;
+        // A keystroke or unit that takes a line's money or the record's sum out of 64 bits is
+        // refused: the line keeps its amount and unit.
+        const bool amount = propertyName == QStringLiteral("amound");
+        if ((amount || propertyName == QStringLiteral("unit_id")) && qav::X_APPLICATION.enterprise
+            && !qav::entity::jxc::XReturnsExchangesEntity::AcceptsLineMoney(
+                lines_, line, amount ? value.toDouble() : line->GetAmound(),
+                amount ? line->GetUnitId() : value.toString(), qav::X_APPLICATION.enterprise->GetMaterialList())) {
+            XJxcDocumentView::RefuseMoneyOutOfRange(this, table_, entityId, propertyName,
+                                                    amount ? QVariant(line->GetAmound()) : QVariant(line->GetUnitId()));
+            return;
+        }
         XInfo info;
         if (!line->SetPropertyVal(propertyName, value, info)) {
             emit SendCommandMsg(info);

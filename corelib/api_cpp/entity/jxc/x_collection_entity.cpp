@@ -2,6 +2,7 @@
 #include "api_cpp/entity/jxc/x_collection_entity.h"
 #include "api_cpp/entity/x_column_setter.h"
 #include "api_cpp/service/jxc/x_collection_service.h"
+#include "api_cpp/tool/x_format_tool.h"
 
 namespace qav::entity::jxc {
 
@@ -44,5 +45,25 @@ X_COLUMN_SETTER(XCollectionEntity, SetProjectId, const QString&, projectId_, "pr
 X_COLUMN_SETTER(XCollectionEntity, SetEngineeringId, const QString&, engineeringId_, "engineering_id")
 X_COLUMN_SETTER(XCollectionEntity, SetMoneyInt64, qint64, moneyInt64_, "money_int64")
 X_COLUMN_SETTER(XCollectionEntity, SetRemark, const QString&, remark_, "remark")
+
+bool XCollectionEntity::AcceptsMoney(const QList<XCollectionEntity*>& collections, const XCollectionEntity* collection,
+                                     qint64 money)
+{
+    if (!collection)
+        return true;
+    qint64 project = 0;
+    qint64 customer = 0;
+    for (const XCollectionEntity* other : collections) {
+        if (!other || other->GetCustomerId() != collection->customerId_
+            || (other != collection && other->GetIsDelEntityState()))
+            continue;
+        const qint64 value = other == collection ? money : other->moneyInt64_;
+        if (!qav::core::XFormatTool::AddMoney(customer, value, customer))
+            return false;
+        if (other->projectId_ == collection->projectId_ && !qav::core::XFormatTool::AddMoney(project, value, project))
+            return false;
+    }
+    return true;
+}
 
 } // namespace qav::entity::jxc

@@ -40,6 +40,13 @@ public:
     Q_INVOKABLE const QString& GetRemark() const { return remark_; }
     Q_INVOKABLE XCollectionEntity& SetRemark(const QString& value);
 
+    // Whether `collection` of `collections` may take `money` (hundredths): the sums its customer's
+    // accounts are figured from (the collections of its project, and all of the customer's,
+    // skipping those marked for deletion) stay in 64 bits. The editor refuses a keystroke that
+    // fails this.
+    static bool AcceptsMoney(const QList<XCollectionEntity*>& collections, const XCollectionEntity* collection,
+                             qint64 money);
+
 private:
     QString enterpriseId_ = qav::core::NULL_STRING;
     QString customerId_ = qav::core::NULL_STRING;

@@ -9,6 +9,7 @@
 #include "api_cpp/service/jxc/x_in_storage_item_service.h"
 #include "api_cpp/service/jxc/x_in_storage_service.h"
 #include "api_cpp/service/jxc/x_warehouse_location_service.h"
+#include "api_cpp/tool/x_format_tool.h"
 #include "api_cpp/tool/x_geometric_tool.h"
 #include <algorithm>
 
@@ -115,6 +116,31 @@ void XInStorageEntity::SortItemByAmound()
     std::sort(items_.begin(), items_.end(), [](const XInStorageItemEntity* a, const XInStorageItemEntity* b) {
         return a->GetAmound() > b->GetAmound();
     });
+}
+
+bool XInStorageEntity::AcceptsLineMoney(const XInStorageItemEntity* line, double amount, qint64 purchase,
+                                        qint64 recommended, qint64 retail) const
+{
+    using Price = qint64 (XInStorageItemEntity::*)() const;
+    const QList<QPair<Price, qint64>> prices{{&XInStorageItemEntity::GetPurchaseUnitPriceInt64, purchase},
+                                             {&XInStorageItemEntity::GetRecommendedSellingPriceInt64, recommended},
+                                             {&XInStorageItemEntity::GetSuggestedRetailPriceInt64, retail}};
+    for (const auto& price : prices) {
+        qint64 sum = 0;
+        if (price.second >= 0 && !qav::core::XFormatTool::MultiplyMoney(amount, price.second, sum))
+            return false;
+        sum = 0;
+        for (const XInStorageItemEntity* item : items_) {
+            if (!item || item->GetIsDelEntityState())
+                continue;
+            const bool changed = item == line;
+            const qint64 unit = changed ? price.second : (item->*price.first)();
+            if (unit >= 0
+                && !qav::core::XFormatTool::AddMoneyProduct(sum, changed ? amount : item->GetAmound(), double(unit), sum))
+                return false;
+        }
+    }
+    return true;
 }
 
 bool XInStorageEntity::GetIsSubmit(XInfo& info) const

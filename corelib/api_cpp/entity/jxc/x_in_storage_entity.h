@@ -77,6 +77,12 @@ public:
     XInStorageEntity& RemoveItemByStatus(const QList<QVariant>& ids);
     // Largest amount first.
     void SortItemByAmound();
+    // Whether `line` may take `amount` at the unit prices `purchase`, `recommended` and `retail`
+    // (hundredths; -1 unset): its money at each set price and the document's sum at each price
+    // (over the lines not marked for deletion, added in double as stock values are) stay in 64
+    // bits. The editors refuse a keystroke that fails this.
+    bool AcceptsLineMoney(const XInStorageItemEntity* line, double amount, qint64 purchase, qint64 recommended,
+                          qint64 retail) const;
 
     bool GetIsEdit() const { return processStatus_ == 0 || processStatus_ == 2; }
     bool GetIsConfirm() const

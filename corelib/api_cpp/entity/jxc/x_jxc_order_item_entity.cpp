@@ -180,7 +180,9 @@ void XJxcOrderItemEntity::GetProperty(const QString& name, XInfo& info)
         const QString unit = unitText();
         value = material ? XFormatTool::FormatDouble(amound_, 2) + unit : QString();
     } else if (name == QLatin1String("subtotal_int64")) {
-        value = double(moneyInt64_) * amound_;
+        // A subtotal beyond 64 bits prints 0, as the order's sum shows it.
+        qint64 checked = 0;
+        value = XFormatTool::MultiplyMoney(amound_, moneyInt64_, checked) ? double(moneyInt64_) * amound_ : 0.0;
     } else if (name == QLatin1String("strMaterialParam")) {
         value = material && type ? material->TransformParamGroup(type, materialParam_) : QString();
     } else if (name == QLatin1String("strReturnsExchanges")) {

@@ -88,6 +88,12 @@ public:
     // The submit check on the review status (in review or passed: 1093), so that a document sent
     // back for changes can be submitted again; appends the first failure and returns false.
     bool GetIsSubmit(qav::core::XInfo& info) const;
+    // Whether `line` may take `amount` in the unit `unitId`: what the lines take out of stock at
+    // their batches' valuation (base units × the price per base unit, as the period's outbound cost
+    // adds them) stays in 64 bits, line by line and summed. The editors refuse a keystroke that
+    // fails this.
+    bool AcceptsLineMoney(const XOutStorageItemEntity* line, double amount, const QString& unitId,
+                          const QList<qav::entity::material::XMaterialEntity*>& materials) const;
     // Whether no batch gives more than it has left: the lines of one batch, in base units, against
     // the batch's remaining (`XInStorageItemEntity::GetRemainingAmound`, so the lines' batches must
     // hold their issues, sales, returns and exchanges). Every batch over its remaining is named, with

@@ -59,6 +59,42 @@ QString BatchName(const XInStorageItemEntity* batch)
 }
 } // namespace
 
+bool XOutStorageEntity::AcceptsLineMoney(const XOutStorageItemEntity* line, double amount, const QString& unitId,
+                                         const QList<XMaterialEntity*>& materials) const
+{
+    QHash<QString, XMaterialEntity*> byId;
+    for (XMaterialEntity* material : materials) {
+        if (material && !byId.contains(material->GetId()))
+            byId.insert(material->GetId(), material);
+    }
+    qint64 sum = 0;
+    for (const XOutStorageItemEntity* item : items_) {
+        const XInStorageItemEntity* batch = item ? item->GetInStorageItemEntity() : nullptr;
+        const XMaterialEntity* material = nullptr;
+        double price = 0;
+        if (!batch || (item != line && item->GetIsDelEntityState())
+            || !batch->GetStockValuation(batch->GetApplyCostItemEntity(), byId, material, price))
+            continue;
+        const bool changed = item == line;
+        const QString& unit = changed ? unitId : item->GetUnitId();
+        const double count = changed ? amount : item->GetAmound();
+        double base = 0.0;
+        if (unit == qav::core::NULL_STRING) {
+            base = count;
+        } else {
+            for (const XMaterialExtendUnitEntity* extend : material->GetMaterialExtendUnitList()) {
+                if (extend && extend->GetId() == unit) {
+                    base = count * extend->GetConversionRate();
+                    break;
+                }
+            }
+        }
+        if (!qav::core::XFormatTool::AddMoneyProduct(sum, base, price, sum))
+            return false;
+    }
+    return true;
+}
+
 bool XOutStorageEntity::GetIsWithinStock(const QList<XMaterialEntity*>& materials,
                                          const QList<XMaterialTypeEntity*>& types, qav::core::XInfo& info) const
 {

@@ -7,8 +7,10 @@
 #include "api_cpp/entity/material/x_material_entity.h"
 #include "api_cpp/entity/material/x_material_extend_unit_entity.h"
 #include "api_cpp/entity/x_column_setter.h"
+#include "api_cpp/other/x_log.h"
 #include "api_cpp/service/jxc/x_procurement_inquiry_item_service.h"
 #include "api_cpp/service/jxc/x_procurement_inquiry_reply_service.h"
+#include "api_cpp/tool/x_format_tool.h"
 
 namespace qav::entity::jxc {
 
@@ -116,13 +118,17 @@ bool XProcurementInquiryItemEntity::GetSummaryPrice(XInfo& info) const
     qint64 lowest = 0;
     qint64 highest = 0;
     qint64 sum = 0;
+    bool inRange = true;
     for (int i = 0; i < live.size(); ++i) {
         const qint64 money = live.at(i)->GetMoneyInt64();
         lowest = i == 0 ? money : qMin(lowest, money);
         highest = i == 0 ? money : qMax(highest, money);
-        sum += money;
+        inRange = inRange && qav::core::XFormatTool::AddMoney(sum, money, sum);
     }
-    info.AppendParam(QStringLiteral("average"), live.isEmpty() ? qint64(0) : sum / live.size());
+    // A sum of the replies beyond 64 bits gives no average (0), never a wrapped one.
+    if (!inRange)
+        X_LOG_INFO << QStringLiteral("询价回复金额合计超出范围：") + GetId();
+    info.AppendParam(QStringLiteral("average"), live.isEmpty() || !inRange ? qint64(0) : sum / live.size());
     info.AppendParam(QStringLiteral("lowest"), lowest);
     info.AppendParam(QStringLiteral("highest"), highest);
     if (live.isEmpty()) {

@@ -90,6 +90,28 @@ QString XReturnsExchangesEntity::GetStrType() const
 qint64 XReturnsExchangesEntity::GetTotalMoneyByApplyCost(
     const QList<qav::entity::material::XMaterialEntity*>& materials) const
 {
+    qint64 total = 0;
+    if (!SumMoney(items_, materials, nullptr, 0.0, qav::core::NULL_STRING, total)) {
+        X_LOG_INFO << QStringLiteral("退换货金额超出范围，不计金额：") + GetId();
+        return 0;
+    }
+    return total;
+}
+
+bool XReturnsExchangesEntity::AcceptsLineMoney(const QList<XReturnsExchangesItemEntity*>& lines,
+                                               const XReturnsExchangesItemEntity* line, double amount,
+                                               const QString& unitId,
+                                               const QList<qav::entity::material::XMaterialEntity*>& materials)
+{
+    qint64 total = 0;
+    return SumMoney(lines, materials, line, amount, unitId, total);
+}
+
+bool XReturnsExchangesEntity::SumMoney(const QList<XReturnsExchangesItemEntity*>& lines,
+                                       const QList<qav::entity::material::XMaterialEntity*>& materials,
+                                       const XReturnsExchangesItemEntity* changed, double amount,
+                                       const QString& unitId, qint64& total)
+{
     using qav::entity::material::XMaterialExtendUnitEntity;
     const auto unitById = [](const QList<XMaterialExtendUnitEntity*>& units, const QString& id) {
         for (XMaterialExtendUnitEntity* unit : units) {
@@ -98,8 +120,10 @@ qint64 XReturnsExchangesEntity::GetTotalMoneyByApplyCost(
         }
         return static_cast<XMaterialExtendUnitEntity*>(nullptr);
     };
-    qint64 total = 0;
-    for (const XReturnsExchangesItemEntity* item : items_) {
+    qint64 sum = 0;
+    for (const XReturnsExchangesItemEntity* item : lines) {
+        if (!item)
+            continue;
         const XInStorageItemEntity* batch = item->GetInStorageItemEntity();
         if (!batch || batch->GetType() != qav::core::XISIE_ApplyCost)
             continue;
@@ -117,13 +141,19 @@ qint64 XReturnsExchangesEntity::GetTotalMoneyByApplyCost(
         }
         const auto& units = material->GetMaterialExtendUnitList();
         const double price = double(cost->GetUnitMoney(unitById(units, cost->GetUnitId())));
-        const double amount = item->GetUnitAmound(unitById(units, item->GetUnitId()));
-        if (!qav::core::XFormatTool::AddMoneyProduct(total, amount, price, total)) {
-            X_LOG_INFO << QStringLiteral("退换货金额超出范围，不计金额：") + GetId();
-            return 0;
+        double base = 0.0;
+        if (item != changed) {
+            base = item->GetUnitAmound(unitById(units, item->GetUnitId()));
+        } else if (unitId == qav::core::NULL_STRING) {
+            base = amount;
+        } else if (const XMaterialExtendUnitEntity* unit = unitById(units, unitId)) {
+            base = amount * unit->GetConversionRate();
         }
+        if (!qav::core::XFormatTool::AddMoneyProduct(sum, base, price, sum))
+            return false;
     }
-    return total;
+    total = sum;
+    return true;
 }
 
 bool XReturnsExchangesEntity::Save(qav::core::XInfo& info)

@@ -62,12 +62,26 @@ public:
     QString GetStrType() const;
     // Hundredths: the returned goods of cost applications at their price per base unit. Lines
     // whose batch, cost-application line or material is missing are left out.
+    // 0 when a line's money or the sum leaves 64 bits (never a wrapped figure).
     qint64 GetTotalMoneyByApplyCost(const QList<qav::entity::material::XMaterialEntity*>& materials) const;
+    // Whether `line` of `lines` (a record's lines as its editor holds them) may take `amount` in the
+    // unit `unitId`: its money and that sum over `lines` stay in 64 bits. The editors refuse a
+    // keystroke that fails this.
+    static bool AcceptsLineMoney(const QList<XReturnsExchangesItemEntity*>& lines,
+                                 const XReturnsExchangesItemEntity* line, double amount, const QString& unitId,
+                                 const QList<qav::entity::material::XMaterialEntity*>& materials);
 
     // The document, then its lines, in one transaction; the database's outcome.
     bool Save(qav::core::XInfo& info) override;
 
 private:
+    // The sum of GetTotalMoneyByApplyCost over `lines`, `changed` at `amount` in `unitId`; false
+    // when a line's money or the sum leaves 64 bits.
+    static bool SumMoney(const QList<XReturnsExchangesItemEntity*>& lines,
+                         const QList<qav::entity::material::XMaterialEntity*>& materials,
+                         const XReturnsExchangesItemEntity* changed, double amount, const QString& unitId,
+                         qint64& total);
+
     QString enterpriseId_ = qav::core::NULL_STRING;
     QString applyUsersId_ = qav::core::NULL_STRING;
     QString remark_;

@@ -208,6 +208,9 @@ void TestReceivablesView::amounts_data()
     QTest::newRow("projects of equal name add")
         << "equal names" << "1250" << "100" << "1150"
         << QStringList{"已交金额>", "已交金额>港湾=100", "未交金额>", "未交金额>港湾=1150"};
+    // A second collection that would take the sum beyond 64 bits is left out, never wrapped.
+    QTest::newRow("collections beyond 64 bits") << "beyond" << "0" << "60000000000000000" << "-60000000000000000"
+                                                << QStringList{"已交金额>", "已交金额>其他=60000000000000000", "未交金额>"};
 }
 
 // Contract = area per series × the project's price of the series, else the series' own (S60 100);
@@ -239,6 +242,9 @@ void TestReceivablesView::amounts()
         }
     } else if (scenario == "other") {
         Collection(customer, qav::core::NULL_STRING, 12345);
+    } else if (scenario == "beyond") {
+        Collection(customer, qav::core::NULL_STRING, 6000000000000000000);
+        Collection(customer, qav::core::NULL_STRING, 6000000000000000000);
     } else if (scenario == "gone") {
         Collection(customer, qav::core::XBaseEntity::GetNewId(), 100);
     }

@@ -3,7 +3,8 @@
 // statements, a failed page read, merging waiting lines (refused, failed, done), a waiting line's
 // parameter dialog, who edits which cells by status and creator rule (petty cash, what came into
 // stock), submission shown in the row, money typed into line cells, the key that takes a line's
-// money or the application's sum beyond 64 bits refused, the material change, and collections.
+// money or the application's sum beyond 64 bits refused, the material change, and collections
+// (money that would take a customer's sum beyond 64 bits refused by the key).
 #include "api_cpp/ui/table/x_paging_btn_group.h"
 #include "api_cpp/entity/basics/x_users_entity.h"
 #include "api_cpp/entity/basics/x_users_privileges_entity.h"
@@ -848,6 +849,60 @@ private slots:
         QCOMPARE(db_.Scalar("SELECT money_int64 FROM tb_collection WHERE id = '" + id + "'").toLongLong(), qint64(1234));
         QCOMPARE(db_.Scalar("SELECT customer_id FROM tb_collection WHERE id = '" + id + "'").toString(), second.GetId());
         QVERIFY(hosted.view->grab().save(qav::test::ScreenshotPath(QStringLiteral("collection_view.png"))));
+    }
+
+    // Money typed key by key into a collection beside another of 92 × 10^17 hundredths: the key that
+    // would take the customer's sum beyond 64 bits is refused with "金额超出范围", the editor back at
+    // the text before that key, the collection and its stored row at the value of that text. Another
+    // customer's collection does not count, until the collection is moved to that customer.
+    void collectionMoneyBeyond64BitsRefusedByTheKey_data()
+    {
+        QTest::addColumn<bool>("sameCustomer");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<qint64>("stored");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("beyond the customer's sum") << true << "30000000000000" << qint64(3000000000000000) << true;
+        QTest::newRow("another customer's") << false << "300000000000000" << qint64(30000000000000000) << false;
+    }
+    void collectionMoneyBeyond64BitsRefusedByTheKey()
+    {
+        QFETCH(bool, sameCustomer);
+        QFETCH(QString, shown);
+        QFETCH(qint64, stored);
+        QFETCH(bool, refused);
+        qav::entity::customer::XCustomerEntity first(E1, QStringLiteral("甲"));
+        qav::entity::customer::XCustomerEntity second(E1, QStringLiteral("乙"));
+        QVERIFY(Store(first) && Store(second));
+        qav::entity::jxc::XCollectionEntity earlier(E1, sameCustomer ? first.GetId() : second.GetId());
+        earlier.SetMoneyInt64(9200000000000000000);
+        qav::entity::jxc::XCollectionEntity collection(E1, first.GetId());
+        QVERIFY(Store(earlier) && Store(collection));
+        Hosted<qav::ui::view::XCollectionView> hosted(2);
+        QVERIFY(hosted.initOk);
+        const QString id = collection.GetId();
+        enum { MONEY = 3 };
+
+        QVERIFY(qav::test::TypeKeysIntoCell(hosted.Grid(), id, MONEY, QStringLiteral("300000000000000")));
+        QCOMPARE(hosted.messages.contains(XLanguage::Tr({924, 785})), refused);
+        QCOMPARE(hosted.Shown(id, MONEY), shown);
+        qav::entity::jxc::XCollectionEntity* typed = nullptr;
+        for (qav::entity::jxc::XCollectionEntity* candidate : hosted.view->GetCollections())
+            if (candidate->GetId() == id)
+                typed = candidate;
+        QVERIFY(typed);
+        QCOMPARE(typed->GetMoneyInt64(), stored);
+        hosted.view->Save();
+        QCOMPARE(db_.Scalar("SELECT money_int64 FROM tb_collection WHERE id = '" + id + "'").toLongLong(), stored);
+        if (sameCustomer)
+            return;
+        // Moved to the other customer the money would take that customer's sum beyond 64 bits.
+        hosted.messages.clear();
+        emit hosted.view->GetTable()->SendChange(id, QStringLiteral("customer_id"), QVariant(second.GetId()));
+        QVERIFY(hosted.messages.contains(XLanguage::Tr({924, 785})));
+        QCOMPARE(typed->GetCustomerId(), first.GetId());
+        QCOMPARE(hosted.Text(id, 0), first.GetId());
+        hosted.view->Save();
+        QCOMPARE(db_.Scalar("SELECT customer_id FROM tb_collection WHERE id = '" + id + "'").toString(), first.GetId());
     }
 };
 

@@ -2,7 +2,8 @@
 // edition and examiner (a sent-back receipt routed again), a refused submission that stores
 // nothing, the storekeeper's confirmation against the placed amounts, receipts made from handed-over
 // lines (kept when the store fails), who sees which receipts; on the lines: units and received
-// counts, typed prices, the warehouse text, type changes, drops and deleted batches.
+// counts, typed prices, the key that takes a line's money or the receipt's sum beyond 64 bits
+// refused, the warehouse text, type changes, drops and deleted batches.
 #include "api_cpp/entity/basics/x_users_entity.h"
 #include "api_cpp/entity/basics/x_privileges_param_entity.h"
 #include "api_cpp/entity/basics/x_users_privileges_entity.h"
@@ -32,6 +33,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDropEvent>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QtTest>
@@ -620,6 +622,78 @@ private slots:
                  qPrintable(hosted.messages.join(QLatin1Char('|'))));
         QCOMPARE(line->GetShelfLifeDays(), days);
         QCOMPARE(stored(QStringLiteral("shelf_life_days")), qint64(days));
+    }
+
+    // Amount and recommended price typed key by key: the key that would take the line's money or the
+    // receipt's sum at that price beyond 64 bits is refused with "金额超出范围", the editor back at the
+    // text before that key, the line and its stored row at the value of that text. Up to the range
+    // every key is taken.
+    void moneyBeyond64BitsRefusedByTheKey_data()
+    {
+        QTest::addColumn<double>("amount"); // the typed line as stored
+        QTest::addColumn<qint64>("price");  // its recommended price; -1 unset
+        QTest::addColumn<qint64>("otherPrice"); // a first line of amount 1 at this price; 0: none
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<double>("storedAmount");
+        QTest::addColumn<qint64>("storedPrice");
+        QTest::addColumn<bool>("refused");
+        enum { AMOUNT = 4, RECOMMENDED = 10 };
+        const qint64 e14 = 100000000000000;
+        QTest::newRow("amount at the range") << 1.0 << e14 << qint64(0) << int(AMOUNT) << "92233" << "92233" << 92233.0
+                                             << e14 << false;
+        QTest::newRow("amount beyond the range") << 1.0 << e14 << qint64(0) << int(AMOUNT) << "92234" << "9223"
+                                                 << 9223.0 << e14 << true;
+        QTest::newRow("price at the range") << 1e6 << qint64(-1) << qint64(0) << int(RECOMMENDED) << "92233720368"
+                                            << "92233720368" << 1e6 << qint64(9223372036800) << false;
+        QTest::newRow("price beyond the range") << 1e6 << qint64(-1) << qint64(0) << int(RECOMMENDED) << "92233720369"
+                                                << "9223372036" << 1e6 << qint64(922337203600) << true;
+        QTest::newRow("amount beyond the receipt's sum") << 1.0 << e14 << qint64(9200000000000000000) << int(AMOUNT)
+                                                         << "234" << "23" << 23.0 << e14 << true;
+    }
+    void moneyBeyond64BitsRefusedByTheKey()
+    {
+        QFETCH(double, amount);
+        QFETCH(qint64, price);
+        QFETCH(qint64, otherPrice);
+        QFETCH(int, column);
+        QFETCH(QString, keys);
+        QFETCH(QString, shown);
+        QFETCH(double, storedAmount);
+        QFETCH(qint64, storedPrice);
+        QFETCH(bool, refused);
+        XInStorageEntity receipt(E1, Me());
+        auto addLine = [&](double lineAmount, qint64 linePrice) {
+            auto* line = new XInStorageItemEntity(receipt.GetId());
+            line->SetType(XISIE_Other);
+            line->SetMaterialId(world_->bolt->GetId());
+            line->SetAmound(lineAmount);
+            line->SetRecommendedSellingPriceInt64(linePrice);
+            receipt.AppendItem(line);
+            return line->GetId();
+        };
+        if (otherPrice != 0)
+            addLine(1, otherPrice);
+        const QString lineId = addLine(amount, price);
+        QVERIFY(Store(receipt));
+        Hosted<qav::ui::view::XInStorageItemView> hosted(2, Loaded(receipt.GetId()));
+        QVERIFY(hosted.initOk);
+        XInStorageItemEntity* line = hosted.view->GetEntity()->GetItem(lineId);
+        QVERIFY(line);
+
+        QVERIFY(qav::test::TypeKeysIntoCell(hosted.Grid(), lineId, column, keys));
+        QCOMPARE(hosted.messages.contains(XLanguage::Tr(QList<qav::core::XLanguageContentType>{924, 785})), refused);
+        auto* editor = qobject_cast<QLineEdit*>(hosted.Cell(lineId, column)->GetWidget());
+        QVERIFY(editor);
+        QCOMPARE(editor->text(), shown);
+        QCOMPARE(line->GetAmound(), storedAmount);
+        QCOMPARE(line->GetRecommendedSellingPriceInt64(), storedPrice);
+        hosted.view->Save();
+        QCOMPARE(db_.Scalar("SELECT amound FROM tb_in_storage_item WHERE id = '" + lineId + "'").toDouble(), storedAmount);
+        QCOMPARE(db_.Scalar("SELECT recommended_selling_price_int64 FROM tb_in_storage_item WHERE id = '" + lineId + "'")
+                     .toLongLong(),
+                 storedPrice);
     }
 
     // A type change drops the references of the old type and the unit (the new type's reference is

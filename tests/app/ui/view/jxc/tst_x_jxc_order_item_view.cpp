@@ -1,9 +1,9 @@
 // The lines of one sales order in a real window on SQLite and MariaDB: a line added through the
 // material picker, unit price typed in hundredths with the subtotal at once and the total message
 // in the money text, a negative amount or price refused, the key that takes a line's money or the
-// order's sum beyond 64 bits refused, another material resetting unit and parameter group, issued
-// amounts, read-only orders, drops from the navigation tree, and the order list reloading the
-// order on close.
+// order's sum beyond 64 bits refused, a unit whose stock price would do so refused, another
+// material resetting unit and parameter group, issued amounts, read-only orders, drops from the
+// navigation tree, and the order list reloading the order on close.
 #include "api_cpp/entity/jxc/x_in_storage_entity.h"
 #include "api_cpp/entity/jxc/x_in_storage_item_entity.h"
 #include "api_cpp/entity/jxc/x_jxc_order_entity.h"
@@ -99,6 +99,8 @@ private slots:
     void moneyBeyond64BitsRefusedByTheKey_data();
     void moneyBeyond64BitsRefusedByTheKey();
     void priceFromTheLatestBatch();
+    void unitPricedBeyond64BitsKeepsTheOldUnit_data();
+    void unitPricedBeyond64BitsKeepsTheOldUnit();
     void anotherMaterialResetsUnitAndGroup();
     void issuedAmountAndReadOnlyOrders_data();
     void issuedAmountAndReadOnlyOrders();
@@ -359,6 +361,65 @@ void TestJxcOrderItemView::priceFromTheLatestBatch()
              qint64(450));
     emit lines.view->GetTable()->SendChange(profileLine->GetId(), QStringLiteral("unit_id"), QVariant(world.box->GetId()));
     QCOMPARE(profileLine->GetMoneyInt64(), qint64(450 * world.box->GetConversionRate()));
+}
+
+// A line at the stock price follows it into the box of 12; a box whose price, or the line's money
+// at it, would leave 64 bits is refused as a typed price is: "金额超出范围", the line and its stored
+// row keep the base unit and its price.
+void TestJxcOrderItemView::unitPricedBeyond64BitsKeepsTheOldUnit_data()
+{
+    QTest::addColumn<qint64>("retail");
+    QTest::addColumn<double>("amount");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("box price in range") << qint64(500000000000000000) << 1.0 << false;
+    QTest::newRow("box price beyond 64 bits") << qint64(1000000000000000000) << 1.0 << true;
+    QTest::newRow("line money at the box price beyond") << qint64(500000000000000000) << 2.0 << true;
+}
+
+void TestJxcOrderItemView::unitPricedBeyond64BitsKeepsTheOldUnit()
+{
+    QFETCH(qint64, retail);
+    QFETCH(double, amount);
+    QFETCH(bool, refused);
+    XJxcWorld world;
+    qav::entity::jxc::XInStorageEntity receipt(JXC_ENTERPRISE, world.user->GetId());
+    receipt.SetProcessStatus(3);
+    receipt.SetSubmitTime(QDateTime::currentDateTime().addDays(-1));
+    auto* batch = new qav::entity::jxc::XInStorageItemEntity(receipt.GetId());
+    batch->SetType(qav::core::XISIE_Other);
+    batch->SetMaterialId(world.profile->GetId());
+    batch->SetAmound(10);
+    batch->SetSuggestedRetailPriceInt64(retail);
+    receipt.AppendItem(batch);
+    QVERIFY(Store(receipt));
+    const QString id = StoreOrder(world, 0);
+    Lines lines(world, 2, Load(id), nullptr);
+    QVERIFY(lines.initOk);
+    {
+        XModalHook::Scope hook([&](const XModalHook::Request& request) {
+            return qav::test::PickMaterial(request.object, world.profile->GetId());
+        });
+        QTest::mouseClick(lines.AddButton(), Qt::LeftButton);
+    }
+    QCOMPARE(lines.RowIds().size(), 1);
+    XJxcOrderItemEntity* line = lines.view->GetOrder()->GetItemList().first();
+    QCOMPARE(line->GetMoneyInt64(), retail);
+    emit lines.view->GetTable()->SendChange(line->GetId(), QStringLiteral("amound"), QVariant(amount));
+    QCOMPARE(line->GetAmound(), amount);
+
+    emit lines.view->GetTable()->SendChange(line->GetId(), QStringLiteral("unit_id"), QVariant(world.box->GetId()));
+    const QString reason = XLanguage::Tr(QList<qav::core::XLanguageContentType>{924, 785});
+    QCOMPARE(lines.messages.contains(reason), refused);
+    const QString unit = refused ? qav::core::NULL_STRING : world.box->GetId();
+    const qint64 price = refused ? retail : retail * 12;
+    QCOMPARE(line->GetUnitId(), unit);
+    QCOMPARE(line->GetMoneyInt64(), price);
+    QVERIFY(lines.view->BeginSave());
+    QCOMPARE(db_.Scalar(QStringLiteral("SELECT unit_id FROM tb_jxc_order_item WHERE id = '%1'").arg(line->GetId())).toString(),
+             refused ? QString() : unit);
+    QCOMPARE(db_.Scalar(QStringLiteral("SELECT money_int64 FROM tb_jxc_order_item WHERE id = '%1'").arg(line->GetId()))
+                 .toLongLong(),
+             price);
 }
 
 // Picking another material for a line: its unit goes back to the base unit and its parameter

@@ -2,7 +2,8 @@
 // lines (kept when the store fails), the submit's refusals, its approval at once in the personal
 // edition, a sent-back issue submitted again and a submission the database refuses put back; rows by
 // status and the hand-over confirmation; the lines' stock text with stored issues, units, missing
-// records, picks, saves, a read-only issue and the closing refresh of the issues view.
+// records, picks, saves, a read-only issue and the closing refresh of the issues view; an amount or
+// unit that would take what the lines take out of stock beyond 64 bits refused.
 #include "api_cpp/entity/basics/x_users_entity.h"
 #include "api_cpp/entity/basics/x_users_privileges_entity.h"
 #include "api_cpp/entity/doorwindow/x_door_window_entity.h"
@@ -41,6 +42,7 @@
 #include "x_test_database.h"
 #include "x_test_support.h"
 #include "x_test_table.h"
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QtTest>
@@ -236,6 +238,8 @@ private slots:
     void picksSavesAndOrderLines();
     void readOnlyIssue();
     void semiFinishedLine();
+    void moneyBeyond64BitsRefused_data();
+    void moneyBeyond64BitsRefused();
 };
 
 // "添加" stores a new issue of the user at once, first in the list; without 806 or 825 it is
@@ -765,6 +769,69 @@ void TestOutStorageViews::semiFinishedLine()
     QCOMPARE(hosted.Text(line, 2), QStringLiteral("4/1/3"));
     QCOMPARE(hosted.Text(line, 4), QString());
     QCOMPARE(hosted.Text(line, 0), XInStorageItemEntity::GetTypeMap().value(1));
+}
+
+// A line of a batch valued at 10^14 hundredths a piece: the amount typed key by key, or the box of
+// 12 chosen, that would take the line's value or the issue's sum beyond 64 bits is refused with
+// "金额超出范围", the editor back at the text before that key, the line and its stored row at the
+// value of that text and at its unit. Up to the range every key is taken.
+void TestOutStorageViews::moneyBeyond64BitsRefused_data()
+{
+    QTest::addColumn<double>("otherAmount"); // a first line of the same batch; 0: none
+    QTest::addColumn<QString>("keys");       // empty: the box is chosen instead
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<double>("storedAmount");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("amount at the range") << 0.0 << "92233" << "92233" << 92233.0 << false;
+    QTest::newRow("amount beyond the range") << 0.0 << "92234" << "9223" << 9223.0 << true;
+    QTest::newRow("amount beyond the issue's sum") << 92000.0 << "234" << "23" << 23.0 << true;
+    QTest::newRow("box beyond the range") << 0.0 << "" << "10000" << 10000.0 << true;
+}
+
+void TestOutStorageViews::moneyBeyond64BitsRefused()
+{
+    QFETCH(double, otherAmount);
+    QFETCH(QString, keys);
+    QFETCH(QString, shown);
+    QFETCH(double, storedAmount);
+    QFETCH(bool, refused);
+    auto* valued = new XInStorageItemEntity(receipt_);
+    valued->SetType(2);
+    valued->SetMaterialId(world_->bolt->GetId());
+    valued->SetAmound(1);
+    valued->SetPurchaseUnitPriceInt64(100000000000000);
+    const QString batch = qav::test::Stored(qav::service::jxc::XInStorageItemService::GetService(), valued);
+    delete valued;
+    XOutStorageEntity issue(ENTERPRISE, ME);
+    if (otherAmount != 0)
+        issue.AppendItem(new XOutStorageItemEntity(issue.GetId(), batch, otherAmount));
+    auto* typed = new XOutStorageItemEntity(issue.GetId(), batch, keys.isEmpty() ? 10000 : 1);
+    issue.AppendItem(typed);
+    XInfo info;
+    QVERIFY(issue.Save(info));
+    const QString lineId = typed->GetId();
+    Hosted<XOutStorageItemView> hosted(1, Stored(issue.GetId()).release());
+    QVERIFY(hosted.initOk);
+    XOutStorageItemEntity* line = nullptr;
+    for (XOutStorageItemEntity* candidate : hosted.view->GetEntity()->GetItemList())
+        if (candidate->GetId() == lineId)
+            line = candidate;
+    QVERIFY(line);
+    enum { AMOUNT = 3 };
+
+    if (keys.isEmpty())
+        hosted.view->PropertyChange(lineId, QStringLiteral("unit_id"), world_->box->GetId());
+    else
+        QVERIFY(qav::test::TypeKeysIntoCell(hosted.Grid(), lineId, AMOUNT, keys));
+    QCOMPARE(hosted.messages.contains(XLanguage::Tr(QList<qav::core::XLanguageContentType>{924, 785})), refused);
+    auto* editor = qobject_cast<QLineEdit*>(hosted.Cell(lineId, AMOUNT)->GetWidget());
+    QVERIFY(editor);
+    QCOMPARE(editor->text(), shown);
+    QCOMPARE(line->GetAmound(), storedAmount);
+    QCOMPARE(line->GetUnitId(), qav::core::NULL_STRING);
+    hosted.view->Save();
+    QCOMPARE(db_.Scalar("SELECT amound FROM tb_out_storage_item WHERE id = '" + lineId + "'").toDouble(), storedAmount);
+    QCOMPARE(db_.Scalar("SELECT unit_id FROM tb_out_storage_item WHERE id = '" + lineId + "'").toString(), QString());
 }
 
 int main(int argc, char** argv)

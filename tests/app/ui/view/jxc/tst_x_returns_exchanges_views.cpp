@@ -1,7 +1,8 @@
 // The returns-and-exchanges list and its line view in real widgets on SQLite and MariaDB: a record
 // added and stored at once, the seal's refusals and confirmation, a seal the database refuses left
 // unsealed, a record read back with the unset time still open, 10310 before saving; the lines'
-// prices and subtotals as money, the stock summary with the batch's stored returns, picks in order.
+// prices and subtotals as money, the stock summary with the batch's stored returns, picks in order,
+// an amount that would take the money beyond 64 bits refused by the key.
 #include "api_cpp/entity/basics/x_users_entity.h"
 #include "api_cpp/entity/jxc/x_returns_exchanges_entity.h"
 #include "api_cpp/entity/jxc/x_returns_exchanges_item_entity.h"
@@ -12,6 +13,7 @@
 #include "api_cpp/service/jxc/x_in_storage_service.h"
 #include "api_cpp/service/jxc/x_returns_exchanges_item_service.h"
 #include "api_cpp/service/jxc/x_returns_exchanges_service.h"
+#include "api_cpp/tool/x_format_tool.h"
 #include "api_cpp/ui/table/x_enhance_table_widget.h"
 #include "api_cpp/ui/table/x_table_row.h"
 #include "api_cpp/ui/table/x_table_widget.h"
@@ -23,6 +25,7 @@
 #include "x_test_database.h"
 #include "x_test_support.h"
 #include "x_test_table.h"
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QtTest>
@@ -111,6 +114,8 @@ private slots:
     void linesShowMoneyAndStoredReturns();
     void picksBecomeLinesInOrder();
     void recordsBeyondTheFirstReadComeWithTheirPage();
+    void moneyBeyond64BitsRefusedByTheKey_data();
+    void moneyBeyond64BitsRefusedByTheKey();
 
 private:
     std::unique_ptr<XReturnsExchangesView> OpenList(Listener& listener)
@@ -282,7 +287,7 @@ struct Batches {
     QString cost;
     QString other;
 };
-Batches StoreBatches(const qav::test::XWarehouseWorld& world)
+Batches StoreBatches(const qav::test::XWarehouseWorld& world, qint64 costPrice = 1250)
 {
     auto* receipt = new qav::entity::jxc::XInStorageEntity(ENTERPRISE, QStringLiteral("u1"));
     receipt->SetProcessStatus(3);
@@ -290,7 +295,7 @@ Batches StoreBatches(const qav::test::XWarehouseWorld& world)
     delete receipt;
     auto* costLine = new qav::entity::jxc::XApplyCostItemEntity(ENTERPRISE, QString());
     costLine->SetMaterialId(world.bolt->GetId());
-    costLine->SetMoneyInt64(1250);
+    costLine->SetMoneyInt64(costPrice);
     const QString costLineId = qav::test::Stored(qav::service::jxc::XApplyCostItemService::GetService(), costLine);
     delete costLine;
     Batches batches;
@@ -445,6 +450,66 @@ void TestReturnsExchangesViews::recordsBeyondTheFirstReadComeWithTheirPage()
     QCOMPARE(grid->GetRowList().last()->GetEntityId(), ids.first());
     QCOMPARE(grid->GetRowList().first()->GetNum(), QStringLiteral("61"));
     QCOMPARE(qav::test::TableText(grid, ids.first(), 5), QStringLiteral("2"));
+}
+
+// An amount typed into a line of a cost batch at 10^14 hundredths a unit (each accepted amount
+// redraws the lines, so it is typed whole): one that would take the line's money or the record's sum
+// beyond 64 bits is refused with "金额超出范围", the editor back at the line's amount, the line and
+// its stored row unchanged. Up to the range it is taken, with today's subtotal.
+void TestReturnsExchangesViews::moneyBeyond64BitsRefusedByTheKey_data()
+{
+    QTest::addColumn<double>("otherAmount"); // a first line of the same batch; 0: none
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<double>("storedAmount");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("at the range") << 0.0 << "92233" << "92233" << 92233.0 << false;
+    QTest::newRow("beyond the range") << 0.0 << "92234" << "1" << 1.0 << true;
+    QTest::newRow("beyond the record's sum") << 92000.0 << "234" << "1" << 1.0 << true;
+}
+
+void TestReturnsExchangesViews::moneyBeyond64BitsRefusedByTheKey()
+{
+    QFETCH(double, otherAmount);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(double, storedAmount);
+    QFETCH(bool, refused);
+    qav::test::XWarehouseWorld world(ENTERPRISE);
+    const qint64 price = 100000000000000;
+    const Batches batches = StoreBatches(world, price);
+    const QString record = StoreRecord(QStringLiteral("本单"));
+    if (otherAmount != 0)
+        StoreLine(record, batches.cost, otherAmount);
+    const QString lineId = StoreLine(record, batches.cost, 1);
+    Listener listener;
+    XReturnsExchangesItemView view(qav::service::jxc::XReturnsExchangesService::GetService().Get(record), nullptr);
+    view.SetEnterpriseId(ENTERPRISE);
+    listener.Watch(&view);
+    XInfo info;
+    QVERIFY(view.InitUiAndData(info));
+    view.resize(1300, 400);
+    view.show();
+    QTest::qWaitForWindowExposed(&view);
+    auto* grid = view.GetTable()->GetTableWidget();
+    enum { AMOUNT = 2, SUBTOTAL = 5 };
+
+    QVERIFY(qav::test::TypeIntoCell(grid, lineId, AMOUNT, typed));
+    QCOMPARE(listener.messages.contains(XLanguage::Tr(QList<qav::core::XLanguageContentType>{924, 785})), refused);
+    auto* editor = qobject_cast<QLineEdit*>(qav::test::TableCell(grid, lineId, AMOUNT)->GetWidget());
+    QVERIFY(editor);
+    QCOMPARE(editor->text(), shown);
+    XReturnsExchangesItemEntity* line = nullptr;
+    for (XReturnsExchangesItemEntity* candidate : view.GetLines())
+        if (candidate->GetId() == lineId)
+            line = candidate;
+    QVERIFY(line);
+    QCOMPARE(line->GetAmound(), storedAmount);
+    QCOMPARE(qav::test::TableText(grid, lineId, SUBTOTAL),
+             qav::core::XFormatTool::FormatMoneyInt64(qRound64(storedAmount * double(price))));
+    view.Save();
+    QCOMPARE(db_.Scalar("SELECT amound FROM tb_returns_exchanges_item WHERE id = '" + lineId + "'").toDouble(),
+             storedAmount);
 }
 
 int main(int argc, char** argv)

@@ -3,15 +3,22 @@
 #include "api_cpp/entity/financial/x_accounting_cost_entity.h"
 #include "api_cpp/entity/jxc/x_apply_cost_entity.h"
 #include "api_cpp/entity/jxc/x_apply_cost_item_entity.h"
+#include "api_cpp/entity/jxc/x_collection_entity.h"
 #include "api_cpp/entity/jxc/x_examine_entity.h"
+#include "api_cpp/entity/jxc/x_in_storage_entity.h"
+#include "api_cpp/entity/jxc/x_in_storage_item_entity.h"
 #include "api_cpp/entity/jxc/x_jxc_file_entity.h"
 #include "api_cpp/entity/jxc/x_jxc_order_entity.h"
 #include "api_cpp/entity/jxc/x_jxc_order_item_entity.h"
+#include "api_cpp/entity/jxc/x_out_storage_entity.h"
+#include "api_cpp/entity/jxc/x_out_storage_item_entity.h"
 #include "api_cpp/entity/jxc/x_payment_entity.h"
 #include "api_cpp/entity/jxc/x_petty_cash_entity.h"
 #include "api_cpp/entity/jxc/x_procurement_inquiry_entity.h"
 #include "api_cpp/entity/jxc/x_procurement_inquiry_item_entity.h"
 #include "api_cpp/entity/jxc/x_procurement_inquiry_reply_entity.h"
+#include "api_cpp/entity/jxc/x_returns_exchanges_entity.h"
+#include "api_cpp/entity/jxc/x_returns_exchanges_item_entity.h"
 #include "api_cpp/entity/jxc/x_task_flow_entity.h"
 #include "api_cpp/entity/basics/x_users_entity.h"
 #include "api_cpp/entity/material/x_material_entity.h"
@@ -276,7 +283,7 @@ private slots:
         QCOMPARE(line->GetPettyCashId(), NULL_STRING);
     }
 
-    // Replies marked for deletion count for nothing.
+    // Replies marked for deletion count for nothing; replies beyond 64 bits in sum give no average.
     void inquiryPricesAndReadiness()
     {
         XProcurementInquiryItemEntity item(QStringLiteral("Q1"), QStringLiteral("M1"));
@@ -294,6 +301,13 @@ private slots:
         QCOMPARE(summary.GetParam("lowest").toLongLong(), 1000);
         QCOMPARE(summary.GetParam("highest").toLongLong(), 1301);
         QCOMPARE(summary.GetParam("average").toLongLong(), 1167);
+        // Replies summing beyond 64 bits give no average (0), never a wrapped, negative one.
+        XProcurementInquiryItemEntity huge(QStringLiteral("Q1"), QStringLiteral("M1"));
+        huge.SetItemList({Reply(6000000000000000000), Reply(6000000000000000000)});
+        XInfo hugeSummary;
+        QVERIFY(huge.GetSummaryPrice(hugeSummary));
+        QCOMPARE(hugeSummary.GetParam("average").toLongLong(), qint64(0));
+        QCOMPARE(hugeSummary.GetParam("highest").toLongLong(), qint64(6000000000000000000));
 
         // The removed reply was the chosen one: the line is not ready.
         XInfo application;
@@ -387,18 +401,24 @@ private slots:
         QTest::addColumn<bool>("ok");
         QTest::addColumn<qint64>("total");
         const qint64 topDouble = 9223372036854774784; // the largest double below 2^63
-        const QStringList places{"order", "application", "payment", "petty cash"};
+        // Receipts, issues and returns add fractional amounts in double as an order does; a
+        // collection's money is its price (the amount is 1).
+        const QStringList places{"order", "application", "payment", "petty cash", "in storage", "out storage",
+                                 "returns", "collection"};
         for (const QString& place : places) {
-            const bool order = place == QLatin1String("order");
+            const bool order = place == QLatin1String("order") || place == QLatin1String("in storage")
+                || place == QLatin1String("out storage") || place == QLatin1String("returns");
+            const bool collection = place == QLatin1String("collection");
             auto row = [&](const char* name) {
                 return &(QTest::newRow(qPrintable(place + QLatin1Char(' ') + name)) << place);
             };
-            *row("in range") << (order ? 1.5 : 3.0) << qint64(333) << 2.0 << qint64(1000) << true
-                             << (order ? qint64(2499) : qint64(2999));
+            *row("in range") << (order ? 1.5 : collection ? 1.0 : 3.0) << qint64(333) << (collection ? 1.0 : 2.0)
+                             << qint64(1000) << true << (order ? qint64(2499) : collection ? qint64(1333) : qint64(2999));
             *row("at the top") << 1.0 << (order ? topDouble : max - 1) << (order ? 0.0 : 1.0) << qint64(1) << true
                                << (order ? topDouble : max);
-            *row("line beyond") << (order ? 99999999999999999999.0 : 2147483647.0) << qint64(order ? 2000 : 5000000000)
-                                << 1.0 << qint64(1) << false << qint64(0);
+            if (!collection)
+                *row("line beyond") << (order ? 99999999999999999999.0 : 2147483647.0)
+                                    << qint64(order ? 2000 : 5000000000) << 1.0 << qint64(1) << false << qint64(0);
             *row("sum beyond") << 1.0 << qint64(6000000000000000000) << 1.0 << qint64(6000000000000000000) << false
                                << qint64(0);
         }
@@ -441,11 +461,80 @@ private slots:
             checked = payment.GetApplyCostMoneyInt64();
             QCOMPARE(checked, total);
             QCOMPARE(payment.GetPettyCashMoneyInt64(), total);
-        } else {
+        } else if (place == QLatin1String("petty cash")) {
             XPettyCashEntity pettyCash(QStringLiteral("E1"), QStringLiteral("U1"), QString());
             pettyCash.SetItemList({CostLine(int(amount1), price1), CostLine(int(amount2), price2)});
             checked = pettyCash.GetMoneyInt64();
             QCOMPARE(checked, total);
+        } else if (place == QLatin1String("in storage")) {
+            // Each of a receipt line's three prices counts on its own; the other two stay unset.
+            XInStorageEntity receipt;
+            auto* first = new XInStorageItemEntity();
+            auto* second = new XInStorageItemEntity();
+            first->SetAmound(amount1).SetRecommendedSellingPriceInt64(price1);
+            receipt.AppendItem(first);
+            receipt.AppendItem(second);
+            QCOMPARE(receipt.AcceptsLineMoney(second, amount2, -1, price2, -1), ok);
+            // Each price is summed on its own: at the retail price the second line does not add to
+            // the first line's recommended price.
+            const bool sumOnly = QByteArray(QTest::currentDataTag()).endsWith("sum beyond");
+            QCOMPARE(receipt.AcceptsLineMoney(second, amount2, -1, -1, price2), ok || sumOnly);
+            return; // a receipt shows no sum of its own
+        } else if (place == QLatin1String("out storage")) {
+            // Issued goods of receipts without a cost application, valued at their purchase price.
+            XMaterialEntity material;
+            material.SetId(QStringLiteral("M"));
+            XOutStorageEntity issue;
+            auto issueLine = [](double amount, qint64 price) {
+                auto* batch = new XInStorageItemEntity();
+                batch->SetType(qav::core::XISIE_Other);
+                batch->SetMaterialId(QStringLiteral("M"));
+                batch->SetPurchaseUnitPriceInt64(price);
+                auto* line = new XOutStorageItemEntity();
+                line->SetAmound(amount);
+                line->SetInStorageItemEntity(batch);
+                return line;
+            };
+            XOutStorageItemEntity* second = issueLine(0, price2);
+            issue.AppendItem(issueLine(amount1, price1));
+            issue.AppendItem(second);
+            QCOMPARE(issue.AcceptsLineMoney(second, amount2, NULL_STRING, {&material}), ok);
+            return; // the issue's value is the enterprise's outbound cost
+        } else if (place == QLatin1String("returns")) {
+            // Returned goods of cost applications at the cost line's price per base unit.
+            XMaterialEntity material;
+            material.SetId(QStringLiteral("M"));
+            auto returned = [](double amount, qint64 price) {
+                auto* cost = new XApplyCostItemEntity(QStringLiteral("E1"), QStringLiteral("A1"));
+                cost->SetMaterialId(QStringLiteral("M")).SetMoneyInt64(price);
+                auto* batch = new XInStorageItemEntity();
+                batch->SetType(qav::core::XISIE_ApplyCost);
+                batch->SetApplyCostItemEntity(cost);
+                auto* line = new XReturnsExchangesItemEntity();
+                line->SetAmound(amount);
+                line->SetInStorageItemEntity(batch);
+                return line;
+            };
+            XReturnsExchangesEntity document;
+            XReturnsExchangesItemEntity* second = returned(0, price2);
+            document.AppendItem(returned(amount1, price1));
+            document.AppendItem(second);
+            QCOMPARE(XReturnsExchangesEntity::AcceptsLineMoney(document.GetItemList(), second, amount2, NULL_STRING,
+                                                               {&material}),
+                     ok);
+            second->SetAmound(amount2);
+            checked = document.GetTotalMoneyByApplyCost({&material});
+            QCOMPARE(checked, total);
+        } else {
+            // One customer's collections; another customer's do not count.
+            XCollectionEntity first(QStringLiteral("E1"), QStringLiteral("C1"));
+            XCollectionEntity second(QStringLiteral("E1"), QStringLiteral("C1"));
+            XCollectionEntity otherCustomer(QStringLiteral("E1"), QStringLiteral("C2"));
+            first.SetMoneyInt64(price1);
+            otherCustomer.SetMoneyInt64(std::numeric_limits<qint64>::max());
+            const QList<XCollectionEntity*> collections{&first, &otherCustomer, &second};
+            QCOMPARE(XCollectionEntity::AcceptsMoney(collections, &second, price2), ok);
+            return; // the sums are the receivable analysis's
         }
         if (ok)
             QCOMPARE(checked, total);

@@ -29,16 +29,26 @@ inline QString TableText(qav::ui::custom::XTableWidget* grid, const QString& id,
     return unit ? unit->GetValue().toString() : QStringLiteral("<no row>");
 }
 
+// The line edit of that cell, focused with its text selected as a user's first key finds it; null
+// when the cell has no line edit.
+inline QLineEdit* FocusCellEditor(qav::ui::custom::XTableWidget* grid, const QString& id, int column)
+{
+    qav::ui::custom::XTableUnit* unit = TableCell(grid, id, column);
+    auto* editor = qobject_cast<QLineEdit*>(unit ? unit->GetWidget() : nullptr);
+    if (editor) {
+        editor->setFocus();
+        editor->selectAll();
+    }
+    return editor;
+}
+
 // Types `text` into the line edit of that cell and confirms it with Return, as a user does; false
 // when the cell has no line edit.
 inline bool TypeIntoCell(qav::ui::custom::XTableWidget* grid, const QString& id, int column, const QString& text)
 {
-    qav::ui::custom::XTableUnit* unit = TableCell(grid, id, column);
-    auto* editor = qobject_cast<QLineEdit*>(unit ? unit->GetWidget() : nullptr);
+    QLineEdit* editor = FocusCellEditor(grid, id, column);
     if (!editor)
         return false;
-    editor->setFocus();
-    editor->selectAll();
     QInputMethodEvent commit;
     commit.setCommitString(text);
     QCoreApplication::sendEvent(editor, &commit);
@@ -51,12 +61,9 @@ inline bool TypeIntoCell(qav::ui::custom::XTableWidget* grid, const QString& id,
 // has no line edit.
 inline bool TypeKeysIntoCell(qav::ui::custom::XTableWidget* grid, const QString& id, int column, const QString& keys)
 {
-    qav::ui::custom::XTableUnit* unit = TableCell(grid, id, column);
-    auto* editor = qobject_cast<QLineEdit*>(unit ? unit->GetWidget() : nullptr);
+    QLineEdit* editor = FocusCellEditor(grid, id, column);
     if (!editor)
         return false;
-    editor->setFocus();
-    editor->selectAll();
     QTest::keyClicks(editor, keys);
     QTest::keyClick(editor, Qt::Key_Return);
     return true;

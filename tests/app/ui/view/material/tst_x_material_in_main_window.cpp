@@ -447,6 +447,9 @@ private slots:
         QCOMPARE(screen->currentText(), picked->GetTitle() + QStringLiteral("[") + picked->GetName() + QStringLiteral("]"));
         QTRY_COMPARE(view->GetTable()->GetTableWidget()->GetRowList().size(), 0); // no material of that type
         // Typed text offers the types that contain it.
+        // The test's window is made the active one first: other tests' windows on the same X
+        // server may hold the activation, and a widget of an inactive window takes no focus.
+        QApplication::setActiveWindow(window_.get());
         screen->setFocus();
         QTRY_VERIFY(screen->hasFocus());
         screen->lineEdit()->clear();

@@ -104,15 +104,7 @@ struct XHost
 // Types `text` into the line edit of the cell and confirms it with Return, as a user does.
 bool Type(XEnhanceTableWidget* table, const QString& rowId, int column, const QString& text)
 {
-    qav::ui::custom::XTableUnit* unit = qav::test::TableCell(table->GetTableWidget(), rowId, column);
-    auto* editor = unit ? qobject_cast<QLineEdit*>(unit->GetWidget()) : nullptr;
-    if (!editor)
-        return false;
-    editor->setFocus();
-    editor->selectAll();
-    QTest::keyClicks(editor, text);
-    QTest::keyClick(editor, Qt::Key_Return);
-    return true;
+    return qav::test::TypeKeysIntoCell(table->GetTableWidget(), rowId, column, text);
 }
 
 // Every cell text of every table, row by row, for "is it shown" checks.

@@ -86,12 +86,12 @@ public:
 
 const char* XTableWidget::CellEntityIdProperty() { return CELL_ENTITY_ID; }
 
-bool XTableWidget::NeedsNoChoiceItem(XTableUnit* unit) const
+bool XTableWidget::NeedsNoChoiceItem(const XTableUnit* unit) const
 {
     return ChoiceRow(unit) == unit->GetEnumParam().size();
 }
 
-int XTableWidget::ChoiceRow(XTableUnit* unit) const
+int XTableWidget::ChoiceRow(const XTableUnit* unit) const
 {
     const QMap<QVariant, QString>& items = unit->GetEnumParam();
     const XChoiceList* list = ChoicesOf(unit);
@@ -110,16 +110,17 @@ int XTableWidget::ChoiceRow(XTableUnit* unit) const
     return row;
 }
 
-XTableWidget::XChoiceList* XTableWidget::ChoicesOf(XTableUnit* unit) const
+XTableWidget::XChoiceList* XTableWidget::ChoicesOf(const XTableUnit* unit) const
 {
     const QMap<QVariant, QString>& items = unit->GetEnumParam();
+    // Every empty map is shared with every other: an empty alias stands for no map.
     for (const auto& list : choiceLists_)
-        if (list->items.isSharedWith(items))
+        if (list->items.isSharedWith(items) || (!list->alias.isEmpty() && list->alias.isSharedWith(items)))
             return list.get();
     const uint fingerprint = Fingerprint(items);
     for (const auto& list : choiceLists_) {
         if (list->fingerprint == fingerprint && SameEntries(list->items, items)) {
-            unit->SetEnumParam(list->items);
+            list->alias = items;
             return list.get();
         }
     }
@@ -141,7 +142,7 @@ XTableWidget::XChoiceList* XTableWidget::ChoicesOf(XTableUnit* unit) const
     return choiceLists_.back().get();
 }
 
-void XTableWidget::ShowChoices(XComboBox* box, XTableUnit* unit, bool noChoice)
+void XTableWidget::ShowChoices(XComboBox* box, const XTableUnit* unit, bool noChoice)
 {
     XChoiceList* list = ChoicesOf(unit);
     auto* model = static_cast<XSharedChoiceModel*>(list->models[noChoice ? 1 : 0]);

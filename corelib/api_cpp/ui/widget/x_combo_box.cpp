@@ -142,6 +142,11 @@ void XComboBox::OnActivated(int row, bool sendPlainUserChanged)
 void XComboBox::SetCurrentIndex(int row)
 {
     isProgrammaticSelection_ = true;
+    // The line edit shows the row's text first: Qt's box would then also give the text to the
+    // completer as its prefix, which matches it against every entry (10,000 customers), for a
+    // prefix that only matters once the user types, which sets it again.
+    if (QLineEdit* edit = lineEdit(); edit && row >= 0 && row < count() && edit->text() != itemText(row))
+        edit->setText(itemText(row));
     setCurrentIndex(row);
     isProgrammaticSelection_ = false;
 }

@@ -94,6 +94,7 @@ void XTableWidget::Build(const QList<XTableColumn>& columns)
 
 void XTableWidget::Refresh(QList<XTableRow*>& rows)
 {
+    DropUnusedChoiceLists();
     if (RefreshInPlace(rows))
         return;
     const int vertical = verticalScrollBar() ? verticalScrollBar()->value() : 0;

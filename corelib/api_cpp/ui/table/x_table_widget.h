@@ -8,13 +8,17 @@
 #include <QList>
 #include <QTableWidget>
 #include <QVector>
+#include <memory>
+#include <vector>
 
 class QCheckBox;
+class QStandardItemModel;
 class QLabel;
 class QPushButton;
 
 namespace qav::ui::custom {
 
+class XComboBox;
 class XLineEdit;
 class XTableTextDelegate;
 class XTableUnit;
@@ -229,9 +233,34 @@ private:
     // The row an enum cell's drop-down selects for the unit: the first entry equal to the choice
     // (the last key equal to the value), found among the entries, which the box's rows follow; the
     // number of entries when there is no such entry (the box then ends with a "no choice" row).
-    static int ChoiceRow(const XTableUnit* unit);
+    // Looked up in the unit's list of choices when its keys allow, else searched.
+    int ChoiceRow(const XTableUnit* unit) const;
     // Whether the unit's drop-down ends with a "no choice" row.
-    static bool NeedsNoChoiceItem(const XTableUnit* unit);
+    bool NeedsNoChoiceItem(const XTableUnit* unit) const;
+    // One list of choices of the table's drop-down cells, with the models that every cell of that
+    // list shows: its entries, and its entries followed by the "no choice" row. A page of boxes of
+    // 10,000 customers then holds the entries once instead of once per cell.
+    struct XChoiceList
+    {
+        QMap<QVariant, QString> items;
+        // The last map of equal entries found for a unit (the units of a page share one map, a new
+        // one each page): its units find the list without a comparison of entries.
+        QMap<QVariant, QString> alias;
+        // The identity of the entries: equal lists have equal ones (computed once per list).
+        uint fingerprint = 0;
+        // The type of every key when all keys are of one type whose equality is exact, else Invalid;
+        // the row of each key then (see ChoiceRow).
+        int keyType = 0;
+        QMap<QVariant, int> rowOfKey;
+        QStandardItemModel* models[2] = {nullptr, nullptr};
+    };
+    // The list of the unit's choices; made when no list of the table has them.
+    XChoiceList* ChoicesOf(const XTableUnit* unit) const;
+    // Shows the unit's entries in its drop-down, with or without the "no choice" row, in the model
+    // that every drop-down of those entries in the table shows.
+    void ShowChoices(XComboBox* box, const XTableUnit* unit, bool noChoice);
+    // Lets go of the lists no drop-down shows any more.
+    void DropUnusedChoiceLists();
     // Puts the unit's text into the cell as an item when the unit qualifies (see SetIsTextAsItem).
     bool CreateTextItem(int row, int column, XTableUnit* unit);
     // The unit shown in a grid cell by an item (see SetIsTextAsItem), else null.
@@ -313,6 +342,8 @@ private:
     QVector<XPendingRow> pendingRows_;
     // Set while the cells of an extend frame are built (see CellParent).
     QWidget* extendCellParent_ = nullptr;
+    // The lists of choices of the drop-down cells (see XChoiceList).
+    mutable std::vector<std::unique_ptr<XChoiceList>> choiceLists_;
 };
 
 } // namespace qav::ui::custom

@@ -504,11 +504,10 @@ XTableWidget::XCell XTableWidget::CreateEnumCell(XTableUnit* unit)
     // carry along and is built where it stays.
     auto* box = new XComboBox(CellParent());
     box->setStyleSheet(QStringLiteral("border: none"));
-    box->UpdateItem(items);
     // A search of the box's rows for the choice cost more than filling the box.
     const int row = ChoiceRow(unit);
-    if (row == items.size())
-        box->addItem(XLanguage::Tr(560), QVariant(NULL_MARKER));
+    // The entries the other cells of the list show: a page of boxes holds them once.
+    ShowChoices(box, unit, row == items.size());
     box->SetCurrentIndex(row);
     Track(box);
     connect(box, &XComboBox::SendActivated, this, &XTableWidget::ComboBoxChanged);
@@ -996,9 +995,8 @@ void XTableWidget::SetUnitEnumParam(const QString& entityId, const QString& prop
         for (auto it = enumParam.cbegin(); it != enumParam.cend(); ++it)
             mult->AppendItem(it.value(), it.key(), chosen.contains(it.key()));
     } else if (auto* box = qobject_cast<XComboBox*>(unit->GetWidget())) {
-        box->clear();
-        for (auto it = enumParam.cbegin(); it != enumParam.cend(); ++it)
-            box->addItem(it.value(), it.key());
+        // Entries of the box's own: the other cells keep the list they share.
+        box->UpdateItem(enumParam);
         if (value.isValid())
             box->SetCurrentIndexByUserData(value);
     }

@@ -13,10 +13,13 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QSignalBlocker>
+#include <QStandardItemModel>
+#include <algorithm>
 
 namespace qav::ui::custom {
 
 using qav::core::XFormatTool;
+using qav::core::XLanguage;
 
 namespace {
 const QString NULL_MARKER = QStringLiteral("Null|*&Null");
@@ -44,23 +47,131 @@ QVariant CurrentChoice(const XTableUnit* unit)
     return current;
 }
 
+uint Fingerprint(const QMap<QVariant, QString>& items)
+{
+    uint hash = qHash(items.size());
+    for (auto it = items.cbegin(); it != items.cend(); ++it)
+        hash = (hash * 31u + (qHash(it.key().toString()) ^ uint(it.key().userType()))) * 31u + qHash(it.value());
+    return hash;
+}
+
+// Whether a drop-down of `a` lists what one of `b` lists: the same texts and the same keys, of the
+// same types (QVariant's equality alone takes the key 1 for the key "1").
+bool SameEntries(const QMap<QVariant, QString>& a, const QMap<QVariant, QString>& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (auto i = a.cbegin(), j = b.cbegin(); i != a.cend(); ++i, ++j)
+        if (i.key().userType() != j.key().userType() || !(i.key() == j.key()) || i.value() != j.value())
+            return false;
+    return true;
+}
+
+// The key types whose equality is exact and agrees with the order of the keys: among keys all of one
+// such type, a value of that type equals one key at most, the one the map finds.
+bool IsExactKeyType(int type)
+{
+    return type == QMetaType::QString || type == QMetaType::Int || type == QMetaType::LongLong;
+}
+
+// A model shown by drop-downs of a table, counting the drop-downs alive that were given it.
+class XSharedChoiceModel : public QStandardItemModel
+{
+public:
+    using QStandardItemModel::QStandardItemModel;
+    int boxes = 0;
+};
+
 } // namespace
 
 const char* XTableWidget::CellEntityIdProperty() { return CELL_ENTITY_ID; }
 
-bool XTableWidget::NeedsNoChoiceItem(const XTableUnit* unit)
+bool XTableWidget::NeedsNoChoiceItem(const XTableUnit* unit) const
 {
     return ChoiceRow(unit) == unit->GetEnumParam().size();
 }
 
-int XTableWidget::ChoiceRow(const XTableUnit* unit)
+int XTableWidget::ChoiceRow(const XTableUnit* unit) const
 {
-    const QVariant current = CurrentChoice(unit);
     const QMap<QVariant, QString>& items = unit->GetEnumParam();
+    const XChoiceList* list = ChoicesOf(unit);
+    const QVariant value = unit->GetValue();
+    if (list->keyType != QMetaType::UnknownType && value.userType() == list->keyType) {
+        auto it = list->rowOfKey.constFind(value);
+        // No key equal to the value: the row of a key equal to the marker, which only a text can be.
+        if (it == list->rowOfKey.cend() && list->keyType == QMetaType::QString)
+            it = list->rowOfKey.constFind(QVariant(NULL_MARKER));
+        return it == list->rowOfKey.cend() ? items.size() : it.value();
+    }
+    const QVariant current = CurrentChoice(unit);
     int row = 0;
     for (auto it = items.cbegin(); it != items.cend() && !(it.key() == current); ++it)
         ++row;
     return row;
+}
+
+XTableWidget::XChoiceList* XTableWidget::ChoicesOf(const XTableUnit* unit) const
+{
+    const QMap<QVariant, QString>& items = unit->GetEnumParam();
+    // Every empty map is shared with every other: an empty alias stands for no map.
+    for (const auto& list : choiceLists_)
+        if (list->items.isSharedWith(items) || (!list->alias.isEmpty() && list->alias.isSharedWith(items)))
+            return list.get();
+    const uint fingerprint = Fingerprint(items);
+    for (const auto& list : choiceLists_) {
+        if (list->fingerprint == fingerprint && SameEntries(list->items, items)) {
+            list->alias = items;
+            return list.get();
+        }
+    }
+    auto list = std::make_unique<XChoiceList>();
+    list->items = items;
+    list->fingerprint = fingerprint;
+    list->keyType = items.isEmpty() ? QMetaType::UnknownType : items.firstKey().userType();
+    if (!IsExactKeyType(list->keyType))
+        list->keyType = QMetaType::UnknownType;
+    for (auto it = items.cbegin(); it != items.cend() && list->keyType != QMetaType::UnknownType; ++it)
+        if (it.key().userType() != list->keyType)
+            list->keyType = QMetaType::UnknownType;
+    if (list->keyType != QMetaType::UnknownType) {
+        int row = 0;
+        for (auto it = items.cbegin(); it != items.cend(); ++it)
+            list->rowOfKey.insert(list->rowOfKey.cend(), it.key(), row++);
+    }
+    choiceLists_.push_back(std::move(list));
+    return choiceLists_.back().get();
+}
+
+void XTableWidget::ShowChoices(XComboBox* box, const XTableUnit* unit, bool noChoice)
+{
+    XChoiceList* list = ChoicesOf(unit);
+    auto* model = static_cast<XSharedChoiceModel*>(list->models[noChoice ? 1 : 0]);
+    if (!model) {
+        model = new XSharedChoiceModel(this);
+        XComboBox::AppendItems(model, list->items);
+        if (noChoice) {
+            auto* none = new QStandardItem(XLanguage::Tr(560));
+            none->setData(QVariant(NULL_MARKER), Qt::UserRole);
+            model->appendRow(none);
+        }
+        list->models[noChoice ? 1 : 0] = model;
+    }
+    box->SetSharedModel(model);
+    ++model->boxes;
+    connect(box, &QObject::destroyed, model, [model] { --model->boxes; });
+}
+
+void XTableWidget::DropUnusedChoiceLists()
+{
+    auto unused = [](const std::unique_ptr<XChoiceList>& list) {
+        for (QStandardItemModel* model : list->models)
+            if (model && static_cast<XSharedChoiceModel*>(model)->boxes > 0)
+                return false;
+        for (QStandardItemModel* model : list->models)
+            delete model;
+        return true;
+    };
+    choiceLists_.erase(std::remove_if(choiceLists_.begin(), choiceLists_.end(), unused), choiceLists_.end());
 }
 
 void XTableWidget::SetIsReuseCells(bool value) { reuseCells_ = value; }

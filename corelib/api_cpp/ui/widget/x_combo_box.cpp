@@ -142,6 +142,11 @@ void XComboBox::OnActivated(int row, bool sendPlainUserChanged)
 void XComboBox::SetCurrentIndex(int row)
 {
     isProgrammaticSelection_ = true;
+    // The line edit shows the row's text first: Qt's box would then also give the text to the
+    // completer as its prefix, which matches it against every entry (10,000 customers), for a
+    // prefix that only matters once the user types, which sets it again.
+    if (QLineEdit* edit = lineEdit(); edit && row >= 0 && row < count() && edit->text() != itemText(row))
+        edit->setText(itemText(row));
     setCurrentIndex(row);
     isProgrammaticSelection_ = false;
 }
@@ -158,6 +163,10 @@ void XComboBox::SetCurrentIndexByUserData(const QVariant& value)
 
 void XComboBox::UpdateItem(const QMap<QVariant, QString>& items)
 {
+    if (GetHasSharedModel()) {
+        setInsertPolicy(QComboBox::InsertAtBottom);
+        UseModel(new QStandardItemModel(this));
+    }
     clear();
     auto* standard = qobject_cast<QStandardItemModel*>(model());
     if (!standard || modelColumn() != 0 || rootModelIndex().isValid()) {
@@ -165,8 +174,13 @@ void XComboBox::UpdateItem(const QMap<QVariant, QString>& items)
             addItem(QIcon(), it.value(), it.key());
         return;
     }
-    // The rows as addItem makes them, inserted at once: the box, its completer and its list take one
-    // insertion instead of one per entry (a table page of boxes of 10,000 customers took a second).
+    AppendItems(standard, items);
+}
+
+// The rows as addItem makes them, inserted at once: a box, its completer and its list take one
+// insertion instead of one per entry (a table page of boxes of 10,000 customers took a second).
+void XComboBox::AppendItems(QStandardItemModel* model, const QMap<QVariant, QString>& items)
+{
     QList<QStandardItem*> rows;
     rows.reserve(items.size());
     for (auto it = items.cbegin(); it != items.cend(); ++it) {
@@ -175,7 +189,24 @@ void XComboBox::UpdateItem(const QMap<QVariant, QString>& items)
             row->setData(it.key(), Qt::UserRole);
         rows.append(row);
     }
-    standard->invisibleRootItem()->appendRows(rows);
+    model->invisibleRootItem()->appendRows(rows);
+}
+
+void XComboBox::SetSharedModel(QAbstractItemModel* model)
+{
+    // Qt's box would add a typed text as a row of the model, which every box of it would then list.
+    setInsertPolicy(QComboBox::NoInsert);
+    UseModel(model);
+}
+
+bool XComboBox::GetHasSharedModel() const { return model() && model()->QObject::parent() != this; }
+
+void XComboBox::UseModel(QAbstractItemModel* model)
+{
+    // The completer first: the box deletes a model of its own that it replaces.
+    completer_->setModel(model);
+    setModel(model);
+    XComboBoxBounds::Apply(this);
 }
 
 void XComboBox::SetReadOnly()

@@ -6,6 +6,7 @@
 #include <QVariant>
 
 class QCompleter;
+class QStandardItemModel;
 
 namespace qav::ui::custom {
 
@@ -44,8 +45,16 @@ public:
     void SetCurrentIndex(int row);
     // Selects the row whose user data equals the value; an unknown value keeps the row and logs.
     void SetCurrentIndexByUserData(const QVariant& value);
-    // Replaces all items: one per entry, in key order, the key as user data; inserted at once.
+    // Replaces all items: one per entry, in key order, the key as user data; inserted at once. A box
+    // that showed a shared model (see SetSharedModel) gets items of its own, the shared ones stay.
     void UpdateItem(const QMap<QVariant, QString>& items);
+    // Appends the rows UpdateItem makes (addItem's rows: the text, the key as user data) at once.
+    static void AppendItems(QStandardItemModel* model, const QMap<QVariant, QString>& items);
+    // Lists the rows of a model that other boxes show too (a table's cells of one list of choices): the
+    // box and its completer list them, and a text typed over the box adds no row to them. The box
+    // neither owns nor changes the model; the first row is selected, as for a filled box.
+    void SetSharedModel(QAbstractItemModel* model);
+    bool GetHasSharedModel() const;
     void SetReadOnly();
     // Makes the drop-down list and the completer's list, once; showing, focus and keys make them.
     void PreparePopups();
@@ -65,6 +74,8 @@ protected:
 
 private:
     void MakeEditable();
+    // Shows the model in the box, its completer and its bounds.
+    void UseModel(QAbstractItemModel* model);
     void Init(bool sendPlainUserChanged);
     void OnActivated(int row, bool sendPlainUserChanged);
 

@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStandardItemModel>
 #include <memory>
 
 using namespace qav::ui::custom;
@@ -237,6 +238,101 @@ private slots:
             auto* button = reused.table->GetRowList().at(1)->GetOperationBtnParentWidget()->findChild<QPushButton*>();
             QCOMPARE(button->menu()->actions().size(), 2);
         }
+    }
+
+    // The drop-downs of one list of choices in a table show one model of its entries, a page after
+    // page (as a table that builds its cells anew for each page), with the "no choice" row in a
+    // model of its own for the cells whose value is none of the entries; each cell still shows,
+    // sends and keeps what a box of its own entries would.
+    void cellsOfOneListShareTheirEntries()
+    {
+        QMap<QVariant, QString> customers;
+        for (int i = 0; i < 150; ++i)
+            customers.insert(QStringLiteral("c%1").arg(i, 3, 10, QLatin1Char('0')), QStringLiteral("客户%1").arg(i));
+        QMap<QVariant, QString> copy; // equal entries in a map of their own
+        for (auto it = customers.cbegin(); it != customers.cend(); ++it)
+            copy.insert(it.key(), it.value());
+        QMap<QVariant, QString> numbered{{1, "one"}, {2, "two"}}, texted{{"1", "one"}, {"2", "two"}};
+        const QList<XTableColumn> columns{XTableColumn("Name", "name", 1.0), XTableColumn("Customer", "customer_id", 1.0),
+                                          XTableColumn("Kind", "kind", 1.0)};
+        QWidget window;
+        auto* table = new XTableWidget(&window, columns, true, false, {});
+        window.resize(800, 400);
+        QVERIFY(qav::test::ShowActive(&window));
+        // Row n chooses customer n, the last row one that is gone; the kinds alternate between keys
+        // that are numbers and keys that are the same numbers as texts.
+        const auto page = [&](int first) {
+            QList<XTableRow*> rows;
+            for (int n = first; n < first + 4; ++n) {
+                const QVariant customer = n == first + 3 ? QVariant("gone") : QVariant(QStringLiteral("c%1").arg(n, 3, 10, QLatin1Char('0')));
+                rows << MakeRow(QStringLiteral("e%1").arg(n), n,
+                                {new XTableUnit(QStringLiteral("name %1").arg(n), true),
+                                 new XTableUnit(customer, n % 2 == 0 ? customers : copy, true, false),
+                                 n % 2 == 0 ? new XTableUnit(2, numbered, true, false) : new XTableUnit("2", texted, true, false)});
+            }
+            return rows;
+        };
+        const auto box = [&](int row, int column) {
+            return qobject_cast<XComboBox*>(table->GetRowList().at(row)->GetUnitList().at(column)->GetWidget());
+        };
+        QList<XTableRow*> rows = page(1);
+        table->Refresh(rows);
+        QPointer<QAbstractItemModel> entries = box(0, 1)->model(), withNoChoice = box(3, 1)->model();
+        QVERIFY(entries != withNoChoice);
+        for (int first : {1, 11}) {
+            if (first != 1) {
+                rows = page(first);
+                table->Refresh(rows);
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the old page's boxes go
+            }
+            for (int r = 0; r < 4; ++r) {
+                XComboBox* cell = box(r, 1);
+                QVERIFY(cell->GetHasSharedModel());
+                QCOMPARE(cell->model(), r == 3 ? withNoChoice.data() : entries.data());
+                const int n = first + r;
+                QCOMPARE(cell->currentText(), r == 3 ? qav::core::XLanguage::Tr(560) : QStringLiteral("客户%1").arg(n));
+                QCOMPARE(cell->currentData().toString(),
+                         r == 3 ? QStringLiteral("Null|*&Null") : QStringLiteral("c%1").arg(n, 3, 10, QLatin1Char('0')));
+                QCOMPARE(cell->count(), r == 3 ? 151 : 150);
+                QCOMPARE(cell->itemText(149), QStringLiteral("客户149"));
+                // Keys of other types are other entries: each kind sends its own type of key.
+                QCOMPARE(box(r, 2)->currentData(), n % 2 == 0 ? QVariant(2) : QVariant("2"));
+                QCOMPARE(box(r, 2)->currentText(), QStringLiteral("two"));
+            }
+            QVERIFY(box(0, 2)->model() != box(1, 2)->model());
+        }
+        QCOMPARE(entries->rowCount(), 150);
+        QCOMPARE(withNoChoice->rowCount(), 151);
+
+        QSignalSpy edits(table, QOverload<const QString&, const QString&, const QVariant&>::of(&XTableWidget::SendEdit));
+        emit box(1, 1)->activated(7);
+        QCOMPARE(edits.takeLast(), (QList<QVariant>{"e12", "customer_id", "c007"}));
+        QCOMPARE(box(0, 1)->currentText(), QStringLiteral("客户11"));
+        // A text typed over one box and Enter add no entry to the boxes beside it.
+        box(2, 1)->lineEdit()->setFocus();
+        box(2, 1)->lineEdit()->selectAll();
+        QTest::keyClicks(box(2, 1)->lineEdit(), "typed");
+        QTest::keyClick(box(2, 1)->lineEdit(), Qt::Key_Return);
+        QCOMPARE(box(0, 1)->count(), 150);
+        QCOMPARE(entries->rowCount(), 150);
+        window.setFocus();
+        // New entries for one cell are that cell's alone.
+        table->SetUnitEnumParam("e12", "customer_id", numbered, 1);
+        QCOMPARE(box(1, 1)->count(), 2);
+        QCOMPARE(box(1, 1)->currentData(), QVariant(1));
+        QCOMPARE(box(0, 1)->count(), 150);
+        QCOMPARE(box(0, 1)->model(), entries.data());
+
+        // A list no cell shows any more is let go with the next page.
+        const QMap<QVariant, QString> other{{"x", "X"}};
+        for (int i = 0; i < 2; ++i) {
+            rows.clear();
+            rows << MakeRow("f1", 1, {new XTableUnit("f", true), new XTableUnit("x", other, true, false), new XTableUnit(1, numbered, true, false)});
+            table->Refresh(rows);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        QVERIFY(entries.isNull() && withNoChoice.isNull());
+        QCOMPARE(box(0, 1)->currentText(), QStringLiteral("X"));
     }
 };
 

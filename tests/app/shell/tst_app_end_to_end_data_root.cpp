@@ -93,6 +93,25 @@ QString StoredDialogFolder(const QString& root)
     return qav::X_APPLICATION.fileDialogFolder;
 }
 
+// Starts the program again on the root of `app` and waits until its main window's command dock
+// (at the lower right of the stretched window) says "初始化完成", keeping the screenshot `shot`;
+// false with the log's last lines in `why` when it does not.
+bool StartAndWaitForInitialised(XAppProcess& app, const QString& shot, QString* why)
+{
+    QStringList seen;
+    if (!app.Start() || !app.WaitForMainWindow(&seen)) {
+        *why = seen.join(QStringLiteral(" | "));
+        return false;
+    }
+    const QRect main = app.StretchMainWindow(QGuiApplication::primaryScreen()->geometry());
+    const QRect commands(main.right() - 340, main.bottom() - 220, 340, 180);
+    const bool said = !app.WaitForText(QStringLiteral("初始化完成"), commands, 60000).isEmpty();
+    app.Grab(shot);
+    if (!said)
+        *why = app.ReadLog().mid(qMax(0, app.ReadLog().size() - 15)).join(QLatin1Char('\n'));
+    return said;
+}
+
 } // namespace
 
 class TstAppEndToEndDataRoot : public QObject
@@ -234,15 +253,7 @@ void TstAppEndToEndDataRoot::FirstStartKilledBeforeItsBaseDataGetsItAtTheNextSta
     app.CloseDatabase();
 
     // The next start finishes the first import with the shipped base data.
-    QVERIFY(app.Start());
-    QStringList seen;
-    QVERIFY2(app.WaitForMainWindow(&seen), qPrintable(seen.join(QStringLiteral(" | "))));
-    const QRect main = app.StretchMainWindow(QGuiApplication::primaryScreen()->geometry());
-    // The command dock's last lines, at the lower right of the stretched window.
-    const QRect commands(main.right() - 340, main.bottom() - 220, 340, 180);
-    const bool said = !app.WaitForText(QStringLiteral("初始化完成"), commands, 60000).isEmpty();
-    app.Grab(QStringLiteral("first_start_killed_next_start"));
-    QVERIFY2(said, qPrintable(app.ReadLog().mid(qMax(0, app.ReadLog().size() - 15)).join(QLatin1Char('\n'))));
+    QVERIFY2(StartAndWaitForInitialised(app, QStringLiteral("first_start_killed_next_start"), &why), qPrintable(why));
     QVERIFY(app.Terminate());
     qav::InitAppResources();
     QJsonObject shipped;
@@ -376,14 +387,8 @@ void TstAppEndToEndDataRoot::FirstStartOnANearlyFullDiskIsSaidAndCompletedNext()
     QVERIFY(log.filter(QStringLiteral("程序正常退出")).isEmpty());
 
     app.SetIsOutputKept(false);
-    QVERIFY(app.Start());
-    QStringList seen;
-    QVERIFY2(app.WaitForMainWindow(&seen), qPrintable(seen.join(QStringLiteral(" | "))));
-    const QRect main = app.StretchMainWindow(QGuiApplication::primaryScreen()->geometry());
-    const QRect commands(main.right() - 340, main.bottom() - 220, 340, 180);
-    const bool imported = !app.WaitForText(QStringLiteral("初始化完成"), commands, 60000).isEmpty();
-    app.Grab(QStringLiteral("first_start_full_disk_%1k_next_start").arg(freeKb));
-    QVERIFY(imported);
+    QVERIFY2(StartAndWaitForInitialised(app, QStringLiteral("first_start_full_disk_%1k_next_start").arg(freeKb), &why),
+             qPrintable(why));
     QVERIFY(app.Terminate());
     qav::InitAppResources();
     QJsonObject shipped;

@@ -189,6 +189,15 @@ private:
         till_->show();
         QVERIFY(QTest::qWaitForWindowExposed(till_.get()));
     }
+    // The apples in stock as the till's goods list counts them (below 0 once sold beyond the
+    // stock); NaN when the list has no apples.
+    double AppleStock() const
+    {
+        for (const auto* material : qav::X_APPLICATION.enterprise->GetMaterialList())
+            if (material->GetId() == world_.apple)
+                return material->m_inTotalAmount - material->m_outTotalAmount;
+        return qQNaN();
+    }
     // The open sale of `amount` apples at the batch price.
     void RingUpApples(const QString& amount)
     {
@@ -1123,12 +1132,7 @@ private slots:
     void saleBeyondStockIsAskedNumberedAndSaid()
     {
         NewTill();
-        const qav::entity::material::XMaterialEntity* apple = nullptr;
-        for (const auto* material : qav::X_APPLICATION.enterprise->GetMaterialList())
-            if (material->GetId() == world_.apple)
-                apple = material;
-        QVERIFY(apple);
-        const double stock = apple->m_inTotalAmount - apple->m_outTotalAmount;
+        const double stock = AppleStock();
         QVERIFY(stock > 0 && stock < 999);
         const QString stockText = XFormatTool::FormatDouble(stock, 2);
         Type(QStringLiteral("A12"));
@@ -1402,12 +1406,8 @@ private slots:
     void moneyBeyond64BitsIsRefusedByTheKey()
     {
         NewTill();
-        const qav::entity::material::XMaterialEntity* apple = nullptr;
-        for (const auto* material : qav::X_APPLICATION.enterprise->GetMaterialList())
-            if (material->GetId() == world_.apple)
-                apple = material;
-        QVERIFY(apple);
-        const double stock = apple->m_inTotalAmount - apple->m_outTotalAmount;
+        const double stock = AppleStock();
+        QVERIFY(!qIsNaN(stock));
         const auto panel = [this] {
             return QStringList{Text(till_->GetQuantityEdit()), Text(till_->GetPriceEdit()), Text(till_->GetSubtotalEdit()),
                                till_->GetSettlementLabel()->text(), till_->GetReceivedLabel()->text()};
@@ -1433,7 +1433,7 @@ private slots:
         const QString receipt = PdfText(Receipt());
         QVERIFY2(receipt.contains(QStringLiteral("25000000000000000")) && !receipt.contains(QStringLiteral("-9")),
                  qPrintable(receipt));
-        QCOMPARE(apple->m_inTotalAmount - apple->m_outTotalAmount, stock - 1e16);
+        QCOMPARE(AppleStock(), stock - 1e16);
 
         // The sale's sum: 7.5e18 hundredths of apples, then a second line at a price of its own.
         Type(QStringLiteral("A12"));

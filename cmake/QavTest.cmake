@@ -14,7 +14,10 @@ set(QAV_TEST_CUPS_SERVER "/nonexistent/qav-tests-have-no-print-server")
 set(QAV_TEST_ENV ${qav_sanitizer_lines} "QT_LOGGING_RULES=*.debug=false"
   # QtWebEngine refuses to start as root with its sandbox on; tests may run as root.
   "QTWEBENGINE_DISABLE_SANDBOX=1"
-  "CUPS_SERVER=${QAV_TEST_CUPS_SERVER}")
+  "CUPS_SERVER=${QAV_TEST_CUPS_SERVER}"
+  # The settings a window keeps (QSettings: layouts, docks) go to a folder of the build, never to
+  # the user's own configuration; each test executable writes a file of its own name there.
+  "XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/tests/config-home")
 
 function(qav_add_test)
   cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS;LABELS" ${ARGN})

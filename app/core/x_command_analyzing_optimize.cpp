@@ -272,13 +272,9 @@ void XCommandAnalyzing::OptimizeBatch(XCommand& command)
         std::sort(materials.begin(), materials.end(),
                   [](const XMaterialEntity* a, const XMaterialEntity* b) { return a->GetId() > b->GetId(); });
         // Only the bars the batch's material types cut; a batch's drawings count both hands.
-        const auto& types = qav::X_APPLICATION.enterprise->GetMaterialTypeList();
         QList<XMaterialEntity*> bars;
         for (XMaterialEntity* material : qAsConst(materials)) {
-            const auto type = std::find_if(types.cbegin(), types.cend(), [material](const auto* t) {
-                return t->GetId() == material->GetTypeId();
-            });
-            if (material->GetIsOptimizeLine(type == types.cend() ? nullptr : *type))
+            if (material->GetIsOptimizeLine(qav::X_APPLICATION.enterprise->GetMaterialTypeById(material->GetTypeId())))
                 bars.append(material);
         }
         qDeleteAll(batchRecords);

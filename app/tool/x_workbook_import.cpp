@@ -1,6 +1,8 @@
 // The rows of a workbook sheet that an import reads, checked before anything is imported.
 #include "tool/x_workbook_import.h"
+#include "api_cpp/tool/x_format_tool.h"
 #include "tool/x_xlsx_document.h"
+#include <cmath>
 
 namespace qav::core {
 
@@ -64,6 +66,38 @@ XWorkbookImport::XWorkbookImport(const XXlsxDocument& book, const QStringList& h
 QVariant XWorkbookImport::Read(int row, int column) const { return book_.read(row, column); }
 
 QString XWorkbookImport::Text(int row, int column) const { return book_.read(row, column).toString().trimmed(); }
+
+bool XWorkbookImport::ReadInteger(int row, int column, int low, int high, int& value, std::optional<int> ifEmpty)
+{
+    if (!GetIsValid())
+        return false;
+    const QVariant cell = Read(row, column);
+    const QString text = Text(row, column);
+    // A number cell is quoted in fixed notation, as the number texts of the program are: 1e8 reads
+    // "100000000", not "1e+08".
+    QString shown = text;
+    qint64 number = 0;
+    bool whole = false;
+    if (text.isEmpty() && ifEmpty) {
+        number = *ifEmpty;
+        whole = true;
+    } else if (cell.type() == QVariant::Double) {
+        // A number cell holds a double: only one without a fraction is a whole number (the
+        // reader gives only finite numbers), and only within the range may it become an int.
+        const double d = cell.toDouble();
+        shown = XFormatTool::FormatDouble(d, 10);
+        whole = std::floor(d) == d && d >= double(low) && d <= double(high);
+        number = whole ? qint64(d) : 0;
+    } else if (cell.type() == QVariant::String) {
+        number = text.toLongLong(&whole);
+    }
+    if (!whole || number < low || number > high) {
+        Refuse(row, column, QStringLiteral("应为%1至%2的整数，实为“%3”").arg(low).arg(high).arg(shown.left(32)));
+        return false;
+    }
+    value = int(number);
+    return true;
+}
 
 QString XWorkbookImport::Where(int row, int column) const
 {

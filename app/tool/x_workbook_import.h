@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <optional>
 
 namespace qav::core {
 
@@ -15,7 +16,8 @@ class XXlsxDocument;
 // with its numbers and dates in the wrong fields); every row below, up to the last row with a cell,
 // is a data row; rows without any cell are skipped and counted. A cell that holds a formula saved
 // without its result, or more text than a workbook cell may hold (32,767 characters), refuses the
-// import naming the row and the column, as does the view for a value it cannot take (Refuse).
+// import naming the row and the column, as does a whole-number column whose cell is no whole
+// number of its range (ReadInteger), and the view for any other value it cannot take (Refuse).
 class XWorkbookImport
 {
 public:
@@ -36,6 +38,13 @@ public:
     QVariant Read(int row, int column) const;
     // The cell's text, trimmed.
     QString Text(int row, int column) const;
+    // The cell of a whole-number column: true with `value` when it holds exactly a whole number
+    // from `low` to `high`, as a number cell (12, 12.0) or a text of digits ("12", "-3"); an empty
+    // cell gives `ifEmpty` where the column may be empty. Any other cell (12.5, 1e20, -2147483649,
+    // "abc", a date, a truth value) refuses the import at the cell ("应为low至high的整数，实为“…”")
+    // and gives false, as does any cell of an import already refused: a figure cut or rounded to
+    // fit would be stored without a word.
+    bool ReadInteger(int row, int column, int low, int high, int& value, std::optional<int> ifEmpty = std::nullopt);
     // Refuses the whole import at the row: `why` says what is wrong with the column's value.
     void Refuse(int row, int column, const QString& why);
     // Refuses the whole import naming every row of `whyByRow` (row → what is wrong with the

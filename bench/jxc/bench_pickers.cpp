@@ -3,8 +3,10 @@
 // lines) and the order line picker over 100,000 lines of 10,000 passed orders (200 customers, 50
 // handlers) on SQLite: construction, page and filter changes, each with its time and its number of
 // statements (the stock picker's construction also against its read alone), and the query plan of
-// the order picker's id and count statements. Prints the figures; never fails on them. Run under an
-// X display or with QT_QPA_PLATFORM=offscreen.
+// the order picker's id and count statements. Then the material picker over 15,000 types and
+// 50,000 materials in memory beside 1,500 types and 5,000 materials: the time of each key typed in
+// its screen. Prints the figures; never fails on them. Run under an X display or with
+// QT_QPA_PLATFORM=offscreen.
 #include "api_cpp/entity/basics/x_users_entity.h"
 #include "api_cpp/entity/customer/x_customer_entity.h"
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
@@ -21,6 +23,7 @@
 #include "api_cpp/entity/material/x_material_entity.h"
 #include "api_cpp/entity/material/x_material_extend_unit_entity.h"
 #include "api_cpp/entity/material/x_material_type_entity.h"
+#include "api_cpp/ui/dialog/x_select_material_dialog.h"
 #include "api_cpp/other/x_data_source.h"
 #include "api_cpp/other/x_language.h"
 #include "api_cpp/other/x_page.h"
@@ -37,6 +40,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -356,6 +361,69 @@ void OrderPicker(QSqlDatabase sql)
     turn(2);
 }
 
+// The slowest of the keys typed in the material picker's screen over an enterprise of that many
+// types and materials in memory: "Q" (the remark of every hundredth type), "Z" (nothing matches),
+// then both taken back. Each key's time runs from the key to the repainted window.
+double MaterialPickerKeys(int typeCount, int materialCount)
+{
+    customer::XEnterpriseEntity enterprise(QStringLiteral("u1"), QStringLiteral("物品企业"));
+    const QString id = QStringLiteral("e2");
+    enterprise.SetId(id);
+    QList<material::XMaterialTypeEntity*> types;
+    types.reserve(typeCount);
+    for (int t = 0; t < typeCount; ++t)
+        types << new material::XMaterialTypeEntity(id, QStringLiteral("T%1").arg(t), QStringLiteral("类型%1").arg(t),
+                                                   t % 100 == 0 ? QStringLiteral("Q") : QString(),
+                                                   material::XMT_LINE, Qt::black);
+    enterprise.SetMaterialTypeList(types);
+    QList<material::XMaterialEntity*> materials;
+    materials.reserve(materialCount);
+    for (int m = 0; m < materialCount; ++m) {
+        auto* item = new material::XMaterialEntity(id, types.at(int((qint64(m) * 7919) % typeCount))->GetId());
+        item->SetName(QStringLiteral("物品%1").arg(m));
+        item->SetCode(QStringLiteral("W-%1").arg(m));
+        materials << item;
+    }
+    enterprise.AppendMaterialList(materials);
+    qav::ui::dialog::XSelectMaterialDialog picker(&enterprise, false, false, {});
+    picker.show();
+    QApplication::processEvents();
+    auto* screen = qobject_cast<QLineEdit*>(picker.GetTable()->GetScreenWidgetList().first());
+    const struct
+    {
+        Qt::Key key;
+        const char* text;
+    } keys[] = {{Qt::Key_Q, "Q"}, {Qt::Key_Z, "Z"}, {Qt::Key_Backspace, ""}, {Qt::Key_Backspace, ""}};
+    double slowest = 0;
+    std::printf("  %d types, %d materials:", typeCount, materialCount);
+    for (const auto& typed : keys) {
+        QElapsedTimer clock;
+        clock.start();
+        QKeyEvent press(QEvent::KeyPress, typed.key, Qt::NoModifier, QString::fromLatin1(typed.text));
+        QApplication::sendEvent(screen, &press);
+        QKeyEvent release(QEvent::KeyRelease, typed.key, Qt::NoModifier, QString::fromLatin1(typed.text));
+        QApplication::sendEvent(screen, &release);
+        QApplication::processEvents();
+        const double ms = Ms(clock);
+        slowest = std::max(slowest, ms);
+        std::printf(" \"%s\" %.1f ms (%d listed);", qPrintable(screen->text()), ms,
+                    picker.GetTable()->GetPage().GetTotalCount());
+    }
+    std::printf(" slowest %.1f ms\n", slowest);
+    return slowest;
+}
+
+void MaterialPicker()
+{
+    std::printf("material picker (物品列表), a key in its screen (筛选):\n");
+    const double small = MaterialPickerKeys(1500, 5000);
+    const double large = MaterialPickerKeys(15000, 50000);
+    std::printf("  slowest key at 15,000 types / 50,000 materials: %.1f ms (goal under 200 ms); at 1,500 / 5,000: "
+                "%.1f ms; ratio %.1f (10 times the materials; a walk of the types for each material would be "
+                "about 100)\n",
+                large, small, small > 0 ? large / small : 0.0);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -371,7 +439,7 @@ int main(int argc, char** argv)
                   "XApplyCostEntity", "XApplyCostItemEntity", "XProcessDrawEntity", "XBatchEntity", "XProjectEntity",
                   "XSemiFinishedEntity", "XJxcOrderEntity", "XJxcOrderItemEntity", "XUsersLogEntity",
                   "XMaterialEntity", "XMaterialTypeEntity", "XMaterialExtendUnitEntity", "XUiConfigEntity",
-                  "XSystemLogEntity", "XEngineeringEntity"},
+                  "XSystemLogEntity", "XEngineeringEntity", "XMaterialImageEntity"},
                  &why)) {
         std::printf("database: %s\n", qPrintable(why));
         return 1;
@@ -390,6 +458,7 @@ int main(int argc, char** argv)
     std::printf("seeded in %.0f ms\n", Ms(timer));
     StockPicker();
     OrderPicker(sql);
+    MaterialPicker();
     qav::X_APPLICATION.enterprise = nullptr;
     return 0;
 }

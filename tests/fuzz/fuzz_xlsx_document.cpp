@@ -1,11 +1,13 @@
 // libFuzzer target of the workbook reader: the input is written to a file and opened as a workbook.
 // A refused file must say why and keep no sheet; a read workbook is saved and read again, and must
 // come back with the same sheets. The rows of every sheet go through the imports' row check: its
-// rows are data rows of the sheet in order, and a refused sheet says why and keeps no row.
+// rows are data rows of the sheet in order, and a refused sheet says why and keeps no row; a
+// whole-number column gives only the numbers its cells hold exactly.
 #include "tool/x_workbook_import.h"
 #include "tool/x_xlsx_document.h"
 #include <QFile>
 #include <QTemporaryDir>
+#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -45,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             for (int column = 1; column <= 8; ++column)
                 doc.read(row, column);
         }
-        const qav::core::XWorkbookImport rows(doc, {doc.read(1, 1).toString(), QStringLiteral("编码")});
+        qav::core::XWorkbookImport rows(doc, {doc.read(1, 1).toString(), QStringLiteral("编码")});
         Check(rows.GetIsValid() || (!rows.GetError().isEmpty() && rows.GetRows().isEmpty()));
         int previous = 1;
         for (int row : rows.GetRows()) {
@@ -53,6 +55,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             previous = row;
         }
         Check(!rows.GetSummary().isEmpty());
+        // Column 2 as a whole-number column: a value read is the cell's number exactly (0 for an
+        // empty cell); any other cell refuses the import with a reason.
+        for (int row : rows.GetRows()) {
+            int value = -1;
+            if (!rows.ReadInteger(row, 2, INT_MIN, INT_MAX, value, 0)) {
+                Check(!rows.GetIsValid() && !rows.GetError().isEmpty());
+                break;
+            }
+            const QVariant cell = doc.read(row, 2);
+            const QString text = cell.toString().trimmed();
+            Check(text.isEmpty() ? value == 0
+                                 : cell.type() == QVariant::Double ? cell.toDouble() == double(value)
+                                                                   : text.toLongLong() == qint64(value));
+        }
     }
     const QString output = dir.filePath(QStringLiteral("output.xlsx"));
     QFile::remove(output);

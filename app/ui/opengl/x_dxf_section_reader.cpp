@@ -5,8 +5,10 @@
 #include "api_cpp/tool/x_geometric_tool.h"
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSet>
 #include <QVector>
+#include <algorithm>
 #include <cmath>
 #include <dxflib/dl_dxf.h>
 #include <map>
@@ -91,7 +93,8 @@ QString CutOfDrawing(const QByteArray& text)
 {
     XDxfLines lines(text);
     bool inSection = false;
-    QByteArray section;  // the open section's name (group 2 after "0 / SECTION")
+    QByteArray section;  // the open section's name: the group 2 right after "0 / SECTION"
+    bool naming = false; // the group after "0 / SECTION" comes next
     QByteArray type;     // the record last begun
     int entity = 0;      // the number of the last entity the import reads, as SanitizeDxf counts
     int polyline = 0;    // the number of a polyline still taking vertices, or 0
@@ -110,7 +113,11 @@ QString CutOfDrawing(const QByteArray& text)
             break; // the last group lost its value, or the file ends in its code
         if (!isCode)
             return QString();
-        if (code == 2 && type == "SECTION") {
+        // Only the section's first group names it: a later group 2 of the HEADER is the value of a
+        // variable ($DIMSTYLE, $TEXTSTYLE ...).
+        const bool isName = naming && code == 2;
+        naming = false;
+        if (isName) {
             section = value;
         } else if (code == 90 && type == "LWPOLYLINE") {
             announced = value.toInt();
@@ -124,6 +131,7 @@ QString CutOfDrawing(const QByteArray& text)
                 if (type == "EOF")
                     return QString();
                 inSection = true;
+                naming = true;
                 section.clear();
             } else if (type == "ENDSEC") {
                 inSection = false;
@@ -146,6 +154,82 @@ QString CutOfDrawing(const QByteArray& text)
     if (ReadEntities().contains(type))
         return sectionName() + QStringLiteral("在第%1个图元（%2）处中断").arg(entity).arg(QString::fromLatin1(type));
     return sectionName() + QStringLiteral("缺少ENDSEC");
+}
+
+// One group of a record: its code, its value and the line of the value.
+struct XDxfPair
+{
+    int code;
+    QByteArray value;
+    int line;
+};
+
+// The groups that each entity the import reads must hold (a light polyline's are its vertices').
+const QHash<QByteArray, QVector<int>>& RequiredGroups()
+{
+    static const QHash<QByteArray, QVector<int>> groups{
+        {"LINE", {10, 20, 11, 21}}, {"ARC", {10, 20, 40, 50, 51}}, {"VERTEX", {10, 20}}};
+    return groups;
+}
+
+// What is wrong with a light polyline's record, with the line where it shows; empty when it is
+// whole: one vertex count (group 90) before the vertices and equal to their number, every vertex
+// beginning with its X (group 10) and holding its Y (group 20). dxflib keeps its count: vertices
+// beyond it replace the last one, a later count drops the vertices before it, and a Y or bulge
+// before the first X is lost.
+QString LightPolylineDamage(const QVector<XDxfPair>& record, int& line)
+{
+    const XDxfPair* count = nullptr;
+    int vertices = 0;
+    bool hasY = true; // the vertex being read has its Y (none is being read at first)
+    int vertexLine = 0;
+    for (const XDxfPair& pair : record) {
+        if (pair.code == 90) {
+            line = pair.line;
+            if (count || vertices > 0)
+                return QStringLiteral("的顶点数（组码90）应只有一个，且在顶点之前");
+            count = &pair;
+        } else if (pair.code == 10) {
+            line = vertexLine;
+            if (!hasY)
+                return QStringLiteral("的第%1个顶点缺少Y坐标（组码20）").arg(vertices);
+            ++vertices;
+            hasY = false;
+            vertexLine = pair.line;
+        } else if (pair.code == 20 || pair.code == 30 || pair.code == 42) {
+            line = pair.line;
+            if (vertices == 0)
+                return QStringLiteral("的组码%1在第一个顶点（组码10）之前").arg(pair.code);
+            hasY = hasY || pair.code == 20;
+        }
+    }
+    line = vertexLine;
+    if (!hasY)
+        return QStringLiteral("的第%1个顶点缺少Y坐标（组码20）").arg(vertices);
+    line = count ? count->line : record.first().line;
+    if (!count)
+        return vertices > 0 ? QStringLiteral("缺少顶点数（组码90），有%1个顶点").arg(vertices) : QString();
+    if (count->value.toInt() != vertices)
+        return QStringLiteral("的顶点数（组码90）为%1，其后有%2个顶点")
+            .arg(QString::fromUtf8(count->value.left(32)), QString::number(vertices));
+    return QString();
+}
+
+// What is wrong with the record of an entity the import reads (from its "0 / type" pair on), with
+// the line where it shows; empty when it is whole. dxflib reads a missing value as 0.
+QString EntityDamage(const QVector<XDxfPair>& record, int& line)
+{
+    const QByteArray type = record.first().value.toUpper();
+    if (type == "LWPOLYLINE")
+        return LightPolylineDamage(record, line);
+    for (int required : RequiredGroups().value(type)) {
+        const bool held = std::any_of(record.cbegin(), record.cend(), [required](const XDxfPair& p) { return p.code == required; });
+        if (!held) {
+            line = record.first().line;
+            return QStringLiteral("缺少组码%1").arg(required);
+        }
+    }
+    return QString();
 }
 
 // The point halfway along the arc (or line) from a to b with the DXF bulge: the chord's middle
@@ -229,31 +313,37 @@ bool XDxfSectionReader::SanitizeDxf(const QByteArray& text, std::string& out, XI
 {
     static const QSet<QByteArray> kept{"SECTION", "ENDSEC", "EOF", "BLOCK", "ENDBLK", "LINE", "ARC",
                                         "POLYLINE", "VERTEX", "SEQEND", "LWPOLYLINE"};
-    QVector<QPair<int, QByteArray>> record; // the pairs of one entity, flushed at the next code 0
+    const QSet<QByteArray>& entities = ReadEntities();
+    QVector<XDxfPair> record; // the pairs of one record, flushed at the next code 0
     bool keep = true;
+    int entity = 0; // the number of the entity in the file, counting those the import reads
+    QByteArray type;
+    const auto refuse = [&info](int line, const QString& what) {
+        info.Append(QStringLiteral("DXF文件已损坏（第%1行：").arg(line) + what + QStringLiteral("）"));
+        info.SetError();
+        return false;
+    };
+    const auto entityName = [&entity, &type]() {
+        return QStringLiteral("第%1个图元（%2）").arg(entity).arg(QString::fromLatin1(type.left(32)));
+    };
+    // A record the import reads is whole before it goes to the reader, which takes what it holds as
+    // it comes (a missing value as 0, vertices beyond the count over the last one).
     const auto flush = [&]() {
         if (keep && !record.isEmpty()) {
-            // A light polyline announces its vertex count; the reader trusts it for its arrays, so
-            // it becomes the number of vertices that really follow.
-            int vertices = 0;
-            for (const auto& pair : qAsConst(record))
-                vertices += pair.first == 10 ? 1 : 0;
-            const bool light = record.first().second.toUpper() == "LWPOLYLINE";
-            for (const auto& pair : qAsConst(record)) {
-                QByteArray value = pair.second;
-                if (light && pair.first == 90)
-                    value = QByteArray::number(qBound(0, value.toInt(), vertices));
-                out += std::to_string(pair.first);
+            int line = 0;
+            const QString damage = entities.contains(type) ? EntityDamage(record, line) : QString();
+            if (!damage.isEmpty())
+                return refuse(line, entityName() + damage);
+            for (const XDxfPair& pair : qAsConst(record)) {
+                out += std::to_string(pair.code);
                 out += '\n';
-                out.append(value.constData(), size_t(qMin(value.size(), 1000)));
+                out.append(pair.value.constData(), size_t(qMin(pair.value.size(), 1000)));
                 out += '\n';
             }
         }
         record.clear();
+        return true;
     };
-    const QSet<QByteArray>& entities = ReadEntities();
-    int entity = 0; // the number of the entity in the file, counting those the import reads
-    QByteArray type;
     XDxfLines lines(text);
     QByteArray codeLine;
     QByteArray value;
@@ -266,31 +356,32 @@ bool XDxfSectionReader::SanitizeDxf(const QByteArray& text, std::string& out, XI
             return false;
         }
         if (code == 0) {
-            flush();
+            if (!flush())
+                return false;
             type = value.toUpper();
             keep = kept.contains(type);
             entity += entities.contains(type) ? 1 : 0;
         }
-        // Coordinates, sizes and angles (codes 10 to 59) of the entities read must be numbers:
-        // the reader would take "nan" or "abc" as 0 and move the point without a word.
-        if (keep && entities.contains(type) && code >= 10 && code <= 59) {
+        // Coordinates, sizes and angles (codes 10 to 59) of the entities read must be numbers, and
+        // their counts and flags (60 to 99) whole numbers: the reader would take "nan" or "abc" as 0
+        // and move the point, or drop the vertices, without a word.
+        if (keep && entities.contains(type) && code >= 10 && code <= 99) {
             bool isNumber = false;
-            const double number = QByteArray(value).replace(',', '.').toDouble(&isNumber);
-            if (!isNumber || !std::isfinite(number)) {
-                info.Append(QStringLiteral("DXF文件的第%1个图元（%2）的组码%3不是有效数字：%4（第%5行）")
-                                .arg(entity)
-                                .arg(QString::fromLatin1(type))
-                                .arg(code)
-                                .arg(QString::fromUtf8(value.left(32)))
-                                .arg(lines.Number()));
-                info.SetError();
-                return false;
+            if (code <= 59) {
+                const double number = QByteArray(value).replace(',', '.').toDouble(&isNumber);
+                isNumber = isNumber && std::isfinite(number);
+            } else {
+                value.toInt(&isNumber);
             }
+            if (!isNumber)
+                return refuse(lines.Number(), entityName() + QStringLiteral("的组码%1不是有效%2：%3")
+                                                                 .arg(code)
+                                                                 .arg(code <= 59 ? QStringLiteral("数字") : QStringLiteral("整数"))
+                                                                 .arg(QString::fromUtf8(value.left(32))));
         }
-        record.append({code, value});
+        record.append({code, value, lines.Number()});
     }
-    flush();
-    return true;
+    return flush();
 }
 
 bool XDxfSectionReader::ReadDxfStream(std::istream& stream, XInfo& info)

@@ -42,14 +42,16 @@ public:
     void ClearDxfImport();
     // Reads the file (opened with QFile, so any path works) and builds the outlines into the import
     // preview list. False with a message, which begins with the file's name, when the file cannot be
-    // read, ends before its end (an entity, a section or the final EOF cut off; nothing of it is
-    // read then) or holds nothing importable.
+    // read, ends before its end (an entity, a section or the final EOF cut off), holds a damaged
+    // entity (SanitizeDxf) or nothing importable; nothing of a refused file is kept.
     bool ReadDxfFile(const QString& path, qav::core::XInfo& info);
     bool ReadDxfStream(std::istream& stream, qav::core::XInfo& info);
     // The drawing reduced to what the import reads (lines, arcs, polylines and their vertices),
-    // checked pair by pair, with every count that the reader allocates by matching the data that
-    // follows. False with a message when the text is not a DXF group stream, or when a coordinate,
-    // size or angle of an entity read is no number (naming the entity).
+    // checked pair by pair and entity by entity. False with a message when the text is not a DXF
+    // group stream, or with "DXF文件已损坏（第N行：…）" naming the entity when an entity read is
+    // damaged: a coordinate, size or angle that is no number, a count or flag that is no whole
+    // number, a group it needs that is missing, or a light polyline whose vertex count (group 90)
+    // is not the number of its vertices.
     static bool SanitizeDxf(const QByteArray& text, std::string& out, qav::core::XInfo& info);
 
     // Joins the loose segments into closed outlines (the caller owns them) and empties the list.

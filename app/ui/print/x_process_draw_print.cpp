@@ -122,10 +122,8 @@ int XProcessDrawPrint::GetMaterialKind(const XMaterialEntity* material) const
         enterprise = project_->GetEnterpriseEntity();
     if (!enterprise)
         return -1;
-    for (auto* type : enterprise->GetMaterialTypeList())
-        if (type->GetId() == material->GetTypeId())
-            return type->GetType();
-    return -1;
+    const auto* type = enterprise->GetMaterialTypeById(material->GetTypeId());
+    return type ? type->GetType() : -1;
 }
 
 int XProcessDrawPrint::GetMaterialSlots() const

@@ -78,10 +78,8 @@ QStringList XProjectMaterialDetailedPrint::EntryCells(int index) const
         material = XBeanTool::GetEntityById<qav::entity::material::XMaterialEntity>(enterprise->GetMaterialList(),
                                                                                    choice->GetMaterialId());
         if (material) {
-            type = XBeanTool::GetEntityById<qav::entity::material::XMaterialTypeEntity>(enterprise->GetMaterialTypeList(),
-                                                                                       material->GetTypeId());
-            brand = XBeanTool::GetEntityById<qav::entity::material::XMaterialBrandEntity>(enterprise->GetMaterialBrandList(),
-                                                                                         material->GetBrandId());
+            type = enterprise->GetMaterialTypeById(material->GetTypeId());
+            brand = enterprise->GetMaterialBrandById(material->GetBrandId());
         }
     }
     const QString yes = QStringLiteral("√");

@@ -46,7 +46,7 @@ const XMaterialTypeEntity* TypeOf(const XMaterialEntity* material)
     auto* enterprise = qav::X_APPLICATION.enterprise;
     if (!material || !enterprise)
         return nullptr;
-    return qav::core::XBeanTool::GetEntityById<XMaterialTypeEntity>(enterprise->GetMaterialTypeList(), material->GetTypeId());
+    return enterprise->GetMaterialTypeById(material->GetTypeId());
 }
 
 // Column offsets and widths of a material line, in fractions of half the body width: name 35 %,

@@ -64,8 +64,7 @@ QString XSheetPlanPrint::BrandName(const XMaterialEntity* material)
     auto* enterprise = qav::X_APPLICATION.enterprise;
     if (!material || !enterprise)
         return QString();
-    const auto* brand = XBeanTool::GetEntityById<qav::entity::material::XMaterialBrandEntity>(
-        enterprise->GetMaterialBrandList(), material->GetBrandId());
+    const auto* brand = enterprise->GetMaterialBrandById(material->GetBrandId());
     return brand ? brand->GetName() : QString();
 }
 
@@ -74,8 +73,7 @@ QString XSheetPlanPrint::SizeText(const XMaterialEntity* material)
     auto* enterprise = qav::X_APPLICATION.enterprise;
     if (!material || !enterprise)
         return QString();
-    const auto* type = XBeanTool::GetEntityById<qav::entity::material::XMaterialTypeEntity>(
-        enterprise->GetMaterialTypeList(), material->GetTypeId());
+    const auto* type = enterprise->GetMaterialTypeById(material->GetTypeId());
     return material->GetSpecifications(type, {});
 }
 

@@ -176,11 +176,7 @@ XMaterialTypeEntity* XOpenglMaterialBaseEntity::GetMaterialTypeEntity() const
     qav::entity::customer::XEnterpriseEntity* enterprise = windowType->GetParentByEnterprise();
     if (!enterprise)
         return nullptr;
-    for (XMaterialTypeEntity* type : enterprise->GetMaterialTypeList()) {
-        if (type->GetId() == materialTypeId_)
-            return type;
-    }
-    return nullptr;
+    return enterprise->GetMaterialTypeById(materialTypeId_);
 }
 
 // Enabled project materials of the window type's series whose material (found in the enterprise's

@@ -86,10 +86,31 @@ bool CutMoney(double value, qint64& hundredths)
     hundredths = qint64(value);
     return true;
 }
+
+// The product of a whole amount and a money value, exact in 64 bits: a double rounds such a product
+// beyond 2^53 hundredths (about 90 trillion yuan, within a line's money range), while below 2^53
+// both give the same figure. False when the amount is no whole number of 64 bits, for the double
+// product to decide; `overflow` set when the exact product leaves 64 bits.
+bool WholeProduct(double amount, qint64 unit, qint64& product, bool& overflow)
+{
+    overflow = false;
+    if (!(std::fabs(amount) < 9223372036854775808.0) || std::trunc(amount) != amount)
+        return false;
+    overflow = __builtin_mul_overflow(qint64(amount), unit, &product);
+    return true;
+}
 } // namespace
 
 bool XFormatTool::MultiplyMoney(double amount, qint64 unitHundredths, qint64& hundredths)
 {
+    qint64 product = 0;
+    bool overflow = false;
+    if (WholeProduct(amount, unitHundredths, product, overflow)) {
+        if (overflow)
+            return false;
+        hundredths = product;
+        return true;
+    }
     return CutMoney(amount * double(unitHundredths), hundredths);
 }
 
@@ -104,11 +125,26 @@ bool XFormatTool::MultiplyMoneyCount(qint64 count, qint64 unitHundredths, qint64
 
 bool XFormatTool::AddMoneyProduct(qint64 total, double amount, double unitHundredths, qint64& sum)
 {
+    // A whole price (a stored one; a stock valuation's price per base unit may have a fraction).
+    qint64 whole = 0;
+    bool overflow = false;
+    if (std::fabs(unitHundredths) < 9223372036854775808.0 && std::trunc(unitHundredths) == unitHundredths
+        && WholeProduct(amount, qint64(unitHundredths), whole, overflow))
+        return !overflow && AddMoney(total, whole, sum);
     const double line = amount * unitHundredths;
     qint64 cut = 0;
     if (!CutMoney(line, cut))
         return false;
     return CutMoney(double(total) + line, sum);
+}
+
+bool XFormatTool::AddMoneyProduct(qint64 total, double amount, qint64 unitHundredths, qint64& sum)
+{
+    qint64 whole = 0;
+    bool overflow = false;
+    if (WholeProduct(amount, unitHundredths, whole, overflow))
+        return !overflow && AddMoney(total, whole, sum);
+    return AddMoneyProduct(total, amount, double(unitHundredths), sum);
 }
 
 bool XFormatTool::AddMoney(qint64 a, qint64 b, qint64& sum)

@@ -28,7 +28,8 @@ public:
     // an amount outside 64 bits.
     static bool MoneyInt64FromDouble(double value, qint64& hundredths);
     // The one checked product of an amount and a money value: `amount` units at `unitHundredths`,
-    // computed in double as every line's money always was and cut toward zero. False, and
+    // computed in double as every line's money always was and cut toward zero; a whole amount is
+    // multiplied exactly in 64 bits (the same figure below 2^53, to the cent beyond). False, and
     // `hundredths` untouched, when the amount is not finite or the product leaves 64 bits, so that
     // no quantity can turn a line's money or a document's sum into a wrapped, negative figure.
     static bool MultiplyMoney(double amount, qint64 unitHundredths, qint64& hundredths);
@@ -37,12 +38,24 @@ public:
     static bool MultiplyMoneyCount(qint64 count, qint64 unitHundredths, qint64& hundredths);
     // A running total with one more line of `amount` units at `unitHundredths` (a stored price, or a
     // stock valuation's price per base unit), added in double and cut toward zero, as documents and
-    // stock values summing fractional amounts always did. False, and `sum` untouched, when that
+    // stock values summing fractional amounts always did; a whole amount at a whole price is added
+    // exactly in 64 bits (the same figure below 2^53, to the cent beyond). False, and `sum` untouched, when that
     // line's money or the new total leaves 64 bits.
     static bool AddMoneyProduct(qint64 total, double amount, double unitHundredths, qint64& sum);
+    // The same running total with a price held in hundredths (a document line's), which a double
+    // would round beyond 2^53 before the product is taken.
+    static bool AddMoneyProduct(qint64 total, double amount, qint64 unitHundredths, qint64& sum);
     // The one checked sum of two money values in hundredths. False, and `sum` untouched, when the
     // sum leaves 64 bits.
     static bool AddMoney(qint64 a, qint64 b, qint64& sum);
+    // The one set of ranges of a document line's figures wherever they are typed (document tables,
+    // the till, cost applications, returns): a quantity 0 to LINE_AMOUNT_TOP, a unit price, a
+    // line's money and a document's or a sale's total 0 to LINE_MONEY_TOP yuan. The money top is
+    // the 15 digits a table's number cell keeps exactly, the bound the document tables refuse
+    // beyond ("超出范围->0~999999999999999").
+    static constexpr double LINE_AMOUNT_TOP = 99999999.0;
+    static constexpr qint64 LINE_MONEY_TOP = 999999999999999;
+    static constexpr qint64 LINE_MONEY_TOP_HUNDREDTHS = LINE_MONEY_TOP * 100;
     // A value quoted in a message, "[value]": at most QUOTE_LIMIT characters of it, a longer one cut
     // and ended with "…", so that a warning about a huge name does not fill the command dock.
     static QString QuoteValue(const QString& value);

@@ -87,7 +87,9 @@ bool XAppProcess::Start(const QStringList& extra, const QStringList& environment
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("QAV_DATA_ROOT"));
     environment.remove(QStringLiteral("QAV_CLOUD_URL"));
+    // The program's own home: its settings (under HOME/.config) belong to this run alone.
     environment.insert(QStringLiteral("HOME"), QDir(root_).filePath(QStringLiteral("home")));
+    environment.remove(QStringLiteral("XDG_CONFIG_HOME"));
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), QDir(root_).filePath(QStringLiteral("run")));
     environment.remove(QStringLiteral("QT_LOGGING_RULES"));
     // The program itself runs with Qt's GL integration (its web and model views need it); Mesa's

@@ -49,10 +49,7 @@ XMaterialTypeEntity* TypeOf(const XMaterialEntity* material)
 {
     if (!material || !qav::X_APPLICATION.enterprise)
         return nullptr;
-    for (XMaterialTypeEntity* type : qav::X_APPLICATION.enterprise->GetMaterialTypeList())
-        if (type->GetId() == material->GetTypeId())
-            return type;
-    return nullptr;
+    return qav::X_APPLICATION.enterprise->GetMaterialTypeById(material->GetTypeId());
 }
 
 // Bars give their length, sheets length*width; other kinds no size.

@@ -53,10 +53,7 @@ XMaterialTypeEntity* TypeOf(const XMaterialEntity* material)
 {
     if (!material || !qav::X_APPLICATION.enterprise)
         return nullptr;
-    for (XMaterialTypeEntity* type : qav::X_APPLICATION.enterprise->GetMaterialTypeList())
-        if (type->GetId() == material->GetTypeId())
-            return type;
-    return nullptr;
+    return qav::X_APPLICATION.enterprise->GetMaterialTypeById(material->GetTypeId());
 }
 
 void AppendText(XTableRow* row, const QVariant& value) { row->AppendUnit(new XTableUnit(value, false)); }

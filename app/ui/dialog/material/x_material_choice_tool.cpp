@@ -55,7 +55,7 @@ qav::entity::material::XMaterialEntity* XMaterialChoiceTool::MaterialOf(
 qav::entity::material::XMaterialTypeEntity* XMaterialChoiceTool::TypeById(XEnterpriseEntity* enterprise,
                                                                          const QString& id)
 {
-    return enterprise ? ById(enterprise->GetMaterialTypeList(), id) : nullptr;
+    return enterprise ? enterprise->GetMaterialTypeById(id) : nullptr;
 }
 
 QString XMaterialChoiceTool::TypeIdOf(XEnterpriseEntity* enterprise,

@@ -82,10 +82,7 @@ XMaterialTypeEntity* FindType(const QString& id)
 {
     if (!qav::X_APPLICATION.enterprise || id.isEmpty())
         return nullptr;
-    for (XMaterialTypeEntity* type : qav::X_APPLICATION.enterprise->GetMaterialTypeList())
-        if (type->GetId() == id)
-            return type;
-    return nullptr;
+    return qav::X_APPLICATION.enterprise->GetMaterialTypeById(id);
 }
 } // namespace
 

@@ -40,11 +40,8 @@ XMaterialEntity* FindMaterial(const QString& id)
 
 XMaterialTypeEntity* FindType(const XMaterialEntity* material)
 {
-    if (auto* enterprise = qav::X_APPLICATION.enterprise; enterprise && material)
-        for (XMaterialTypeEntity* type : enterprise->GetMaterialTypeList())
-            if (type->GetId() == material->GetTypeId())
-                return type;
-    return nullptr;
+    auto* enterprise = qav::X_APPLICATION.enterprise;
+    return enterprise && material ? enterprise->GetMaterialTypeById(material->GetTypeId()) : nullptr;
 }
 } // namespace
 

@@ -42,7 +42,28 @@ namespace qav::ui::view {
 
 namespace {
 const QString HISTORY = QStringLiteral("历史申请");
+
+// A unit price or subtotal column: the money text typed is read exactly; never below 0, the top
+// the money range of a document line (the table's cap for an open top).
+XTableColumn MoneyColumn(const QString& caption, const QString& property)
+{
+    return XTableColumn(caption, property, 0.5, QVariant(0.0), QVariant()).SetIsMoney(true);
 }
+
+// A money cell's text.
+QString MoneyText(qint64 hundredths) { return qav::core::XFormatTool::FormatMoneyInt64(hundredths); }
+
+// The unit price of `subtotal` hundredths over `amount` units, rounded to the nearest hundredth
+// (half away from zero), in whole numbers so that no cent of a large subtotal is lost.
+qint64 PriceOfSubtotal(qint64 subtotal, int amount)
+{
+    const qint64 quotient = subtotal / amount;
+    const qint64 rest = subtotal % amount;
+    if (2 * qAbs(rest) < qAbs(qint64(amount)))
+        return quotient;
+    return (subtotal < 0) != (amount < 0) ? quotient - 1 : quotient + 1;
+}
+} // namespace
 
 XApplyCostItemView::XApplyCostItemView(qav::core::XBaseEntity* entity, QWidget* parent)
     : XJxcDocumentView(802, entity ? entity->GetId() : QString(), parent),
@@ -88,10 +109,11 @@ bool XApplyCostItemView::InitUiAndData(XInfo& info)
     const QList<XTableColumn> columns{XTableColumn(XLanguage::Tr(827), QStringLiteral("number"), 0.5),
                                       XTableColumn(XLanguage::Tr(104), QStringLiteral("material"), 2.0),
                                       XTableColumn(XLanguage::Tr({9, 611}), QStringLiteral("material_param"), 4.0),
-                                      XTableColumn(XLanguage::Tr(73), QStringLiteral("amound"), 0.5, QVariant(0.0), QVariant(99999999.0)),
+                                      XTableColumn(XLanguage::Tr(73), QStringLiteral("amound"), 0.5, QVariant(0.0),
+                                                   QVariant(qav::core::XFormatTool::LINE_AMOUNT_TOP)),
                                       XTableColumn(XLanguage::Tr(378), QStringLiteral("unit_id")),
-                                      XTableColumn(XLanguage::Tr(867), QStringLiteral("money_int64"), 0.5, QVariant(0.0), QVariant()),
-                                      XTableColumn(XLanguage::Tr(632), QStringLiteral("subtotal"), 0.5, QVariant(0.0), QVariant()),
+                                      MoneyColumn(XLanguage::Tr(867), QStringLiteral("money_int64")),
+                                      MoneyColumn(XLanguage::Tr(632), QStringLiteral("subtotal")),
                                       XTableColumn(XLanguage::Tr(1149), QStringLiteral("is_petty_cash"), 0.5),
                                       XTableColumn(XLanguage::Tr(46), QStringLiteral("remark"), 2, 0, 200),
                                       XTableColumn(XLanguage::Tr({655, 1148}), 1.0, true),
@@ -142,8 +164,8 @@ void XApplyCostItemView::Paging()
             row->AppendUnit(new XTableUnit(line->GetUnitId(), units, true, false));
         else
             row->AppendUnit(new XTableUnit(material ? material->GetUnitName(type, line->GetUnitId()) : QString(), false));
-        row->AppendUnit(new XTableUnit(MoneyShown(line->GetMoneyInt64()), editable));
-        row->AppendUnit(new XTableUnit(MoneyShown(line->GetMoneyInt64()) * line->GetAmound(), editable));
+        row->AppendUnit(new XTableUnit(MoneyText(line->GetMoneyInt64()), editable));
+        row->AppendUnit(new XTableUnit(MoneyText(line->GetLineMoneyInt64()), editable));
         if (editable)
             row->AppendUnit(new XTableUnit());
         else
@@ -199,46 +221,62 @@ void XApplyCostItemView::PropertyChange(const QString& entityId, const QString& 
     XApplyCostItemEntity* line = application->GetItem(entityId);
     if (!line)
         return;
-    QString name = propertyName;
+    const bool subtotal = propertyName == QStringLiteral("subtotal");
+    const bool price = subtotal || propertyName == QStringLiteral("money_int64");
+    const bool amount = propertyName == QStringLiteral("amound");
+    const QString name = subtotal ? QStringLiteral("money_int64") : propertyName;
     QVariant typed = value;
-    if (name == QStringLiteral("subtotal")) {
-        name = QStringLiteral("money_int64");
+    if (price) {
         // A subtotal over no amount has no unit price: refused, the price stays as it was.
-        if (line->GetAmound() == 0) {
+        if (subtotal && line->GetAmound() == 0) {
             XInfo refused(QStringLiteral("数量为0，不能按小计计算单价"));
             ShowInfo(refused, true);
-            table->SetUnitValue(entityId, QStringLiteral("subtotal"), MoneyShown(line->GetMoneyInt64()) * line->GetAmound());
+            table->SetUnitValue(entityId, propertyName, MoneyText(line->GetLineMoneyInt64()));
             return;
         }
-        typed = value.toDouble() / line->GetAmound();
+        qint64 hundredths = 0;
+        if (!TypedMoney(value, hundredths)) {
+            XInfo refused(10093);
+            refused.SetError();
+            ShowInfo(refused);
+            return;
+        }
+        if (subtotal && hundredths > qav::core::XFormatTool::LINE_MONEY_TOP_HUNDREDTHS) {
+            RefuseMoneyOutOfRange(table, entityId, propertyName, MoneyText(line->GetLineMoneyInt64()),
+                                  MoneyRangeRefusal(XLanguage::Tr(632)));
+            return;
+        }
+        typed = QVariant(subtotal ? PriceOfSubtotal(hundredths, line->GetAmound()) : hundredths);
     }
-    if (name == QStringLiteral("money_int64"))
-        typed = MoneyTyped(typed);
-    // A keystroke that takes the line's money or the application's sum out of 64 bits is refused.
-    if (name == QStringLiteral("amound") || name == QStringLiteral("money_int64")) {
-        const bool amount = name == QStringLiteral("amound");
-        if (!application->AcceptsLineMoney(line, amount ? typed.toInt() : line->GetAmound(),
-                                           amount ? line->GetMoneyInt64() : typed.toLongLong())) {
-            QVariant kept(line->GetAmound());
-            if (propertyName == QStringLiteral("money_int64"))
-                kept = MoneyShown(line->GetMoneyInt64());
-            else if (propertyName == QStringLiteral("subtotal"))
-                kept = MoneyShown(line->GetMoneyInt64()) * line->GetAmound();
-            RefuseMoneyOutOfRange(table, entityId, propertyName, kept);
+    // A keystroke that takes the line's money or the application's total beyond the money range is
+    // refused, named by the figure it would take there.
+    if (amount || price) {
+        const int newAmount = amount ? typed.toInt() : line->GetAmound();
+        const qint64 newPrice = price ? typed.toLongLong() : line->GetMoneyInt64();
+        QString refusal;
+        if (!XApplyCostItemEntity::AcceptsMoney(newAmount, newPrice))
+            refusal = MoneyRangeRefusal(XLanguage::Tr(632));
+        else if (!application->AcceptsLineMoney(line, newAmount, newPrice))
+            refusal = MoneyRangeRefusal(XLanguage::Tr({1066, 1256}));
+        if (!refusal.isEmpty()) {
+            const QVariant kept = amount ? QVariant(line->GetAmound())
+                : subtotal               ? QVariant(MoneyText(line->GetLineMoneyInt64()))
+                                         : QVariant(MoneyText(line->GetMoneyInt64()));
+            RefuseMoneyOutOfRange(table, entityId, propertyName, kept, refusal);
             return;
         }
     }
     XInfo info;
     if (line->SetPropertyVal(name, typed, info)) {
         Changed();
-        if (propertyName != QStringLiteral("subtotal"))
-            table->SetUnitValue(entityId, QStringLiteral("subtotal"), MoneyShown(line->GetMoneyInt64()) * line->GetAmound());
+        if (!subtotal)
+            table->SetUnitValue(entityId, QStringLiteral("subtotal"), MoneyText(line->GetLineMoneyInt64()));
         else
-            table->SetUnitValue(entityId, QStringLiteral("money_int64"), MoneyShown(line->GetMoneyInt64()));
+            table->SetUnitValue(entityId, QStringLiteral("money_int64"), MoneyText(line->GetMoneyInt64()));
     } else {
         ShowInfo(info);
     }
-    if (name == QStringLiteral("money_int64") || name == QStringLiteral("amound"))
+    if (price || amount)
         ShowTotal();
 }
 

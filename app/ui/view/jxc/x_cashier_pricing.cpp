@@ -77,8 +77,14 @@ bool XCashierPricing::UnitMoneyFromSubtotal(qint64 subtotal, double quantity, qi
         unitMoney = 0;
         return true;
     }
-    // The quotient taken as an amount of single hundredths: the checked product then truncates it
-    // toward zero exactly as a plain conversion would, and refuses what leaves 64 bits.
+    // A whole quantity divides exactly in 64 bits, cut toward zero: the same quotient as a double's
+    // below 2^53 hundredths, to the cent beyond, where a line's money may still lie.
+    if (std::trunc(quantity) == quantity && std::fabs(quantity) < 9223372036854775808.0) {
+        unitMoney = subtotal / qint64(quantity);
+        return true;
+    }
+    // Otherwise the quotient taken as an amount of single hundredths: the checked product then
+    // truncates it toward zero exactly as a plain conversion would, and refuses what leaves 64 bits.
     return qav::core::XFormatTool::MultiplyMoney(double(subtotal) / quantity, 1, unitMoney);
 }
 

@@ -398,7 +398,7 @@ XMaterialEntity* XCashierView::Material(const QString& id) const
 
 XMaterialTypeEntity* XCashierView::MaterialType(const QString& id) const
 {
-    return Enterprise() ? FindById(Enterprise()->GetMaterialTypeList(), id) : nullptr;
+    return Enterprise() ? Enterprise()->GetMaterialTypeById(id) : nullptr;
 }
 
 XCustomerEntity* XCashierView::Customer(const QString& id) const
@@ -556,8 +556,12 @@ void XCashierView::RefreshMaterialList()
     // after Esc, and the sale could never be settled.
     if (items.size() == 1 && last && !text.isEmpty())
         pending_ = NewLine(last);
-    if (!pending_ && IsIdText(text))
-        FindScannedLine(text);
+    if (!pending_ && IsIdText(text) && !FindScannedLine(text)) {
+        // The declined code is gone from the filter: the goods list shows what the empty filter
+        // matches, every goods, as after Delete in the filter.
+        RefreshMaterialList();
+        return;
+    }
     if (!pending_ && !order_ && IsIdText(text)) {
         // A temporary order only carries labelled goods: its id (on labels printed before they named
         // their line) never makes it the sale, whose settling would sell those goods once more.
@@ -576,32 +580,33 @@ void XCashierView::RefreshMaterialList()
 // A label names its stored line; one printed before labels named their line names its temporary
 // order, whose one line it labels. The line comes back as a new sale line while its order is new;
 // a line already sold (its remark names the sale) is sold again only when the cashier says so.
-void XCashierView::FindScannedLine(const QString& text)
+bool XCashierView::FindScannedLine(const QString& text)
 {
     auto& lines = qav::service::jxc::XJxcOrderItemService::GetService();
     XJxcOrderItemEntity* found = lines.Get(text);
     if (!found)
         found = lines.Get(QStringLiteral("jxc_order_id"), text);
     if (!found)
-        return;
+        return true;
     soldLabels_.append(found);
     lines.QueryParam({found}, qav::core::XBeanTool::InitLoadMap({QStringLiteral("jo")}));
     XJxcOrderEntity* order = found->GetJxcOrderEntity();
     if (!order || order->GetProcessStatus() != 0)
-        return;
+        return true;
     if (found->GetId() != text && order->GetName() != TemporaryOrderName())
-        return; // the id of another order: that order is looked up as such
+        return true; // the id of another order: that order is looked up as such
     const QString soldIn = SoldInOrderId(found);
     if (!soldIn.isEmpty() && !ConfirmSoldAgain(found, soldIn)) {
         // Not asked again at the next refresh: the scanned code is gone from the filter.
         filterEdit_->GetLineEdit()->clear();
-        return;
+        return false;
     }
     pending_ = found->Clone();
     pending_->UpdateNewEntity();
     if (!soldIn.isEmpty())
         pending_->SetRemark(QString()); // the new line is not sold yet
     found->setObjectName(pending_->GetId());
+    return true;
 }
 
 QString XCashierView::SoldInOrderId(const XJxcOrderItemEntity* label)

@@ -161,7 +161,9 @@ private:
     void ReleaseOrder();
     void TakeListedOrder(qav::entity::jxc::XJxcOrderEntity* order);
     bool IsStoredOrder() const;
-    void FindScannedLine(const QString& text);
+    // False when the cashier declined to sell a sold label again: its code is then gone from the
+    // filter, and the goods list is still the one of the code.
+    bool FindScannedLine(const QString& text);
     // The id of the order a labelled line was sold in, from its remark; empty when it was not sold.
     static QString SoldInOrderId(const qav::entity::jxc::XJxcOrderItemEntity* label);
     // Asks whether the labelled line sold in `orderId` (named by its number) is sold once more.
@@ -178,14 +180,16 @@ private:
     bool TypePhone(int key, const QString& text);
     bool TypeTendered(int key, const QString& text);
     bool TypeEditor(int key, const QString& text);
-    bool TypeNumber(qav::ui::custom::XStringEditWidget* edit, int key, const QString& text);
+    // The text a number field holds after a digit, point, Delete or Backspace key: the first digit
+    // or point after the first-key flag replaces `before` and resets the flag. False for other keys.
+    bool NumberKey(const QString& before, int key, const QString& text, QString& after);
     bool MoveUnit(int key);
-    // The typed field's value into the pending line; false, the line untouched, when it is no
-    // amount or LineMoneyFits refuses it.
-    bool ApplyTypedQuantity();
-    bool ApplyTypedPrice();
-    bool ApplyTypedSubtotal();
-    bool LineMoneyFits(double quantity, qint64& unitMoney, qint64 subtotal) const;
+    // A field's typed text into the pending line; the refusal to say, the line untouched, when the
+    // text is no amount or LineRefusal refuses it; empty when the line took it.
+    QString ApplyTypedQuantity(const QString& typed);
+    QString ApplyTypedPrice(const QString& typed);
+    QString ApplyTypedSubtotal(const QString& typed);
+    QString LineRefusal(double quantity, qint64& unitMoney, qint64 subtotal) const;
     void MoveCursor(int delta, bool byRow);
 
     // ---- sale workflow

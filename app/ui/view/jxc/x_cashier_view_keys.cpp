@@ -14,6 +14,7 @@
 #include "api_cpp/service/jxc/x_jxc_order_item_service.h"
 #include "api_cpp/service/jxc/x_jxc_order_service.h"
 #include "api_cpp/tool/x_format_tool.h"
+#include "api_cpp/ui/table/x_table_widget.h"
 #include "api_cpp/ui/widget/x_combo_box.h"
 #include "api_cpp/ui/widget/x_combo_box_widget.h"
 #include "api_cpp/ui/widget/x_image_list_view.h"
@@ -21,6 +22,7 @@
 #include "api_cpp/ui/widget/x_modal_hook.h"
 #include "api_cpp/ui/widget/x_string_edit_widget.h"
 #include "ui/view/jxc/x_cashier_view.h"
+#include "ui/view/jxc/x_jxc_document_view.h"
 #include "x_application.h"
 #include <QDateTime>
 #include <QLabel>
@@ -35,6 +37,7 @@ using qav::entity::jxc::XJxcOrderEntity;
 using qav::entity::jxc::XJxcOrderItemEntity;
 using qav::entity::material::XMaterialEntity;
 using qav::ui::custom::XStringEditWidget;
+using qav::ui::custom::XTableWidget;
 
 using qav::core::XLanguage;
 
@@ -56,6 +59,32 @@ QString Text(const XStringEditWidget* edit)
 void SetText(XStringEditWidget* edit, const QString& text)
 {
     edit->GetLineEdit()->setText(text);
+}
+// A field's refusal in the words of the document tables: "数量：超出范围->0~99999999".
+QString AmountOutOfRange()
+{
+    return XTableWidget::RefusalText(XLanguage::Tr(73), XTableWidget::OutOfRangeReason(
+                                                            QStringLiteral("0"),
+                                                            XFormatTool::FormatDouble(XFormatTool::LINE_AMOUNT_TOP, 2)));
+}
+QString MoneyOutOfRange(const QString& field) { return XJxcDocumentView::MoneyRangeRefusal(field); }
+QString MoneyOutOfRange(int field) { return MoneyOutOfRange(XLanguage::Tr(field)); }
+// A field's text that is no number (a second point).
+QString NoNumber(int field) { return XTableWidget::RefusalText(XLanguage::Tr(field), XLanguage::Tr(10154)); }
+// A field's text longer than the field holds.
+QString TooLong(const XStringEditWidget* edit)
+{
+    return XTableWidget::RefusalText(edit->GetTitleLabel()->text(), XLanguage::Tr(10279) + QStringLiteral("->0~")
+                                                                        + QString::number(edit->GetLineEdit()->maxLength()));
+}
+// A money field's text in hundredths: empty, or a point alone on the way to ".5", is 0.
+bool FieldMoney(const QString& typed, qint64& hundredths)
+{
+    if (typed.isEmpty() || typed == QLatin1String(".")) {
+        hundredths = 0;
+        return true;
+    }
+    return XCashierPricing::TypedMoney(typed, hundredths);
 }
 } // namespace
 
@@ -234,33 +263,31 @@ bool XCashierView::TypeTendered(int key, const QString& text)
         SetInputMarker(filterMarker_);
         return OnKeyPress(key, text);
     }
-    const QString before = Text(tenderedEdit_);
-    if (!TypeNumber(tenderedEdit_, key, text))
+    QString typed;
+    if (!NumberKey(Text(tenderedEdit_), key, text, typed))
         return false;
     // A character that makes the text no amount (a second point, beyond 64 bits) is refused, so
     // the field always holds an amount or nothing.
-    const QString typed = Text(tenderedEdit_);
     qint64 money = 0;
-    if (!typed.isEmpty() && !XCashierPricing::TypedMoney(typed, money))
-        SetText(tenderedEdit_, before);
+    if (typed.isEmpty() || XCashierPricing::TypedMoney(typed, money))
+        SetText(tenderedEdit_, typed);
     return true;
 }
 
-bool XCashierView::TypeNumber(XStringEditWidget* edit, int key, const QString& text)
+bool XCashierView::NumberKey(const QString& before, int key, const QString& text, QString& after)
 {
-    QString value = Text(edit);
+    after = before;
     if (IsDigit(key) || text == QLatin1String(".")) {
         if (firstKey_) {
-            value.clear();
+            after.clear();
             firstKey_ = false;
         }
-        value += text;
+        after += text;
     } else if (key == Qt::Key_Delete || key == Qt::Key_Backspace) {
-        value.chop(key == Qt::Key_Delete ? value.size() : 1);
+        after.chop(key == Qt::Key_Delete ? after.size() : 1);
     } else {
         return false;
     }
-    SetText(edit, value);
     return true;
 }
 
@@ -315,84 +342,111 @@ bool XCashierView::TypeEditor(int key, const QString& text)
                                                           : nullptr;
     if (!edit)
         return false;
-    // A key that makes the field no amount, or the line's money or the sale's sum leave 64 bits, is
-    // refused: the field, the first-key flag and the line stay as they were.
-    const QString before = Text(edit);
+    // A key that makes the field no amount, longer than the field holds, or a figure of the line or
+    // the sale's sum leave its range is refused and said: the field, the first-key flag and the
+    // line stay as they were.
     const bool first = firstKey_;
-    if (!TypeNumber(edit, key, text))
+    QString typed;
+    if (!NumberKey(Text(edit), key, text, typed))
         return false;
-    const bool applied = edit == quantityEdit_ ? ApplyTypedQuantity()
-        : edit == priceEdit_                   ? ApplyTypedPrice()
-                                               : ApplyTypedSubtotal();
-    if (!applied) {
-        SetText(edit, before);
+    const QString refusal = typed.size() > edit->GetLineEdit()->maxLength() ? TooLong(edit)
+        : edit == quantityEdit_                                             ? ApplyTypedQuantity(typed)
+        : edit == priceEdit_                                                ? ApplyTypedPrice(typed)
+                                                                            : ApplyTypedSubtotal(typed);
+    if (!refusal.isEmpty()) {
         firstKey_ = first;
+        Warn(refusal);
+        return true;
     }
+    SetText(edit, typed);
     return true;
 }
 
-bool XCashierView::ApplyTypedQuantity()
+// An emptied field, or a point alone, is 0.
+QString XCashierView::ApplyTypedQuantity(const QString& typed)
 {
-    const double quantity = Text(quantityEdit_).toDouble();
+    bool number = true;
+    const double quantity = typed.isEmpty() || typed == QLatin1String(".") ? 0.0 : typed.toDouble(&number);
+    if (!number)
+        return NoNumber(73);
     qint64 unitMoney = pending_->GetMoneyInt64();
-    if (!LineMoneyFits(quantity, unitMoney, pending_->GetSubtotalMoneyInt64()))
-        return false;
+    const QString refusal = LineRefusal(quantity, unitMoney, pending_->GetSubtotalMoneyInt64());
+    if (!refusal.isEmpty())
+        return refusal;
     pending_->SetAmound(quantity);
     UpdateItemMoney();
-    return true;
+    return QString();
 }
 
-// An emptied field is 0, as the quantity's is.
-bool XCashierView::ApplyTypedPrice()
+QString XCashierView::ApplyTypedPrice(const QString& typed)
 {
     qint64 money = 0;
-    const QString typed = Text(priceEdit_);
-    if ((!typed.isEmpty() && !XCashierPricing::TypedMoney(typed, money))
-        || !LineMoneyFits(pending_->GetAmound(), money, -1))
-        return false;
+    if (!FieldMoney(typed, money))
+        return NoNumber(867);
+    const QString refusal = LineRefusal(pending_->GetAmound(), money, -1);
+    if (!refusal.isEmpty())
+        return refusal;
     pending_->SetMoneyInt64(money);
     pending_->SetSubtotalMoneyInt64(-1);
     UpdateItemMoney();
-    return true;
+    return QString();
 }
 
-bool XCashierView::ApplyTypedSubtotal()
+QString XCashierView::ApplyTypedSubtotal(const QString& typed)
 {
     qint64 subtotal = 0;
+    if (!FieldMoney(typed, subtotal))
+        return NoNumber(632);
     qint64 unitMoney = pending_->GetMoneyInt64();
-    const QString typed = Text(subtotalEdit_);
-    if ((!typed.isEmpty() && !XCashierPricing::TypedMoney(typed, subtotal))
-        || !LineMoneyFits(pending_->GetAmound(), unitMoney, subtotal))
-        return false;
+    const QString refusal = LineRefusal(pending_->GetAmound(), unitMoney, subtotal);
+    if (!refusal.isEmpty())
+        return refusal;
     pending_->SetSubtotalMoneyInt64(subtotal);
     UpdateItemMoney();
-    return true;
+    return QString();
 }
 
 // The pending line at `quantity` and `unitMoney`, or at the unit money a fixed `subtotal` (not -1)
-// gives, which comes back in `unitMoney`: whether its money and the open sale's sum with it stay
-// within 64 bits. The sale's other lines are counted whole; a line that merges into one of them
-// adds its money to that line's.
-bool XCashierView::LineMoneyFits(double quantity, qint64& unitMoney, qint64 subtotal) const
+// gives, which comes back in `unitMoney`, against the ranges of a document line: its quantity, unit
+// price and money, and the open sale's settlement with it. The refusal names the first figure that
+// leaves its range; empty when the line fits. A line that will join the sale's line of the same
+// goods, unit, price and batch counts as that line with both quantities, and the settlement is
+// summed line by line as the order sums it. A unit price of -1 (none configured) is refused when
+// the line is added, not here.
+QString XCashierView::LineRefusal(double quantity, qint64& unitMoney, qint64 subtotal) const
 {
+    const qint64 top = XFormatTool::LINE_MONEY_TOP_HUNDREDTHS;
+    if (!(quantity >= 0.0 && quantity <= XFormatTool::LINE_AMOUNT_TOP))
+        return AmountOutOfRange();
+    if (subtotal > top)
+        return MoneyOutOfRange(632);
     qint64 unit = unitMoney;
-    if (subtotal != -1 && !XCashierPricing::UnitMoneyFromSubtotal(subtotal, quantity, unit))
-        return false;
-    qint64 settlement = 0;
-    if (!XCashierPricing::LineMoney(quantity, unit, settlement))
-        return false;
-    if (order_ && !IsStoredOrder()) {
-        for (const XJxcOrderItemEntity* line : order_->GetItemList()) {
-            qint64 money = 0;
-            if (line == pending_)
-                continue;
-            if (!XCashierPricing::LineMoney(line->GetAmound(), line->GetMoneyInt64(), money)
-                || !XFormatTool::AddMoney(settlement, money, settlement))
-                return false;
-        }
+    if ((subtotal != -1 && !XCashierPricing::UnitMoneyFromSubtotal(subtotal, quantity, unit)) || unit > top)
+        return MoneyOutOfRange(867);
+    const bool sale = order_ && !IsStoredOrder();
+    const XJxcOrderItemEntity* joined = sale ? order_->GetMergeItem(pending_, unit) : nullptr;
+    const double amount = joined ? joined->GetAmound() + quantity : quantity;
+    if (amount > XFormatTool::LINE_AMOUNT_TOP)
+        return AmountOutOfRange();
+    qint64 money = 0;
+    if (!XCashierPricing::LineMoney(amount, unit, money) || money > top)
+        return MoneyOutOfRange(632);
+    if (sale) {
+        // The sale's settlement as the order sums it (returns left out), the edited line at its new
+        // figures: the sale's line the pending one joins, or the pending line itself; a pending line
+        // not yet counted there adds its own money.
+        const XJxcOrderItemEntity* edited = joined ? joined : pending_;
+        qint64 settlement = 0;
+        bool fits = order_->SumMoney(false, edited, amount, unit, settlement);
+        const bool counted = edited->GetReturnsExchanges() != XJxcOrderItemEntity::XJOIE_Return
+            && order_->GetItemList().contains(const_cast<XJxcOrderItemEntity*>(edited));
+        if (!counted)
+            fits = fits && XFormatTool::AddMoneyProduct(settlement, amount, unit, settlement);
+        if (!fits || settlement > top)
+            return MoneyOutOfRange(QStringLiteral("结算金额"));
     }
     unitMoney = unit;
-    return true;
+    return QString();
 }
 
 bool XCashierView::MoveUnit(int key)
@@ -409,14 +463,19 @@ bool XCashierView::MoveUnit(int key)
     const qav::entity::material::XMaterialExtendUnitEntity* unit =
         material ? material->GetMaterialExtendUnit(unitId) : nullptr;
     const qint64 price = unit ? unit->m_lastPriceInt64 : material ? material->m_lastPriceInt64 : -1;
-    // A unit whose price would take the line's money or the sale's sum beyond 64 bits is refused,
-    // as a typed price is: the box stays on the unit it was.
+    // A unit whose price takes a figure of the line or the sale's sum beyond its range is refused
+    // and said, as a typed price is: the box and the line stay on the unit they were. The line
+    // takes the unit first, for the sale's line it would join.
+    const QString wasUnitId = pending_->GetUnitId();
+    pending_->SetUnitId(unit ? unit->GetId() : qav::core::NULL_STRING);
     qint64 fitted = price;
-    if (!LineMoneyFits(pending_->GetAmound(), fitted, pending_->GetSubtotalMoneyInt64())) {
+    const QString refusal = LineRefusal(pending_->GetAmound(), fitted, pending_->GetSubtotalMoneyInt64());
+    if (!refusal.isEmpty()) {
+        pending_->SetUnitId(wasUnitId);
         box->setCurrentIndex(was);
+        Warn(refusal);
         return true;
     }
-    pending_->SetUnitId(unit ? unit->GetId() : qav::core::NULL_STRING);
     SetText(priceEdit_, XFormatTool::FormatMoneyInt64(price));
     pending_->SetMoneyInt64(price);
     UpdateItemMoney();
@@ -498,10 +557,12 @@ bool XCashierView::CheckPendingLine()
         Warn(QStringLiteral("数量为0，不能添加"));
         return false;
     }
-    // A scanned label's line, or one whose unit changed, joins the sale only while the sum fits.
+    // A scanned label's line, a goods' stored price or a line joining one of the sale's lines is
+    // refused here when a figure leaves its range, before any question of stock.
     qint64 unitMoney = pending_->GetMoneyInt64();
-    if (!LineMoneyFits(pending_->GetAmound(), unitMoney, -1)) {
-        Warn(QStringLiteral("金额超出范围，不能添加"));
+    const QString refusal = LineRefusal(pending_->GetAmound(), unitMoney, -1);
+    if (!refusal.isEmpty()) {
+        Warn(refusal + QStringLiteral("，不能添加"));
         return false;
     }
     return ConfirmBeyondStock();

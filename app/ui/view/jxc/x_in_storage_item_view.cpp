@@ -189,7 +189,7 @@ QList<XTableColumn> XInStorageItemView::Columns() const
             XTableColumn(XLanguage::Tr(3), QStringLiteral("resource_id"), 3.0),
             XTableColumn(XLanguage::Tr(9), QStringLiteral("material_param"), 3.0),
             XTableColumn(XLanguage::Tr(1174) + QStringLiteral("/") + XLanguage::Tr({1462, 73}), 1.0),
-            XTableColumn(XLanguage::Tr(1148), QStringLiteral("amound"), 1, 1, 99999999),
+            XTableColumn(XLanguage::Tr(1148), QStringLiteral("amound"), 1, 1, qav::core::XFormatTool::LINE_AMOUNT_TOP),
             XTableColumn(XLanguage::Tr(378), QStringLiteral("unit_id")),
             XTableColumn(XLanguage::Tr(46), QStringLiteral("remark"), 2, 0, 200),
             XTableColumn(XLanguage::Tr(1469), QStringLiteral("production_date")),

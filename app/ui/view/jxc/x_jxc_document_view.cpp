@@ -7,6 +7,7 @@
 #include "api_cpp/other/x_language.h"
 #include "api_cpp/other/x_query_param.h"
 #include "api_cpp/service/ui/x_ui_config_service.h"
+#include "api_cpp/tool/x_format_tool.h"
 #include "api_cpp/tool/x_json_tool.h"
 #include "api_cpp/ui/dialog/x_select_material_param_dialog.h"
 #include "api_cpp/ui/table/x_table_widget.h"
@@ -74,10 +75,7 @@ qav::entity::material::XMaterialTypeEntity* XJxcDocumentView::FindMaterialType(
 {
     if (!material || !qav::X_APPLICATION.enterprise)
         return nullptr;
-    for (qav::entity::material::XMaterialTypeEntity* type : qav::X_APPLICATION.enterprise->GetMaterialTypeList())
-        if (type && type->GetId() == material->GetTypeId())
-            return type;
-    return nullptr;
+    return qav::X_APPLICATION.enterprise->GetMaterialTypeById(material->GetTypeId());
 }
 
 QString XJxcDocumentView::MaterialTitle(qav::entity::material::XMaterialEntity* material)
@@ -172,18 +170,35 @@ void XJxcDocumentView::ShowInfo(XInfo& info, bool warning)
 }
 
 void XJxcDocumentView::RefuseMoneyOutOfRange(XEnhanceTableWidget* table, const QString& entityId,
-                                             const QString& propertyName, const QVariant& kept)
+                                             const QString& propertyName, const QVariant& kept, const QString& reason)
 {
-    RefuseMoneyOutOfRange(this, table, entityId, propertyName, kept);
+    RefuseMoneyOutOfRange(this, table, entityId, propertyName, kept, reason);
 }
 
 void XJxcDocumentView::RefuseMoneyOutOfRange(XBaseView* view, XEnhanceTableWidget* table, const QString& entityId,
-                                             const QString& propertyName, const QVariant& kept)
+                                             const QString& propertyName, const QVariant& kept, const QString& reason)
 {
-    XInfo info(XLanguage::Tr({924, 785}));
+    XInfo info(reason.isEmpty() ? XLanguage::Tr({924, 785}) : reason);
     info.SetError();
     emit view->SendCommandMsg(info);
     table->SetUnitValue(entityId, propertyName, kept);
+}
+
+QString XJxcDocumentView::MoneyRangeRefusal(const QString& title)
+{
+    using qav::ui::custom::XTableWidget;
+    return XTableWidget::RefusalText(
+        title, XTableWidget::OutOfRangeReason(QStringLiteral("0"), qav::core::XFormatTool::FormatMoneyInt64(
+                                                                       qav::core::XFormatTool::LINE_MONEY_TOP_HUNDREDTHS)));
+}
+
+bool XJxcDocumentView::TypedMoney(const QVariant& value, qint64& hundredths)
+{
+    if (value.type() == QVariant::String)
+        return qav::core::XFormatTool::ParseMoneyInt64(value.toString(), hundredths);
+    bool number = false;
+    const double typed = value.toDouble(&number);
+    return number && qav::core::XFormatTool::MoneyInt64FromDouble(typed, hundredths);
 }
 
 void XJxcDocumentView::PlusOneAtButton(XEnhanceTableWidget* table, const QString& entityId, const QString& caption)

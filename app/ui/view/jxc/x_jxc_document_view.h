@@ -48,7 +48,15 @@ public:
     static QString DroppedMaterialId(const QDropEvent* event);
     // RefuseMoneyOutOfRange below for the editors of other views, `view` showing the error.
     static void RefuseMoneyOutOfRange(XBaseView* view, qav::ui::custom::XEnhanceTableWidget* table,
-                                      const QString& entityId, const QString& propertyName, const QVariant& kept);
+                                      const QString& entityId, const QString& propertyName, const QVariant& kept,
+                                      const QString& reason = QString());
+    // The refusal of a figure `title` names (a line's subtotal, a document's total) beyond the money
+    // range of a document line, in the words the table gives a cell's range:
+    // "<title>：超出范围->0~999999999999999".
+    static QString MoneyRangeRefusal(const QString& title);
+    // A unit price typed into a money cell, in hundredths: a text exactly as typed money is read
+    // (digits past the hundredth cut), a number through its decimal text. False for neither.
+    static bool TypedMoney(const QVariant& value, qint64& hundredths);
 
     // The current enterprise's material of `id`, and a material's type, from the enterprise's
     // in-memory lists; null when not found.
@@ -157,10 +165,11 @@ protected:
     // Shows `info` as it is; `warning` makes it a warning first.
     void ShowInfo(qav::core::XInfo& info, bool warning = false);
     // Refuses a typed amount, price or subtotal that would take a line's money or its document's
-    // sum out of 64 bits, as a refused cell value: the error "金额超出范围" in the dock, the record
-    // untouched and the cell showing `kept`, the record's value, again.
+    // sum out of 64 bits, as a refused cell value: the error "金额超出范围" (or `reason`, where the
+    // view names the range left) in the dock, the record untouched and the cell showing `kept`,
+    // the record's value, again.
     void RefuseMoneyOutOfRange(qav::ui::custom::XEnhanceTableWidget* table, const QString& entityId,
-                               const QString& propertyName, const QVariant& kept);
+                               const QString& propertyName, const QVariant& kept, const QString& reason = QString());
     // Plays the main window's "+1" at the button `caption` of the row of `entityId` in `table`, where
     // the user just handed something over; nothing when the button is not shown or the view is not
     // in the main window.

@@ -104,7 +104,7 @@ bool XJxcOrderItemView::InitUiAndData(XInfo& info)
         XTableColumn(XLanguage::Tr(827), QStringLiteral("number"), 1.0),
         XTableColumn(XLanguage::Tr(104), QStringLiteral("material"), 2.0),
         XTableColumn(XLanguage::Tr(QList<qav::core::XLanguageContentType>{9, 611}), QStringLiteral("material_param"), 5.0),
-        XTableColumn(XLanguage::Tr(73), QStringLiteral("amound"), 0.5, QVariant(0.0), QVariant(99999999.0)),
+        XTableColumn(XLanguage::Tr(73), QStringLiteral("amound"), 0.5, QVariant(0.0), QVariant(XFormatTool::LINE_AMOUNT_TOP)),
         XTableColumn(XLanguage::Tr(378), QStringLiteral("unit_id"), 0.5, QVariant(double(-FLT_MAX)), QVariant(double(FLT_MAX))),
         XTableColumn(XLanguage::Tr(867), QStringLiteral("money_int64"), 0.5, QVariant(0.0), QVariant()).SetIsMoney(true),
         XTableColumn(XLanguage::Tr(632), QStringLiteral("subtotal"), 0.5),
@@ -285,10 +285,7 @@ void XJxcOrderItemView::PropertyChange(const QString& id, const QString& propert
     bool valid = true;
     if (property == QLatin1String("money_int64")) {
         qint64 hundredths = 0;
-        bool number = true;
-        const double typed = value.type() == QVariant::String ? 0.0 : value.toDouble(&number);
-        valid = value.type() == QVariant::String ? XFormatTool::ParseMoneyInt64(value.toString(), hundredths)
-                                                 : number && XFormatTool::MoneyInt64FromDouble(typed, hundredths);
+        valid = TypedMoney(value, hundredths);
         stored = QVariant(hundredths);
     }
     // A line still at the stock price of its unit follows the stock price into the new unit.

@@ -92,11 +92,8 @@ void XMaterialPriceBookView::Paging()
         if (k < 0)
             continue;
         const XMaterialEntity* material = materials_.at(k);
-        const qav::entity::material::XMaterialTypeEntity* type = nullptr;
-        if (enterprise)
-            for (auto* candidate : enterprise->GetMaterialTypeList())
-                if (candidate->GetId() == material->GetTypeId())
-                    type = candidate;
+        const qav::entity::material::XMaterialTypeEntity* type =
+            enterprise ? enterprise->GetMaterialTypeById(material->GetTypeId()) : nullptr;
         auto* row = new XTableRow(RowKey(material), k + 1);
         row->AppendUnit(new XTableUnit(material->GetName(), false));
         // Without its type the parameter group is shown as stored.

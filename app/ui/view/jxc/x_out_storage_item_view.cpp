@@ -174,7 +174,8 @@ QList<XTableColumn> XOutStorageItemView::Columns() const
             XTableColumn(XLanguage::Tr(1070) + QStringLiteral("/") + XLanguage::Tr(1178) + QStringLiteral("/")
                              + XLanguage::Tr({1377, 73}),
                          2.0),
-            XTableColumn(XLanguage::Tr({1072, 73}), QStringLiteral("amound"), 1.0, 1, 99999999),
+            XTableColumn(XLanguage::Tr({1072, 73}), QStringLiteral("amound"), 1.0, 1,
+                         qav::core::XFormatTool::LINE_AMOUNT_TOP),
             XTableColumn(XLanguage::Tr({1072, 378}), QStringLiteral("unit_id"), 1.0),
             XTableColumn(XLanguage::Tr(46), QStringLiteral("remark"), 1.0, 0, 200),
             XTableColumn(XLanguage::Tr(1452), QStringLiteral("jxc_order_item_id"), 1.0)};

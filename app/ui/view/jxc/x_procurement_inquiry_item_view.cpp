@@ -108,7 +108,7 @@ bool XProcurementInquiryItemView::InitUiAndData(XInfo& info)
     const QList<XTableColumn> lineColumns{
         XTableColumn(XLanguage::Tr(381), 2.0),
         XTableColumn(XLanguage::Tr(9), QStringLiteral("material_param"), 5.0),
-        XTableColumn(XLanguage::Tr(73), QStringLiteral("amound"), 0.5, 1, 99999999),
+        XTableColumn(XLanguage::Tr(73), QStringLiteral("amound"), 0.5, 1, XFormatTool::LINE_AMOUNT_TOP),
         XTableColumn(XLanguage::Tr(378), QStringLiteral("unit_id")),
         XTableColumn(QStringLiteral("报价数量"), 0.6),
         XTableColumn(QStringLiteral("确认价"), 0.5),

@@ -57,12 +57,7 @@ XMaterialEntity* MaterialById(const QString& id)
 
 XMaterialTypeEntity* TypeById(const QString& id)
 {
-    if (!qav::X_APPLICATION.enterprise)
-        return nullptr;
-    for (XMaterialTypeEntity* type : qav::X_APPLICATION.enterprise->GetMaterialTypeList())
-        if (type->GetId() == id)
-            return type;
-    return nullptr;
+    return qav::X_APPLICATION.enterprise ? qav::X_APPLICATION.enterprise->GetMaterialTypeById(id) : nullptr;
 }
 
 QString MaterialTitle(XMaterialEntity* material)
@@ -70,6 +65,41 @@ QString MaterialTitle(XMaterialEntity* material)
     XInfo info;
     material->ToTitle(info);
     return info.GetInfo();
+}
+
+// The goods of a cost batch (kind 0) or an "other" batch (kind 2); null for the rest.
+XMaterialEntity* BatchMaterial(const XInStorageItemEntity* batch)
+{
+    const int kind = batch ? int(batch->GetTypeToEnum()) : -1;
+    if (kind == 0 && batch->GetApplyCostItemEntity())
+        return MaterialById(batch->GetApplyCostItemEntity()->GetMaterialId());
+    if (kind == 2)
+        return MaterialById(batch->GetMaterialId());
+    return nullptr;
+}
+
+// The unit price of a line's cost batch in hundredths: the cost-application line's money per
+// unit of the batch.
+qint64 CostPrice(const XInStorageItemEntity* batch, const XMaterialEntity* material)
+{
+    return batch->GetApplyCostItemEntity()->GetUnitMoney(material->GetMaterialExtendUnit(batch->GetUnitId()));
+}
+
+// A line's subtotal as money: of a cost batch its amount at the cost price, rounded to the nearest
+// hundredth (0 for a product beyond 64 bits); "0" for an "other" batch; empty for the rest.
+QString SubtotalText(const XReturnsExchangesItemEntity* line)
+{
+    const XInStorageItemEntity* batch = line->GetInStorageItemEntity();
+    XMaterialEntity* material = BatchMaterial(batch);
+    if (!material)
+        return QString();
+    if (batch->GetTypeToEnum() != 0)
+        return QStringLiteral("0");
+    const qint64 money = CostPrice(batch, material);
+    qint64 checked = 0;
+    const double amount = line->GetUnitAmound(material->GetMaterialExtendUnit(batch->GetUnitId()));
+    return qav::core::XFormatTool::FormatMoneyInt64(
+        qav::core::XFormatTool::MultiplyMoney(amount, money, checked) ? qRound64(amount * double(money)) : 0);
 }
 } // namespace
 
@@ -123,10 +153,11 @@ bool XReturnsExchangesItemView::InitUiAndData(XInfo& info)
     auto* layout = new QVBoxLayout(this);
     const QList<XTableColumn> columns{XTableColumn(XLanguage::Tr(47)),
                                       XTableColumn(XLanguage::Tr(104)),
-                                      XTableColumn(XLanguage::Tr(73), QStringLiteral("amound"), 1, 99999999),
+                                      XTableColumn(XLanguage::Tr(73), QStringLiteral("amound"), 1,
+                                                   qav::core::XFormatTool::LINE_AMOUNT_TOP),
                                       XTableColumn(XLanguage::Tr(378), QStringLiteral("unit_id")),
                                       XTableColumn(XLanguage::Tr(867)),
-                                      XTableColumn(XLanguage::Tr(632)),
+                                      XTableColumn(XLanguage::Tr(632), QStringLiteral("subtotal"), false),
                                       XTableColumn(XLanguage::Tr(46), QStringLiteral("remark"), 0, 200),
                                       XTableColumn(XLanguage::Tr({1070, 1091}), 1, true)};
     table_ = new XEnhanceTableWidget(this, GetTitle(), columns, true, isEditable_, isEditable_, QList<QString>(),
@@ -153,34 +184,18 @@ void XReturnsExchangesItemView::Paging()
         if (line->GetIsDelEntityState())
             continue;
         XInStorageItemEntity* batch = line->GetInStorageItemEntity();
-        QString goods, price, subtotal, baseUnit;
+        QString goods, price, baseUnit;
         QMap<QVariant, QString> units;
         const qav::entity::material::XMaterialExtendUnitEntity* unit = nullptr;
-        XMaterialEntity* material = nullptr;
+        XMaterialEntity* material = BatchMaterial(batch);
         const int kind = batch ? int(batch->GetTypeToEnum()) : -1;
-        if (kind == 0 && batch->GetApplyCostItemEntity())
-            material = MaterialById(batch->GetApplyCostItemEntity()->GetMaterialId());
-        else if (kind == 2)
-            material = MaterialById(batch->GetMaterialId());
-        if ((kind == 0 || kind == 2) && material) {
+        if (material) {
             XMaterialTypeEntity* type = TypeById(material->GetTypeId());
             goods = MaterialTitle(material);
             unit = material->GetMaterialExtendUnit(batch->GetUnitId());
             units = material->GetMaterialExtendUnitSelectMap(type);
             baseUnit = type ? type->GetBaseUnit() : QString();
-            if (kind == 0) {
-                // Money of the cost-application line per unit, in hundredths, shown as money.
-                const qint64 money = batch->GetApplyCostItemEntity()->GetUnitMoney(unit);
-                price = qav::core::XFormatTool::FormatMoneyInt64(money);
-                // Rounded to the nearest hundredth; 0 for a product beyond 64 bits.
-                qint64 checked = 0;
-                const double amount = line->GetUnitAmound(unit);
-                subtotal = qav::core::XFormatTool::FormatMoneyInt64(
-                    qav::core::XFormatTool::MultiplyMoney(amount, money, checked) ? qRound64(amount * double(money)) : 0);
-            } else {
-                price = QStringLiteral("0");
-                subtotal = QStringLiteral("0");
-            }
+            price = kind == 0 ? qav::core::XFormatTool::FormatMoneyInt64(CostPrice(batch, material)) : QStringLiteral("0");
         } else if (kind == 1) {
             if (auto* drawing = batch->GetProcessDrawEntity()) {
                 auto* project = drawing->GetProjectEntity();
@@ -209,7 +224,7 @@ void XReturnsExchangesItemView::Paging()
         row->AppendUnit(new XTableUnit(line->GetAmound(), isEditable_));
         row->AppendUnit(new XTableUnit(line->GetUnitId(), units, false, false));
         row->AppendUnit(new XTableUnit(price + QStringLiteral("/") + baseUnit, false));
-        row->AppendUnit(new XTableUnit(subtotal, false));
+        row->AppendUnit(new XTableUnit(SubtotalText(line), false));
         row->AppendUnit(new XTableUnit(line->GetRemark(), isEditable_));
         row->AppendUnit(new XTableUnit(summary, false));
         rows << row;
@@ -252,16 +267,25 @@ void XReturnsExchangesItemView::PropertyChange(const QString& entityId, const QS
     for (XReturnsExchangesItemEntity* line : lines_) {
         if (line->GetId() != entityId)
             continue;
-        // A keystroke or unit that takes a line's money or the record's sum out of 64 bits is
-        // refused: the line keeps its amount and unit.
+        // A keystroke or unit that takes a line's subtotal or the record's total beyond the money
+        // range is refused, named by the figure it would take there: the line keeps its amount and
+        // unit.
         const bool amount = propertyName == QStringLiteral("amound");
-        if ((amount || propertyName == QStringLiteral("unit_id")) && qav::X_APPLICATION.enterprise
-            && !qav::entity::jxc::XReturnsExchangesEntity::AcceptsLineMoney(
-                lines_, line, amount ? value.toDouble() : line->GetAmound(),
-                amount ? line->GetUnitId() : value.toString(), qav::X_APPLICATION.enterprise->GetMaterialList())) {
-            XJxcDocumentView::RefuseMoneyOutOfRange(this, table_, entityId, propertyName,
-                                                    amount ? QVariant(line->GetAmound()) : QVariant(line->GetUnitId()));
-            return;
+        if ((amount || propertyName == QStringLiteral("unit_id")) && qav::X_APPLICATION.enterprise) {
+            const auto accepts = [&](const QList<XReturnsExchangesItemEntity*>& lines) {
+                return qav::entity::jxc::XReturnsExchangesEntity::AcceptsLineMoney(
+                    lines, line, amount ? value.toDouble() : line->GetAmound(),
+                    amount ? line->GetUnitId() : value.toString(), qav::X_APPLICATION.enterprise->GetMaterialList());
+            };
+            const QString refusal = !accepts({line}) ? XJxcDocumentView::MoneyRangeRefusal(XLanguage::Tr(632))
+                : !accepts(lines_) ? XJxcDocumentView::MoneyRangeRefusal(XLanguage::Tr({1382, 1256}))
+                                   : QString();
+            if (!refusal.isEmpty()) {
+                XJxcDocumentView::RefuseMoneyOutOfRange(this, table_, entityId, propertyName,
+                                                        amount ? QVariant(line->GetAmound()) : QVariant(line->GetUnitId()),
+                                                        refusal);
+                return;
+            }
         }
         XInfo info;
         if (!line->SetPropertyVal(propertyName, value, info)) {
@@ -269,7 +293,12 @@ void XReturnsExchangesItemView::PropertyChange(const QString& entityId, const QS
             return;
         }
         Changed();
-        Paging();
+        // The row is not rebuilt while its editor is in use (a rebuilt row would drop the keys
+        // still to come): the amount's subtotal follows it in place; another unit redraws the row.
+        if (amount)
+            table_->SetUnitValue(entityId, QStringLiteral("subtotal"), SubtotalText(line));
+        else if (propertyName == QStringLiteral("unit_id"))
+            Paging();
         return;
     }
 }

@@ -135,14 +135,10 @@ QWidget* XStorageAnalysisView::BuildTurnoverTab()
     materialBox_->setMinimumContentsLength(12);
     materialBox_->AppendItem(XLanguage::Tr(1167), qav::core::NULL_STRING, true);
     if (qav::entity::customer::XEnterpriseEntity* enterprise = qav::X_APPLICATION.enterprise) {
-        // The last type of each id, as a scan of the whole list for every material found it.
-        QHash<QString, const qav::entity::material::XMaterialTypeEntity*> types;
-        for (const auto* type : enterprise->GetMaterialTypeList())
-            types.insert(type->GetId(), type);
         QList<QString> titles;
         QList<QString> ids;
         for (const auto* material : enterprise->GetMaterialList()) {
-            titles << material->GetTitle(types.value(material->GetTypeId(), nullptr));
+            titles << material->GetTitle(enterprise->GetMaterialTypeById(material->GetTypeId()));
             ids << material->GetId();
         }
         materialBox_->AppendItems(titles, ids);

@@ -63,14 +63,11 @@ bool XStorageReplenishView::InitUiAndData(qav::core::XInfo& info)
         salesDays.get();
         stockLoader_.ReleaseReplaced();
         emit SendInitProgress(key, GetTitle(), 40);
-        QHash<QString, const qav::entity::material::XMaterialTypeEntity*> types;
-        for (const auto* type : enterprise->GetMaterialTypeList())
-            types.insert(type->GetId(), type);
         int number = 0;
         for (const qav::entity::material::XMaterialEntity* material : enterprise->GetMaterialList()) {
             const double stock = material->m_inTotalAmount - material->m_outTotalAmount;
             const bool neverSold = qav::core::XGeometricTool::GetDoubleEqual(material->m_totalSalesDays, 0, 2);
-            const auto* type = types.value(material->GetTypeId());
+            const auto* type = enterprise->GetMaterialTypeById(material->GetTypeId());
             auto* row = new XTableRow(material->GetId(), ++number);
             row->AppendUnit(new XTableUnit(material->GetName(), false));
             row->AppendUnit(new XTableUnit(material->GetUpperLimit(), false));

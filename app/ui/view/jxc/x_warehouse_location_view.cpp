@@ -95,9 +95,7 @@ bool XWarehouseLocationView::InitUiAndData(XInfo& info)
             if (material->GetId() == materialId)
                 material_ = material;
         if (material_)
-            for (auto* type : enterprise->GetMaterialTypeList())
-                if (type->GetId() == material_->GetTypeId())
-                    materialType_ = type;
+            materialType_ = enterprise->GetMaterialTypeById(material_->GetTypeId());
     }
     // Without its material or the material's type the line has no units to place by.
     if (!material_ || !materialType_) {
@@ -135,7 +133,8 @@ bool XWarehouseLocationView::InitUiAndData(XInfo& info)
     emit SendInitProgress(key, GetTitle(), 80);
     const QList<XTableColumn> columns{XTableColumn(XLanguage::Tr(1068), QStringLiteral("storage_id")),
                                       XTableColumn(XLanguage::Tr(1069), QStringLiteral("shelf_id")),
-                                      XTableColumn(XLanguage::Tr(73), QStringLiteral("amound"), 0.01, 99999999),
+                                      XTableColumn(XLanguage::Tr(73), QStringLiteral("amound"), 0.01,
+                                                   XFormatTool::LINE_AMOUNT_TOP),
                                       XTableColumn(XLanguage::Tr(378), QStringLiteral("unit_id")),
                                       XTableColumn(QStringLiteral("是否展示"), QStringLiteral("is_display")),
                                       XTableColumn(XLanguage::Tr({249, 827}), QStringLiteral("pos_number"), 0, 20)};

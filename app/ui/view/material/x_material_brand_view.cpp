@@ -19,6 +19,7 @@
 #include "ui/view/x_entity_list_edit.h"
 #include "x_application.h"
 #include <QHBoxLayout>
+#include <climits>
 
 using qav::core::XInfo;
 using qav::core::XLanguage;
@@ -218,16 +219,30 @@ void XMaterialBrandView::MBExcelImport(bool unused)
     ListNames(names, captions);
     if (!XMaterialWorkbook::CheckUnique(this, rows, 1, names, captions, true))
         return;
+    // The material count (C) is a whole number, 0 when empty; a cell that is no int refuses the
+    // import before a brand is added.
+    QList<int> counts;
+    for (int row : rows.GetRows()) {
+        int count = 0;
+        if (!rows.ReadInteger(row, 3, INT_MIN, INT_MAX, count, 0))
+            break;
+        counts.append(count);
+    }
+    if (!rows.GetIsValid()) {
+        XMaterialWorkbook::ShowError(this, rows.GetError());
+        return;
+    }
     const QString progressId = qav::core::XBaseEntity::GetNewId();
     emit SendInitProgress(progressId, GetTitle(), 20);
-    for (int row : rows.GetRows()) {
+    for (int k = 0; k < rows.GetRows().size(); ++k) {
         // The sheet's creation time (B) and material count (C); a row without a readable time keeps the
         // time of the import. The count is the sheet's until the view is opened again.
+        const int row = rows.GetRows().at(k);
         auto* brand = new XMaterialBrandEntity(GetEnterpriseId(), rows.Text(row, 1));
         const QDateTime created = book->readDateTime(row, 2);
         if (created.isValid())
             brand->SetCreatetime(created);
-        brand->SetMaterialCount(rows.Read(row, 3).toInt());
+        brand->SetMaterialCount(counts.at(k));
         brands.append(brand);
     }
     emit SendInitProgress(progressId, GetTitle(), 50);

@@ -77,8 +77,7 @@ bool XMaterialModelDataView::InitUiAndData(XInfo& info)
     if (materialTypeEntity) {
         color = materialTypeEntity->GetColor();
     } else if (enterprise) {
-        if (const XMaterialTypeEntity* type = XBeanTool::GetEntityById<XMaterialTypeEntity>(
-                enterprise->GetMaterialTypeList(), materialEntity->GetTypeId()))
+        if (const XMaterialTypeEntity* type = enterprise->GetMaterialTypeById(materialEntity->GetTypeId()))
             color = type->GetColor();
     }
     XBaseEntity* edited = materialTypeEntity ? static_cast<XBaseEntity*>(materialTypeEntity)
@@ -270,8 +269,7 @@ void XMaterialModelDataView::Save()
     // The cached entry gets the saved model and insert point, so a later save of the cached owner
     // (the section editor saves it) keeps both.
     if (enterprise && materialTypeEntity) {
-        if (XMaterialTypeEntity* cached =
-                XBeanTool::GetEntityById<XMaterialTypeEntity>(enterprise->GetMaterialTypeList(), edited->GetId())) {
+        if (XMaterialTypeEntity* cached = enterprise->GetMaterialTypeById(edited->GetId())) {
             cached->SetModelData(materialTypeEntity->GetModelData());
             cached->SetSectionInsert3DPoint(materialTypeEntity->GetSectionInsert3DPoint());
         }

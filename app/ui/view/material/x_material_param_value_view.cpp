@@ -85,8 +85,7 @@ XMaterialTypeEntity* XMaterialParamValueView::GetMaterialType() const
     const XMaterialEntity* material = GetMaterial();
     if (!enterprise || !material)
         return nullptr;
-    return qav::core::XBeanTool::GetEntityById<XMaterialTypeEntity>(enterprise->GetMaterialTypeList(),
-                                                                    material->GetTypeId());
+    return enterprise->GetMaterialTypeById(material->GetTypeId());
 }
 
 bool XMaterialParamValueView::InitUiAndData(XInfo& info)

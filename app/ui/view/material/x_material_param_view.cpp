@@ -189,10 +189,7 @@ void XMaterialParamView::Save()
     QList<XMaterialParamEntity*> stored =
         materialParamService->GetAll(QStringLiteral("type_id"), QVariant(materialType->GetId()));
     auto* enterprise = qav::X_APPLICATION.enterprise;
-    XMaterialTypeEntity* held =
-        enterprise ? qav::core::XBeanTool::GetEntityById<XMaterialTypeEntity>(enterprise->GetMaterialTypeList(),
-                                                                             materialType->GetId())
-                   : nullptr;
+    XMaterialTypeEntity* held = enterprise ? enterprise->GetMaterialTypeById(materialType->GetId()) : nullptr;
     if (held)
         held->SetMaterialParamList(BySort(stored));
     else

@@ -54,9 +54,7 @@ XMaterialEntity* MaterialOf(const XMaterialPlanEntity* line)
 XMaterialTypeEntity* TypeOf(const XMaterialEntity* material)
 {
     auto* enterprise = qav::X_APPLICATION.enterprise;
-    return enterprise && material ? qav::core::XBeanTool::GetEntityById<XMaterialTypeEntity>(
-                                        enterprise->GetMaterialTypeList(), material->GetTypeId())
-                                  : nullptr;
+    return enterprise && material ? enterprise->GetMaterialTypeById(material->GetTypeId()) : nullptr;
 }
 
 // The amount in the shortest form with at most 6 significant digits.

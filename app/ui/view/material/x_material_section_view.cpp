@@ -74,7 +74,7 @@ bool XMaterialSectionView::InitUiAndData(XInfo& info)
 {
     QString paramText;
     if (enterprise)
-        materialType = XBeanTool::GetEntityById<XMaterialTypeEntity>(enterprise->GetMaterialTypeList(), ownerId);
+        materialType = enterprise->GetMaterialTypeById(ownerId);
     if (materialType) {
         isTypeMode = true;
         paramText = materialType->GetMaterialParamDetails({});
@@ -87,8 +87,7 @@ bool XMaterialSectionView::InitUiAndData(XInfo& info)
             return false;
         }
         isTypeMode = false;
-        materialType = XBeanTool::GetEntityById<XMaterialTypeEntity>(enterprise->GetMaterialTypeList(),
-                                                                      material->GetTypeId());
+        materialType = enterprise->GetMaterialTypeById(material->GetTypeId());
         if (materialType)
             paramText = materialType->GetMaterialParamDetails(material->GetMaterialParamValueList());
     }

@@ -37,6 +37,8 @@
 #include <QPushButton>
 #include <QVector2D>
 #include <algorithm>
+#include <climits>
+#include <utility>
 
 using qav::core::XInfo;
 using qav::core::XLanguage;
@@ -54,6 +56,8 @@ namespace qav::ui::view {
 namespace {
 
 constexpr int ID_LENGTH = 36;
+// A type's sort, wherever it is entered: typed into its cell or read from a workbook.
+constexpr int SORT_TOP = 99999999;
 
 QString ObjModelCaption() { return QStringLiteral("Obj") + XLanguage::Tr(1434); }
 
@@ -109,8 +113,7 @@ XMaterialTypeView::~XMaterialTypeView() = default;
 XMaterialTypeEntity* XMaterialTypeView::FindType(const QString& id) const
 {
     auto* enterprise = qav::X_APPLICATION.enterprise;
-    return enterprise ? qav::core::XBeanTool::GetEntityById<XMaterialTypeEntity>(enterprise->GetMaterialTypeList(), id)
-                      : nullptr;
+    return enterprise ? enterprise->GetMaterialTypeById(id) : nullptr;
 }
 
 bool XMaterialTypeView::InitUiAndData(XInfo& info)
@@ -131,7 +134,7 @@ bool XMaterialTypeView::InitUiAndData(XInfo& info)
         XTableColumn(XLanguage::Tr({434, 378}), QStringLiteral("base_unit"), 0.8, 1, 50),
         XTableColumn(XLanguage::Tr(1308), 0.5),
         XTableColumn(XLanguage::Tr(318), QStringLiteral("m_color"), 1.0),
-        XTableColumn(XLanguage::Tr(157), QStringLiteral("sort"), 0.5, 0, 99999999),
+        XTableColumn(XLanguage::Tr(157), QStringLiteral("sort"), 0.5, 0, SORT_TOP),
         XTableColumn(XLanguage::Tr(46), QStringLiteral("remark"), 1.0, 0, 200),
         XTableColumn(XLanguage::Tr({236, 671}), 3.0),
         XTableColumn(QStringLiteral("是否包含截面数据"), 1.0, true),
@@ -543,17 +546,32 @@ void XMaterialTypeView::MTExcelImport(bool materialType)
     const bool caseSensitive = ListCodes(codes, captions);
     if (!XMaterialWorkbook::CheckUnique(this, rows, 2, codes, captions, caseSensitive))
         return;
+    // The use count (D) is a whole number, the sort (G) one of the sort cell's range; an empty cell
+    // is 0, any other cell refuses the import before a type is added.
+    QList<std::pair<int, int>> figures;
+    for (int row : rows.GetRows()) {
+        std::pair<int, int> figure;
+        if (!rows.ReadInteger(row, 4, INT_MIN, INT_MAX, figure.first, 0)
+            || !rows.ReadInteger(row, 7, 0, SORT_TOP, figure.second, 0))
+            break;
+        figures.append(figure);
+    }
+    if (!rows.GetIsValid()) {
+        XMaterialWorkbook::ShowError(this, rows.GetError());
+        return;
+    }
     const QString progressId = qav::core::XBaseEntity::GetNewId();
     emit SendInitProgress(progressId, GetTitle(), 20);
     const QMap<QString, int> kinds{{XLanguage::Tr(121), 0}, {XLanguage::Tr(122), 1}, {XLanguage::Tr(1161), 2},
                                    {XLanguage::Tr(1162), 3}};
-    for (int row : rows.GetRows()) {
+    for (int k = 0; k < rows.GetRows().size(); ++k) {
+        const int row = rows.GetRows().at(k);
         auto* type = new XMaterialTypeEntity(GetEnterpriseId(), rows.Text(row, 2), rows.Read(row, 1).toString(),
                                              rows.Read(row, 8).toString(),
                                              qav::entity::material::XMaterialType(kinds.value(rows.Text(row, 3), 4)),
                                              ColorFromCell(rows.Read(row, 6)));
-        type->SetUseNum(rows.Read(row, 4).toInt());
-        type->SetSort(rows.Read(row, 7).toInt());
+        type->SetUseNum(figures.at(k).first);
+        type->SetSort(figures.at(k).second);
         enterprise->AppendMaterialType(type);
     }
     Paging();

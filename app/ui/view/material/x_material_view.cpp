@@ -105,8 +105,7 @@ XMaterialEntity* XMaterialView::FindMaterial(const QString& id) const
 XMaterialTypeEntity* XMaterialView::FindType(const QString& id) const
 {
     XEnterpriseEntity* enterprise = Enterprise();
-    return enterprise ? qav::core::XBeanTool::GetEntityById<XMaterialTypeEntity>(enterprise->GetMaterialTypeList(), id)
-                      : nullptr;
+    return enterprise ? enterprise->GetMaterialTypeById(id) : nullptr;
 }
 
 bool XMaterialView::InitUiAndData(XInfo& info)
@@ -584,8 +583,7 @@ void XMaterialView::ExportMaterials()
         const QList<XMaterialEntity*>& materials = enterprise->GetMaterialList();
         for (int k = 0; k < materials.size(); ++k) {
             const XMaterialEntity* material = materials.at(k);
-            const auto* brand =
-                qav::core::XBeanTool::GetEntityById(enterprise->GetMaterialBrandList(), material->GetBrandId());
+            const auto* brand = enterprise->GetMaterialBrandById(material->GetBrandId());
             const XMaterialTypeEntity* type = FindType(material->GetTypeId());
             book.write(k + 2, 1, material->GetName());
             book.write(k + 2, 2, material->GetCode());

@@ -89,6 +89,8 @@ XPrintTemplateItemView::XPrintTemplateItemView(XBaseEntity* printTemplate, QWidg
       printTemplateService_(qav::service::print::XPrintTemplateService::GetService())
 {
     SetTitle(XLanguage::Tr(1400));
+    if (template_)
+        connect(template_, &QObject::destroyed, this, &XPrintTemplateItemView::TemplateDestroyed);
 }
 
 XPrintTemplateItemView::~XPrintTemplateItemView()
@@ -99,10 +101,41 @@ XPrintTemplateItemView::~XPrintTemplateItemView()
     qDeleteAll(palette_);
 }
 
+XPrintTemplateEntity* XPrintTemplateItemView::GetTemplate() const
+{
+    return template_ && !template_->GetIsDelEntityState() ? template_.data() : nullptr;
+}
+
+bool XPrintTemplateItemView::RefuseEditsIfGone()
+{
+    if (GetTemplate())
+        return false;
+    for (QWidget* widget : {static_cast<QWidget*>(canvas_), static_cast<QWidget*>(restoreBtn_),
+                            static_cast<QWidget*>(previewBtn_)}) {
+        if (widget)
+            widget->setEnabled(false);
+    }
+    return true;
+}
+
+QString XPrintTemplateItemView::GoneText() const
+{
+    return XLanguage::Tr(30053).arg(GetTitle());
+}
+
+void XPrintTemplateItemView::TemplateDestroyed()
+{
+    // The template's items went before it, and the canvas dropped theirs; its paper still points
+    // at the template.
+    delete canvas_;
+    canvas_ = nullptr;
+    RefuseEditsIfGone();
+}
+
 void XPrintTemplateItemView::BuildPalette()
 {
     palette_.append(new XPrintWidgetEntity(QStringLiteral("enterpriseName"), XLanguage::Tr(141), XLanguage::Tr(141), 1));
-    const int type = template_->GetType();
+    const int type = GetTemplate()->GetType();
     if (type == 0)
         SetTitle(XLanguage::Tr(1398));
     else if (type == 1)
@@ -120,15 +153,18 @@ void XPrintTemplateItemView::BuildPalette()
 
 bool XPrintTemplateItemView::InitUiAndData(XInfo& info)
 {
-    if (!template_) {
+    XPrintTemplateEntity* printTemplate = GetTemplate();
+    if (!printTemplate) {
         info.Append(QStringLiteral("未找到打印模板"));
         return false;
     }
     BuildPalette();
+    // The other templates of its type, for a table or image to page by; the canvas follows them.
+    QList<XPrintTemplateEntity*> sameTypeTemplates;
     if (enterprise_) {
         for (XPrintTemplateEntity* other : enterprise_->GetPrintTemplateList()) {
-            if (other && other != template_ && other->GetType() == template_->GetType())
-                sameTypeTemplates_.append(other);
+            if (other && other != printTemplate && other->GetType() == printTemplate->GetType())
+                sameTypeTemplates.append(other);
         }
     }
 
@@ -160,7 +196,7 @@ bool XPrintTemplateItemView::InitUiAndData(XInfo& info)
     }
     labels->addStretch();
     grid->addLayout(labels, 0, 0);
-    canvas_ = new qav::ui::print::XGraphicsView(template_, palette_, sameTypeTemplates_, this);
+    canvas_ = new qav::ui::print::XGraphicsView(printTemplate, palette_, sameTypeTemplates, this);
     grid->addWidget(canvas_, 0, 1);
     layout->addLayout(grid);
 
@@ -175,6 +211,11 @@ bool XPrintTemplateItemView::InitUiAndData(XInfo& info)
 bool XPrintTemplateItemView::PropertyChanged(const QVector<QString>& ids, const QVector<QString>& names,
                                              const QVector<QVariant>& values, XInfo& info)
 {
+    if (RefuseEditsIfGone()) {
+        info.Append(GoneText());
+        info.SetError();
+        return false;
+    }
     if (!canvas_ || !canvas_->PropertyChanged(ids, names, values, info))
         return false;
     Changed();
@@ -189,16 +230,22 @@ void XPrintTemplateItemView::PropertySelectedEntity(const QString& id)
 
 void XPrintTemplateItemView::Save()
 {
-    if (!template_)
+    XPrintTemplateEntity* printTemplate = GetTemplate();
+    if (RefuseEditsIfGone()) {
+        // Its items would be stored under a template that is no more; the edits stay marked unsaved.
+        XInfo info(GoneText());
+        info.SetError();
+        emit SendCommandMsg(info);
         return;
+    }
     if (canvas_)
         canvas_->UpdateGraphicsItemPropertyToJsonData();
     QList<XBaseEntity*> items;
-    for (XPrintWidgetEntity* item : template_->GetItemList())
+    for (XPrintWidgetEntity* item : printTemplate->GetItemList())
         items.append(item);
     usersLogService->Info(items);
     XInfo info;
-    if (template_->Save(info))
+    if (printTemplate->Save(info))
         XBaseView::Save();
     else
         emit SendCommandMsg(info);
@@ -228,12 +275,13 @@ void XPrintTemplateItemView::GraphicsViewSelected(const QVector<XBaseEntity*>& e
 void XPrintTemplateItemView::GraphiceViewChanged()
 {
     Changed();
-    if (!GetViewDockwidget() || !template_)
+    XPrintTemplateEntity* printTemplate = GetTemplate();
+    if (!GetViewDockwidget() || !printTemplate)
         return;
     QList<XBaseEntity*> entities;
-    for (XBaseEntity* entity : template_->GetSubList(false, false))
+    for (XBaseEntity* entity : printTemplate->GetSubList(false, false))
         entities.append(entity);
-    entities.append(template_);
+    entities.append(printTemplate);
     EmitOnDock(GetViewDockwidget(), "OnPropertyRefreshAllEntity", "QList<qav::core::XBaseEntity*>", entities);
 }
 
@@ -261,22 +309,37 @@ bool XPrintTemplateItemView::eventFilter(QObject* watched, QEvent* event)
     return XBaseView::eventFilter(watched, event);
 }
 
+void XPrintTemplateItemView::showEvent(QShowEvent* event)
+{
+    // Deleted in the list while the designer was behind it: it comes to the front switched off, and
+    // says why the first time.
+    if (RefuseEditsIfGone() && !isGoneSaid_) {
+        isGoneSaid_ = true;
+        XInfo info(GoneText());
+        info.SetWarning();
+        emit SendCommandMsg(info);
+    }
+    XBaseView::showEvent(event);
+}
+
 void XPrintTemplateItemView::Preview()
 {
-    if (!template_)
+    XPrintTemplateEntity* printTemplate = GetTemplate();
+    if (RefuseEditsIfGone())
         return;
     emit SendCommand(6, 836, {{QStringLiteral("isPreview"), true},
                               {QStringLiteral("baseEntity"), QVariant::fromValue<XBaseEntity*>(sample_.get())},
-                              {QStringLiteral("curEntityId"), template_->GetId()},
-                              {QStringLiteral("XPrintTemplateType"), template_->GetType()}});
+                              {QStringLiteral("curEntityId"), printTemplate->GetId()},
+                              {QStringLiteral("XPrintTemplateType"), printTemplate->GetType()}});
 }
 
 void XPrintTemplateItemView::RestoreDefault()
 {
-    if (!sample_ || !canvas_)
+    XPrintTemplateEntity* printTemplate = GetTemplate();
+    if (!sample_ || !canvas_ || RefuseEditsIfGone())
         return;
     canvas_->ClearItem();
-    sample_->GetDefPrintPropertyList(template_, 0);
+    sample_->GetDefPrintPropertyList(printTemplate, 0);
     canvas_->AddItem();
     // The template's items were replaced: they must be saved (and offered for saving) like any edit.
     Changed();

@@ -3,6 +3,7 @@
 #include "api_cpp/entity/x_base_entity.h"
 #include "api_cpp/ui/widget/x_base_view.h"
 #include <QList>
+#include <QPointer>
 #include <QVector3D>
 #include <memory>
 
@@ -28,7 +29,9 @@ namespace qav::ui::view {
 // Designs one template of the enterprise's list: a palette of the printable fields of the
 // template's document type on the left, the canvas with the paper and the items on the right, a
 // preview through the template renderer (command 836) and a restore of the type's default layout.
-// Edits change the list's own template; Save writes it.
+// Edits change the list's own template; Save writes it. The list may delete the template while the
+// designer is open: from then on the designer takes no edit and saves nothing (it says so), and its
+// canvas keeps nothing of what the list's save frees.
 class XPrintTemplateItemView : public XBaseView
 {
     Q_OBJECT
@@ -62,22 +65,33 @@ public slots:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void Preview();
     void RestoreDefault();
     void BuildPalette();
+    // The template being designed; null once it is gone: freed with the enterprise's list, or
+    // marked deleted there (its list's save removes it and frees its items).
+    qav::entity::print::XPrintTemplateEntity* GetTemplate() const;
+    // True when the template is gone; then the canvas and the buttons are switched off.
+    bool RefuseEditsIfGone();
+    // Why an edit of a gone template was not done.
+    QString GoneText() const;
+    // The template went while the designer is open: the canvas, which points at it, goes with it.
+    void TemplateDestroyed();
 
-    qav::entity::print::XPrintTemplateEntity* template_;
+    // The list's template (not owned).
+    QPointer<qav::entity::print::XPrintTemplateEntity> template_;
     qav::service::print::XPrintWidgetService& printWidgetService_;
     qav::service::print::XPrintTemplateService& printTemplateService_;
     std::unique_ptr<qav::core::XBaseEntity> sample_;
     QList<qav::entity::print::XPrintWidgetEntity*> palette_; // owned
-    QList<qav::entity::print::XPrintTemplateEntity*> sameTypeTemplates_;
     qav::entity::customer::XEnterpriseEntity* enterprise_ = nullptr;
     qav::ui::print::XGraphicsView* canvas_ = nullptr;
     QPushButton* previewBtn_ = nullptr;
     QPushButton* restoreBtn_ = nullptr;
+    bool isGoneSaid_ = false;
 };
 
 } // namespace qav::ui::view

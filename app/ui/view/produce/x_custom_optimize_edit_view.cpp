@@ -682,19 +682,10 @@ void XCustomOptimizeEditView::ExcelImport(bool demands)
         double end;
     };
     QList<XRow> read;
-    const auto whole = [&rows](int row, int column, qint64 top, int& out) {
-        bool ok = false;
-        const qint64 value = rows.Text(row, column).toLongLong(&ok);
-        if (!ok || value < 1 || value > top) {
-            rows.Refuse(row, column, QStringLiteral("应为1至%1的整数，实为“%2”").arg(top).arg(rows.Text(row, column).left(32)));
-            return false;
-        }
-        out = int(value);
-        return true;
-    };
     for (int row : rows.GetRows()) {
         XRow values{0, 0, 45, 45};
-        if (!whole(row, 1, XOptimizeEntity::MAX_LENGTH, values.length) || !whole(row, 2, XOptimizeEntity::MAX_AMOUNT, values.amount))
+        if (!rows.ReadInteger(row, 1, 1, XOptimizeEntity::MAX_LENGTH, values.length)
+            || !rows.ReadInteger(row, 2, 1, XOptimizeEntity::MAX_AMOUNT, values.amount))
             break;
         // An angle that is empty or outside 0..180 is cut at 45 degrees.
         const double begin = rows.Text(row, 3).toDouble();

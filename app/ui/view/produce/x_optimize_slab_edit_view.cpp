@@ -644,12 +644,9 @@ void XOptimizeSlabEditView::ExcelImport(bool demand)
     QList<std::array<int, 3>> read;
     for (int row : rows.GetRows()) {
         std::array<int, 3> values{};
-        for (int column = 1; column <= 3 && rows.GetIsValid(); ++column) {
-            bool ok = false;
-            const qint64 value = rows.Text(row, column).toLongLong(&ok);
-            if (!ok || value < 1 || value > INT_MAX)
-                rows.Refuse(row, column, QStringLiteral("应为正整数，实为“%1”").arg(rows.Text(row, column).left(32)));
-            values[size_t(column - 1)] = int(value);
+        for (int column = 1; column <= 3; ++column) {
+            if (!rows.ReadInteger(row, column, 1, INT_MAX, values[size_t(column - 1)]))
+                break;
         }
         if (!rows.GetIsValid())
             break;

@@ -562,13 +562,12 @@ bool XProcessDrawView::RefreshMaterial(XInfo& info)
     QVector<qav::entity::produce::XSemiFinishedEntity*> goods;
     windowType->GetSemiFinishedListByRecursion(goods, QString());
     auto* enterprise = qav::X_APPLICATION.enterprise;
-    const QList<XMaterialTypeEntity*> types = enterprise ? enterprise->GetMaterialTypeList() : QList<XMaterialTypeEntity*>();
     const QList<qav::entity::produce::XSemiFinishedTypeEntity*> goodTypes =
         enterprise ? enterprise->GetSemiFinishedTypeList() : QList<qav::entity::produce::XSemiFinishedTypeEntity*>();
     QList<XTableRow*> rows;
     for (int i = 0; i < materialList.size(); ++i) {
         const XMaterialEntity* material = materialList.at(i);
-        const XMaterialTypeEntity* type = qav::core::XBeanTool::GetEntityById<XMaterialTypeEntity>(types, material->GetTypeId());
+        const XMaterialTypeEntity* type = enterprise ? enterprise->GetMaterialTypeById(material->GetTypeId()) : nullptr;
         auto* row = new XTableRow(material->GetWindowTypeMaterialId(), i + 1);
         row->AppendUnit(new XTableUnit(material->GetNameAndProcessDrawMaterialPelSort(), false));
         row->AppendUnit(new XTableUnit(material->GetCode(), false));

@@ -120,7 +120,7 @@ XMaterialEntity* XProjectMaterialView::Material(const QString& id) const
 
 XMaterialTypeEntity* XProjectMaterialView::Type(const QString& id) const
 {
-    return Current() ? ById(Current()->GetMaterialTypeList(), id) : nullptr;
+    return Current() ? Current()->GetMaterialTypeById(id) : nullptr;
 }
 
 XProjectMaterialEntity* XProjectMaterialView::Record(const QString& id) const
@@ -320,7 +320,7 @@ void XProjectMaterialView::PagingTable(const XSeriesTable& entry)
             continue; // a choice of a material the enterprise no longer lists is not shown
         counts[type->GetId()] += 1;
         const bool line = type->GetTypeToEnum() == qav::entity::material::XMT_LINE;
-        const auto* brand = enterprise ? ById(enterprise->GetMaterialBrandList(), material->GetBrandId()) : nullptr;
+        const auto* brand = enterprise ? enterprise->GetMaterialBrandById(material->GetBrandId()) : nullptr;
         auto* row = new XTableRow(record->GetId(), j + 1);
         row->AppendUnit(new XTableUnit(material->GetName(), false));
         row->AppendUnit(ColorUnit(record, material, type));

@@ -411,11 +411,10 @@ void XSemiFinishedView::ShowMaterials(const QString& rowId)
         qDeleteAll(materials);
         return;
     }
-    const QList<XMaterialTypeEntity*> types =
-        qav::X_APPLICATION.enterprise ? qav::X_APPLICATION.enterprise->GetMaterialTypeList() : QList<XMaterialTypeEntity*>();
+    const qav::entity::customer::XEnterpriseEntity* enterprise = qav::X_APPLICATION.enterprise;
     QList<XTableRow*> rows;
     for (const XMaterialEntity* material : qAsConst(materials)) {
-        const XMaterialTypeEntity* type = XBeanTool::GetEntityById<XMaterialTypeEntity>(types, material->GetTypeId());
+        const XMaterialTypeEntity* type = enterprise ? enterprise->GetMaterialTypeById(material->GetTypeId()) : nullptr;
         auto* row = new XTableRow(material->GetWindowTypeMaterialId(), rows.size() + 1);
         row->AppendUnit(new XTableUnit(material->GetName(), false));
         row->AppendUnit(new XTableUnit(material->GetCode(), false));

@@ -319,9 +319,7 @@ void XSheetPlanView::ShowPieces(XProjectEntity* project, QList<XMaterialEntity*>
             if (m->GetId() == materialId_)
                 material = m;
         if (material)
-            for (const auto* b : enterprise->GetMaterialBrandList())
-                if (b->GetId() == material->GetBrandId())
-                    brand = b;
+            brand = enterprise->GetMaterialBrandById(material->GetBrandId());
     }
     SetTitle(XLanguage::Tr(631) + QLatin1Char('[') + OwnerName() + QLatin1Char(']'));
 
@@ -369,11 +367,8 @@ void XSheetPlanView::ShowPieces(XProjectEntity* project, QList<XMaterialEntity*>
         if (piece->GetIsIrregular()) {
             row->AppendUnit(new XTableUnit(qav::ui::custom::XTUS_Button, XLanguage::Tr(829), false));
         } else {
-            const qav::entity::material::XMaterialTypeEntity* type = nullptr;
-            if (enterprise)
-                for (const auto* t : enterprise->GetMaterialTypeList())
-                    if (t->GetId() == piece->GetTypeId())
-                        type = t;
+            const qav::entity::material::XMaterialTypeEntity* type =
+                enterprise ? enterprise->GetMaterialTypeById(piece->GetTypeId()) : nullptr;
             row->AppendUnit(new XTableUnit(SpecificationText(piece->GetSpecifications(type, QVector<double>()), area,
                                                              piece->GetTemperingArea(), piece->GetTemperingLabel()),
                                            false));

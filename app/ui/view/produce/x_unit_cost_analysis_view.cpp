@@ -39,6 +39,7 @@ namespace qav::ui::view {
 using qav::core::XFormatTool;
 using qav::core::XInfo;
 using qav::core::XLanguage;
+using qav::entity::customer::XEnterpriseEntity;
 using qav::entity::doorwindow::XDoorWindowEntity;
 using qav::ui::custom::XEnhanceTableWidget;
 using qav::ui::custom::XPieChart;
@@ -61,13 +62,12 @@ QString Share(double amount, double total)
 
 // Whether one of the priced materials is a profile to optimise: it costs its share of one stock bar,
 // where the plan buys whole bars, so the material figure differs from the plan's on purpose.
-bool PricesShareOfStockBar(const XDoorWindowEntity* doorWindow,
-                           const QList<qav::entity::material::XMaterialTypeEntity*>& types)
+bool PricesShareOfStockBar(const XDoorWindowEntity* doorWindow, const XEnterpriseEntity& enterprise)
 {
     for (const auto* material : doorWindow->GetUcaMaterialTable()) {
-        for (const auto* type : types)
-            if (type && type->GetId() == material->GetTypeId() && material->GetIsOptimizeLine(type))
-                return true;
+        const auto* type = enterprise.GetMaterialTypeById(material->GetTypeId());
+        if (type && material->GetIsOptimizeLine(type))
+            return true;
     }
     return false;
 }
@@ -242,7 +242,7 @@ void XUnitCostAnalysisView::BuildCostTable()
     };
     add(Tr(915), QString(), doorWindow_->GetUcaProfit());
     auto* enterprise = project_->GetEnterpriseEntity();
-    const bool stockBars = enterprise && PricesShareOfStockBar(doorWindow_, enterprise->GetMaterialTypeList());
+    const bool stockBars = enterprise && PricesShareOfStockBar(doorWindow_, *enterprise);
     add(Tr(104), stockBars ? Tr(30600) : QString(), doorWindow_->GetUcaMaterialCost());
     for (const auto* entry : doorWindow_->GetPcTable()) {
         const auto* general = entry ? entry->GetCurrencyCostEntity() : nullptr;

@@ -99,9 +99,7 @@ XEnterpriseEntity& XEnterpriseEntity::SetUsersEntity(qav::entity::basics::XUsers
     }
 
 X_ENTERPRISE_LIST_SETTER(SetSeriesList, qav::entity::doorwindow::XSeriesEntity, series_)
-X_ENTERPRISE_LIST_SETTER(SetMaterialTypeList, qav::entity::material::XMaterialTypeEntity, materialTypes_)
 X_ENTERPRISE_LIST_SETTER(SetMaterialList, qav::entity::material::XMaterialEntity, materials_)
-X_ENTERPRISE_LIST_SETTER(SetMaterialBrandList, qav::entity::material::XMaterialBrandEntity, materialBrands_)
 X_ENTERPRISE_LIST_SETTER(SetRegionTypeList, qav::entity::doorwindow::XPolylineRegionTypeEntity, regionTypes_)
 X_ENTERPRISE_LIST_SETTER(SetCustomerList, XCustomerEntity, customers_)
 X_ENTERPRISE_LIST_SETTER(SetPrintTemplateList, qav::entity::print::XPrintTemplateEntity, printTemplates_)
@@ -109,15 +107,54 @@ X_ENTERPRISE_LIST_SETTER(SetApplyCostList, qav::entity::jxc::XApplyCostEntity, a
 X_ENTERPRISE_LIST_SETTER(SetOutStorageList, qav::entity::jxc::XOutStorageEntity, outStorages_)
 X_ENTERPRISE_LIST_SETTER(SetAraCustomerList, XCustomerEntity, araCustomers_)
 X_ENTERPRISE_APPENDER(AppendSeries, qav::entity::doorwindow::XSeriesEntity, series_)
-X_ENTERPRISE_APPENDER(AppendMaterialType, qav::entity::material::XMaterialTypeEntity, materialTypes_)
 X_ENTERPRISE_APPENDER(AppendMaterial, qav::entity::material::XMaterialEntity, materials_)
+
+// The type and brand lists tell their indexes of every change made here.
+XEnterpriseEntity& XEnterpriseEntity::SetMaterialTypeList(
+    const QList<qav::entity::material::XMaterialTypeEntity*>& list)
+{
+    ReplaceOwnedList(materialTypes_, list);
+    materialTypeIndex_.MarkUnchecked();
+    return *this;
+}
+
+XEnterpriseEntity& XEnterpriseEntity::AppendMaterialType(qav::entity::material::XMaterialTypeEntity* type)
+{
+    AppendOwned(materialTypes_, type);
+    materialTypeIndex_.MarkUnchecked();
+    return *this;
+}
+
+XEnterpriseEntity& XEnterpriseEntity::SetMaterialBrandList(
+    const QList<qav::entity::material::XMaterialBrandEntity*>& list)
+{
+    ReplaceOwnedList(materialBrands_, list);
+    materialBrandIndex_.MarkUnchecked();
+    return *this;
+}
+
+XEnterpriseEntity& XEnterpriseEntity::AppendMaterialBrand(qav::entity::material::XMaterialBrandEntity* brand)
+{
+    AppendOwned(materialBrands_, brand);
+    materialBrandIndex_.MarkUnchecked();
+    return *this;
+}
+
+qav::entity::material::XMaterialTypeEntity* XEnterpriseEntity::GetMaterialTypeById(const QString& id) const
+{
+    return materialTypeIndex_.Find(materialTypes_, id);
+}
+
+qav::entity::material::XMaterialBrandEntity* XEnterpriseEntity::GetMaterialBrandById(const QString& id) const
+{
+    return materialBrandIndex_.Find(materialBrands_, id);
+}
 
 XEnterpriseEntity& XEnterpriseEntity::AppendMaterialList(const QList<qav::entity::material::XMaterialEntity*>& list)
 {
     AppendOwnedList(materials_, list);
     return *this;
 }
-X_ENTERPRISE_APPENDER(AppendMaterialBrand, qav::entity::material::XMaterialBrandEntity, materialBrands_)
 X_ENTERPRISE_APPENDER(AppendRegionType, qav::entity::doorwindow::XPolylineRegionTypeEntity, regionTypes_)
 X_ENTERPRISE_APPENDER(AppendCustomer, XCustomerEntity, customers_)
 X_ENTERPRISE_LIST_SETTER(SetSemiFinishedTypeList, qav::entity::produce::XSemiFinishedTypeEntity, semiFinishedTypes_)

@@ -1,6 +1,7 @@
 // An enterprise (workshop) with the catalogues and documents its views and statistics read.
 #pragma once
 #include "api_cpp/entity/x_base_entity.h"
+#include "api_cpp/entity/x_entity_id_index.h"
 #include <QDateTime>
 #include <QHash>
 #include <QList>
@@ -88,7 +89,12 @@ public:
     QList<qav::entity::doorwindow::XDoorWindowBrandEntity*>& GetDoorWindowBrandList() { return doorWindowBrands_; }
     XEnterpriseEntity& SetDoorWindowBrandList(const QList<qav::entity::doorwindow::XDoorWindowBrandEntity*>& list);
     XEnterpriseEntity& AppendDoorWindowBrand(qav::entity::doorwindow::XDoorWindowBrandEntity* brand);
-    QList<qav::entity::material::XMaterialTypeEntity*>& GetMaterialTypeList() { return materialTypes_; }
+    // The list handed out for reading or change: its index by id checks it before its next answer.
+    QList<qav::entity::material::XMaterialTypeEntity*>& GetMaterialTypeList()
+    {
+        materialTypeIndex_.MarkUnchecked();
+        return materialTypes_;
+    }
     XEnterpriseEntity& SetMaterialTypeList(const QList<qav::entity::material::XMaterialTypeEntity*>& list);
     XEnterpriseEntity& AppendMaterialType(qav::entity::material::XMaterialTypeEntity* type);
     QList<qav::entity::material::XMaterialEntity*>& GetMaterialList() { return materials_; }
@@ -98,9 +104,28 @@ public:
     // null), in time linear in the two lists: a workbook import of 100,000 rows. The enterprise owns
     // what it took; an element it already held or that was given twice stays where it was.
     XEnterpriseEntity& AppendMaterialList(const QList<qav::entity::material::XMaterialEntity*>& list);
-    QList<qav::entity::material::XMaterialBrandEntity*>& GetMaterialBrandList() { return materialBrands_; }
+    QList<qav::entity::material::XMaterialBrandEntity*>& GetMaterialBrandList()
+    {
+        materialBrandIndex_.MarkUnchecked();
+        return materialBrands_;
+    }
     XEnterpriseEntity& SetMaterialBrandList(const QList<qav::entity::material::XMaterialBrandEntity*>& list);
     XEnterpriseEntity& AppendMaterialBrand(qav::entity::material::XMaterialBrandEntity* brand);
+    // The first material type (brand) of the list whose id is `id`, as a walk of the list in order
+    // finds it; null when none. Every look-up of a material's type or brand goes through these: an
+    // index by id that follows the list answers in constant time, so that a walk over all materials
+    // (the picker's filter, a print, the stock figures) stays linear at 15,000 types.
+    qav::entity::material::XMaterialTypeEntity* GetMaterialTypeById(const QString& id) const;
+    qav::entity::material::XMaterialBrandEntity* GetMaterialBrandById(const QString& id) const;
+    // The indexes behind them, for their counters.
+    const qav::core::XEntityIdIndex<qav::entity::material::XMaterialTypeEntity>& GetMaterialTypeIndex() const
+    {
+        return materialTypeIndex_;
+    }
+    const qav::core::XEntityIdIndex<qav::entity::material::XMaterialBrandEntity>& GetMaterialBrandIndex() const
+    {
+        return materialBrandIndex_;
+    }
     // The region types loaded for the enterprise, in stored order.
     QList<qav::entity::doorwindow::XPolylineRegionTypeEntity*>& GetRegionTypeList() { return regionTypes_; }
     XEnterpriseEntity& SetRegionTypeList(const QList<qav::entity::doorwindow::XPolylineRegionTypeEntity*>& list);
@@ -189,6 +214,8 @@ private:
     QList<qav::entity::material::XMaterialTypeEntity*> materialTypes_;
     QList<qav::entity::material::XMaterialEntity*> materials_;
     QList<qav::entity::material::XMaterialBrandEntity*> materialBrands_;
+    mutable qav::core::XEntityIdIndex<qav::entity::material::XMaterialTypeEntity> materialTypeIndex_;
+    mutable qav::core::XEntityIdIndex<qav::entity::material::XMaterialBrandEntity> materialBrandIndex_;
     QList<qav::entity::doorwindow::XPolylineRegionTypeEntity*> regionTypes_;
     QList<qav::entity::produce::XCurrencyParamEntity*> currencyParams_;
     QList<qav::entity::produce::XSemiFinishedTypeEntity*> semiFinishedTypes_;

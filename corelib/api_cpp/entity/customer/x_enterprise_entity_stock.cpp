@@ -168,7 +168,7 @@ void XEnterpriseEntity::InitMaterialByInStockAppendOrder(qav::entity::jxc::XJxcO
     StockTexts texts;
     for (const qav::entity::jxc::XJxcOrderItemEntity* line : order->GetItemList()) {
         XMaterialEntity* material = FindById(materials_, line->GetMaterialId());
-        const XMaterialTypeEntity* type = material ? FindById(materialTypes_, material->GetTypeId()) : nullptr;
+        const XMaterialTypeEntity* type = material ? GetMaterialTypeById(material->GetTypeId()) : nullptr;
         if (!type) {
             X_LOG_INFO << QStringLiteral("订单明细的物品或物品类型未加载：") << line->GetMaterialId();
             continue;
@@ -546,9 +546,9 @@ private:
 };
 
 // Works out one material's stock figures, extension units' figures and movement history from the
-// filed lines (see InitMaterialByInStock).
+// filed lines (see InitMaterialByInStock); `type` is the material's type, null when not loaded.
 template <typename Issues, typename Orders, typename Returns>
-void InitMaterialStock(XMaterialEntity* material, const QList<XMaterialTypeEntity*>& types,
+void InitMaterialStock(XMaterialEntity* material, const XMaterialTypeEntity* type,
                        const StockInIndex& inLines, const Issues& issues, const Orders& orders,
                        const Returns& returns, StockTexts& texts)
 {
@@ -566,7 +566,6 @@ void InitMaterialStock(XMaterialEntity* material, const QList<XMaterialTypeEntit
     const auto booked = inLines.Of(material);
     if (booked.isEmpty())
         return;
-    const XMaterialTypeEntity* type = FindById(types, material->GetTypeId());
     if (!type) {
         X_LOG_INFO << QStringLiteral("物品的物品类型未加载，不统计库存：") << material->GetId();
         return;
@@ -689,6 +688,11 @@ void XEnterpriseEntity::InitMaterialByInStock()
     for (const qav::core::XLanguageContentType label : {1070, 1072, 1451, 1383, 1384})
         labels.Label(label);
 
+    // Each material's type, looked up here so that the threads below share no index.
+    QVector<const XMaterialTypeEntity*> types(materials_.size());
+    for (int m = 0; m < materials_.size(); ++m)
+        types[m] = GetMaterialTypeById(materials_.at(m)->GetTypeId());
+
     // The materials are worked in consecutive ranges on several threads: a material's figures,
     // history and extension units are its own, and the lists and indexes are only read.
     const int count = qav::XPartCount(materials_.size(), 250);
@@ -696,7 +700,7 @@ void XEnterpriseEntity::InitMaterialByInStock()
         StockTexts texts = labels;
         const int end = qav::XPartBegin(materials_.size(), part + 1, count);
         for (int m = qav::XPartBegin(materials_.size(), part, count); m < end; ++m)
-            InitMaterialStock(materials_.at(m), materialTypes_, inLines, issues, orders, returns, texts);
+            InitMaterialStock(materials_.at(m), types.at(m), inLines, issues, orders, returns, texts);
     });
 }
 

@@ -54,7 +54,7 @@ double AreaOf(const XDoorWindowEntity* doorWindow) { return doorWindow->GetUnitA
 const XMaterialTypeEntity* TypeOf(XEnterpriseEntity* enterprise, const XProjectMaterialEntity* projectMaterial)
 {
     const XMaterialEntity* material = FindById(enterprise->GetMaterialList(), projectMaterial->GetMaterialId());
-    const XMaterialTypeEntity* type = material ? FindById(enterprise->GetMaterialTypeList(), material->GetTypeId()) : nullptr;
+    const XMaterialTypeEntity* type = material ? enterprise->GetMaterialTypeById(material->GetTypeId()) : nullptr;
     if (!type)
         X_LOG_INFO << QStringLiteral("项目物品的物品或物品类型未加载：") << projectMaterial->GetMaterialId();
     return type;

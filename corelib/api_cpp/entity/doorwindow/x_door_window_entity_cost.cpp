@@ -61,13 +61,7 @@ void XDoorWindowEntity::ClearCostResults()
 double XDoorWindowEntity::MaterialCost(const XMaterialEntity* material, XEnterpriseEntity* enterprise) const
 {
     using namespace qav::entity::material;
-    const XMaterialTypeEntity* type = nullptr;
-    for (const XMaterialTypeEntity* candidate : enterprise->GetMaterialTypeList()) {
-        if (candidate && candidate->GetId() == material->GetTypeId()) {
-            type = candidate;
-            break;
-        }
-    }
+    const XMaterialTypeEntity* type = enterprise->GetMaterialTypeById(material->GetTypeId());
     if (!type)
         return 0;
     const double pieces = material->GetRightAndLeftAmound();

@@ -239,6 +239,17 @@ public:
     // Fits the separator into the leaf region that holds its base point: its crossings with that
     // region's outline become its begin and end; false (and both at the origin) otherwise.
     static bool GetItemSepLine(XPolylineEntity* region, XPolylineSepEntity* sep);
+    // Where a separator at `distance` across its direction (x for a vertical one, y for a
+    // horizontal one, local to the outline) goes through the middle of the pane it cuts: of the
+    // panes of the outline's first level (as its last construction left them; the inner contour
+    // when it has no separator, the outline itself when it was never built) that the line at that
+    // distance crosses, the one nearest to `near` along the line. False when the line crosses
+    // none (beyond the outline or on its frame).
+    bool GetSepPointByDistance(bool vertical, double distance, double near, QVector2D& point);
+    // The live separators that the last construction placed in no region (their base point
+    // outside the outline, on its frame or on a post): they have no post and cut no region.
+    // None while the tree waits for its rebuild.
+    QVector<XPolylineSepEntity*> GetSepListNotBuilt();
     XPolylineEntity& SetRegionEqualDistr(const QString& name, const QString& type, qav::core::XInfo& info);
     void InitRect();
     void InitCircular();

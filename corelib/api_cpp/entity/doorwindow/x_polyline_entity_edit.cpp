@@ -30,6 +30,25 @@ bool Same(double a, double b) { return XGeometricTool::GetDoubleEqual(a, b, 2); 
 
 QString Number(double v) { return qav::core::XFormatTool::FormatDouble(v, 2); }
 
+// The positions along the line at `distance` across (x = distance when vertical) where a closed
+// outline crosses it, sorted: each pair bounds a stretch inside the outline. A vertex on the line
+// counts once (each edge is taken half-open), an edge along the line not at all.
+QVector<double> CrossingsAt(const QVector<QVector2D>& outline, bool vertical, double distance)
+{
+    QVector<double> along;
+    const int n = outline.size();
+    for (int i = 0; i < n; ++i) {
+        const QVector2D a = outline[i], b = outline[(i + 1) % n];
+        const double ca = vertical ? a.x() : a.y(), cb = vertical ? b.x() : b.y();
+        if ((ca <= distance) == (cb <= distance))
+            continue;
+        const double va = vertical ? a.y() : a.x(), vb = vertical ? b.y() : b.x();
+        along.append(va + (distance - ca) / (cb - ca) * (vb - va));
+    }
+    std::sort(along.begin(), along.end());
+    return along;
+}
+
 } // namespace
 
 // ---- handles
@@ -318,6 +337,53 @@ bool XPolylineEntity::GetItemSepLine(XPolylineEntity* region, XPolylineSepEntity
     }
     sep->SetBeginPoint(QVector2D(0, 0)).SetEndPoint(QVector2D(0, 0));
     return false;
+}
+
+bool XPolylineEntity::GetSepPointByDistance(bool vertical, double distance, double near, QVector2D& point)
+{
+    XPolylineEntity* root = GetRoot();
+    QVector<QVector<XPolylinePointEntity*>> panes;
+    for (XPolylineEntity* region : root->subRegions_)
+        panes.append(region->GetPointVector());
+    if (panes.isEmpty())
+        panes.append(root->regionPoints_.isEmpty() ? root->GetPointVector() : root->regionPoints_);
+    bool found = false;
+    double nearest = 0.0;
+    for (const QVector<XPolylinePointEntity*>& pane : panes) {
+        QVector<QVector2D> outline;
+        XInfo local;
+        if (!root->GetPointByLine(pane, outline, local))
+            continue;
+        const QVector<double> along = CrossingsAt(outline, vertical, distance);
+        for (int i = 0; i + 1 < along.size(); i += 2) {
+            const double from = along[i], to = along[i + 1];
+            const double off = near < from ? from - near : (near > to ? near - to : 0.0);
+            if (found && off >= nearest)
+                continue;
+            found = true;
+            nearest = off;
+            const double middle = (from + to) / 2.0;
+            point = vertical ? QVector2D(float(distance), float(middle)) : QVector2D(float(middle), float(distance));
+        }
+    }
+    return found;
+}
+
+QVector<XPolylineSepEntity*> XPolylineEntity::GetSepListNotBuilt()
+{
+    XPolylineEntity* root = GetRoot();
+    if (root->updateNeeded_)
+        return {};
+    QVector<XPolylineEntity*> regions{root};
+    root->GetSubRegionByAll(regions);
+    QVector<XPolylineSepEntity*> out;
+    for (XPolylineSepEntity* sep : root->seps_) {
+        if (IsLive(sep) && std::none_of(regions.cbegin(), regions.cend(), [sep](const XPolylineEntity* region) {
+                return region->subSeps_.contains(sep);
+            }))
+            out.append(sep);
+    }
+    return out;
 }
 
 // ---- equal distribution of a region's separators

@@ -327,7 +327,7 @@ QList<QPair<QString, double>> XWindowTypeEntity::GetFormulaMaterialParams(
         auto* projectMaterial = FindById(project->GetProjectMaterialList(), select->GetProjectMaterialId());
         XMaterialEntity* material =
             projectMaterial ? FindById(enterprise.GetMaterialList(), projectMaterial->GetMaterialId()) : nullptr;
-        XMaterialTypeEntity* type = material ? FindById(enterprise.GetMaterialTypeList(), material->GetTypeId()) : nullptr;
+        XMaterialTypeEntity* type = material ? enterprise.GetMaterialTypeById(material->GetTypeId()) : nullptr;
         if (type)
             ForEachMaterialParam(type, material, [&](const QString& key, double value) { params.append({key, value}); });
     }

@@ -112,10 +112,11 @@ void FillKindFields(XMaterialEntity& record, XOpenglMaterialBaseEntity* placed, 
 }
 
 // Kind, then type sort, then record sort, then size text; equal keys keep their order.
-void SortRecords(QList<XMaterialEntity*>& records, const QList<XMaterialTypeEntity*>& types)
+// The types are the enterprise's (none without one).
+void SortRecords(QList<XMaterialEntity*>& records, const qav::entity::customer::XEnterpriseEntity* enterprise)
 {
     const auto key = [&](const XMaterialEntity* record) {
-        const XMaterialTypeEntity* type = FindById(types, record->GetTypeId());
+        const XMaterialTypeEntity* type = enterprise ? enterprise->GetMaterialTypeById(record->GetTypeId()) : nullptr;
         return qMakePair(type ? type->GetType() : -1, type ? type->GetSort() : 0);
     };
     std::stable_sort(records.begin(), records.end(), [&](const XMaterialEntity* a, const XMaterialEntity* b) {
@@ -180,7 +181,6 @@ void XWindowTypeEntity::GetMaterialBySub(QList<XMaterialEntity*>& records, XInfo
 {
     const bool isPm = info.GetParamByBool(QStringLiteral("isPm"));
     qav::entity::customer::XEnterpriseEntity* enterprise = GetParentByEnterprise();
-    const QList<XMaterialTypeEntity*> types = enterprise ? enterprise->GetMaterialTypeList() : QList<XMaterialTypeEntity*>();
     const QList<XMaterialEntity*> catalogue = enterprise ? enterprise->GetMaterialList() : QList<XMaterialEntity*>();
     QList<XMaterialEntity*> local;
     int pelCounter = 1;
@@ -190,7 +190,8 @@ void XWindowTypeEntity::GetMaterialBySub(QList<XMaterialEntity*>& records, XInfo
             if (n == 0)
                 continue;
             XProjectMaterialEntity* pm = placed->GetProjectMaterialEntity();
-            XMaterialTypeEntity* mt = FindById(types, placed->GetMaterialTypeId());
+            XMaterialTypeEntity* mt =
+                enterprise ? enterprise->GetMaterialTypeById(placed->GetMaterialTypeId()) : nullptr;
             if (pm && !materialIds.isEmpty() && !materialIds.contains(pm->GetMaterialId()))
                 continue;
             if (!pm && (isPm || !materialIds.isEmpty()))
@@ -252,7 +253,7 @@ void XWindowTypeEntity::GetMaterialBySub(QList<XMaterialEntity*>& records, XInfo
         model->GetMaterialBySub(local, info, angle, kinds, materialIds, isProcessDraw, nested->GetCurLeftAmound(),
                                 nested->GetCurRightAmound(), notConfigured);
     }
-    SortRecords(local, types);
+    SortRecords(local, enterprise);
     records += local;
 }
 

@@ -410,8 +410,8 @@ bool XApplyCostEntity::AcceptsLineMoney(const XApplyCostItemEntity* line, int am
                             : item->GetLineMoneyInt64(money);
     };
     qint64 money = 0;
-    return XFormatTool::MultiplyMoneyCount(amount, unitHundredths, money)
-        && XApplyCostItemEntity::SumMoney(itemList_, Live(of), money);
+    return XApplyCostItemEntity::AcceptsMoney(amount, unitHundredths)
+        && XApplyCostItemEntity::SumMoney(itemList_, Live(of), money) && money <= XFormatTool::LINE_MONEY_TOP_HUNDREDTHS;
 }
 
 qint64 XApplyCostEntity::GetWriteOffMoneyInt64() const

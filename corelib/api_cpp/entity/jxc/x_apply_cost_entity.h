@@ -163,7 +163,8 @@ public:
     // The lines' money, false and `total` untouched when a line's money or the sum leaves 64 bits.
     bool GetMoneyInt64(qint64& total) const;
     // Whether `line` may take `amount` at `unitHundredths`: its money and the application's sum stay
-    // in 64 bits. The editors refuse a keystroke that fails this.
+    // within the money range of a document line (0 to XFormatTool::LINE_MONEY_TOP yuan). The editors
+    // refuse a keystroke that fails this.
     bool AcceptsLineMoney(const XApplyCostItemEntity* line, int amount, qint64 unitHundredths) const;
     qint64 GetWriteOffMoneyInt64() const;
     qint64 GetPettyCashMoneyInt64() const;

@@ -187,6 +187,13 @@ bool XApplyCostItemEntity::GetLineMoneyInt64(qint64& money) const
     return XFormatTool::MultiplyMoneyCount(amound_, moneyInt64_, money);
 }
 
+bool XApplyCostItemEntity::AcceptsMoney(int amount, qint64 unitHundredths)
+{
+    qint64 money = 0;
+    return XFormatTool::MultiplyMoneyCount(amount, unitHundredths, money)
+        && money <= XFormatTool::LINE_MONEY_TOP_HUNDREDTHS;
+}
+
 bool XApplyCostItemEntity::SumMoney(const QList<XApplyCostItemEntity*>& lines, const XMoneyOf& of, qint64& total)
 {
     qint64 sum = 0;

@@ -93,6 +93,9 @@ public:
     qint64 GetLineMoneyInt64() const;
     // The same money, false and `money` untouched when it leaves 64 bits.
     bool GetLineMoneyInt64(qint64& money) const;
+    // Whether `amount` units at `unitHundredths` make a line's money within the money range of a
+    // document line (0 to XFormatTool::LINE_MONEY_TOP yuan).
+    static bool AcceptsMoney(int amount, qint64 unitHundredths);
     // What a line adds to a sum: false when that leaves 64 bits. A line it passes over adds 0.
     using XMoneyOf = std::function<bool(const XApplyCostItemEntity*, qint64&)>;
     // The checked sum of `of` over `lines`: false, and `total` untouched, when a line's figure or

@@ -136,7 +136,7 @@ bool XInStorageEntity::AcceptsLineMoney(const XInStorageItemEntity* line, double
             const bool changed = item == line;
             const qint64 unit = changed ? price.second : (item->*price.first)();
             if (unit >= 0
-                && !qav::core::XFormatTool::AddMoneyProduct(sum, changed ? amount : item->GetAmound(), double(unit), sum))
+                && !qav::core::XFormatTool::AddMoneyProduct(sum, changed ? amount : item->GetAmound(), unit, sum))
                 return false;
         }
     }

@@ -34,13 +34,7 @@ XMaterialEntity* XJxcEntityTool::GetMaterial(XEnterpriseEntity* enterprise, cons
 
 XMaterialTypeEntity* XJxcEntityTool::GetMaterialType(XEnterpriseEntity* enterprise, const XMaterialEntity* material)
 {
-    if (!enterprise || !material)
-        return nullptr;
-    for (XMaterialTypeEntity* type : enterprise->GetMaterialTypeList()) {
-        if (type && type->GetId() == material->GetTypeId())
-            return type;
-    }
-    return nullptr;
+    return enterprise && material ? enterprise->GetMaterialTypeById(material->GetTypeId()) : nullptr;
 }
 
 } // namespace qav::entity::jxc

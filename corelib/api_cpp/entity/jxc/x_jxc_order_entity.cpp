@@ -153,18 +153,26 @@ bool XJxcOrderEntity::AppendMergeItem(XJxcOrderItemEntity* item)
 {
     if (!item || items_.contains(item))
         return false;
-    for (XJxcOrderItemEntity* line : qAsConst(items_)) {
-        if (line->GetMaterialId() == item->GetMaterialId() && line->GetUnitId() == item->GetUnitId()
-            && line->GetMoneyInt64() == item->GetMoneyInt64()
-            && line->GetInStorageItemId() == item->GetInStorageItemId()) {
-            line->SetAmound(line->GetAmound() + item->GetAmound());
-            return true;
-        }
+    if (XJxcOrderItemEntity* line = GetMergeItem(item, item->GetMoneyInt64())) {
+        line->SetAmound(line->GetAmound() + item->GetAmound());
+        return true;
     }
     item->SetNumber(GetNewItemNumber());
     item->SetJxcOrderId(GetId());
     items_.append(item);
     return false;
+}
+
+XJxcOrderItemEntity* XJxcOrderEntity::GetMergeItem(const XJxcOrderItemEntity* item, qint64 unitHundredths) const
+{
+    if (!item || items_.contains(const_cast<XJxcOrderItemEntity*>(item)))
+        return nullptr;
+    for (XJxcOrderItemEntity* line : items_) {
+        if (line->GetMaterialId() == item->GetMaterialId() && line->GetUnitId() == item->GetUnitId()
+            && line->GetMoneyInt64() == unitHundredths && line->GetInStorageItemId() == item->GetInStorageItemId())
+            return line;
+    }
+    return nullptr;
 }
 
 void XJxcOrderEntity::SetItemList(const QList<XJxcOrderItemEntity*>& items)
@@ -259,7 +267,7 @@ bool XJxcOrderEntity::SumMoney(bool withReturns, const XJxcOrderItemEntity* chan
             continue;
         const bool isChanged = item == changed;
         if (!XFormatTool::AddMoneyProduct(sum, isChanged ? amount : item->GetAmound(),
-                                          double(isChanged ? unitHundredths : item->GetMoneyInt64()), sum))
+                                          isChanged ? unitHundredths : item->GetMoneyInt64(), sum))
             return false;
     }
     total = sum;

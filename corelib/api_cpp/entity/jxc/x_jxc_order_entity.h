@@ -109,6 +109,10 @@ public:
     // Adds the amount to the first line of the same material, unit, price and stock batch and
     // returns true (the caller keeps `item`); otherwise appends `item` as a new line and returns false.
     bool AppendMergeItem(XJxcOrderItemEntity* item);
+    // The line AppendMergeItem would add `item` to were its unit price `unitHundredths`: the first
+    // line of the same material, unit, price and stock batch; null when none is, or `item` is a line
+    // of the order.
+    XJxcOrderItemEntity* GetMergeItem(const XJxcOrderItemEntity* item, qint64 unitHundredths) const;
     void SetItemList(const QList<XJxcOrderItemEntity*>& items);
     void RemoveAllItem();
     XJxcOrderEntity& RemoveItemById(const QList<QVariant>& ids);
@@ -154,9 +158,13 @@ public:
                               QList<qav::entity::print::XPrintWidgetEntity*>& list) override;
     void GetDefPrintPropertyList(qav::entity::print::XPrintTemplateEntity* printTemplate, int layout) override;
 
-private:
+    // The sum of GetMoneyInt64 with `changed` (one of the lines, or none) counted at `amount` and
+    // `unitHundredths` in place of its own figures; false, and `total` untouched, when a line's money
+    // or the sum leaves 64 bits.
     bool SumMoney(bool withReturns, const XJxcOrderItemEntity* changed, double amount, qint64 unitHundredths,
                   qint64& total) const;
+
+private:
 
     QString enterpriseId_;
     QString customerId_;

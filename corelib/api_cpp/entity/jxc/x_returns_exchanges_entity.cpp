@@ -104,7 +104,8 @@ bool XReturnsExchangesEntity::AcceptsLineMoney(const QList<XReturnsExchangesItem
                                                const QList<qav::entity::material::XMaterialEntity*>& materials)
 {
     qint64 total = 0;
-    return SumMoney(lines, materials, line, amount, unitId, total);
+    return SumMoney(lines, materials, line, amount, unitId, total)
+        && total <= qav::core::XFormatTool::LINE_MONEY_TOP_HUNDREDTHS;
 }
 
 bool XReturnsExchangesEntity::SumMoney(const QList<XReturnsExchangesItemEntity*>& lines,

@@ -65,8 +65,9 @@ public:
     // 0 when a line's money or the sum leaves 64 bits (never a wrapped figure).
     qint64 GetTotalMoneyByApplyCost(const QList<qav::entity::material::XMaterialEntity*>& materials) const;
     // Whether `line` of `lines` (a record's lines as its editor holds them) may take `amount` in the
-    // unit `unitId`: its money and that sum over `lines` stay in 64 bits. The editors refuse a
-    // keystroke that fails this.
+    // unit `unitId`: that sum over `lines` stays within the money range of a document line (0 to
+    // XFormatTool::LINE_MONEY_TOP yuan); over `line` alone it is the line's money. The editors
+    // refuse a keystroke that fails this.
     static bool AcceptsLineMoney(const QList<XReturnsExchangesItemEntity*>& lines,
                                  const XReturnsExchangesItemEntity* line, double amount, const QString& unitId,
                                  const QList<qav::entity::material::XMaterialEntity*>& materials);

@@ -92,7 +92,7 @@ const XMaterialTypeEntity* XMaterialEntity::GetTypeFromEnterprise(XInfo& info, b
     auto* enterprise = qobject_cast<qav::entity::customer::XEnterpriseEntity*>(
         info.GetParamsMap().value(QStringLiteral("enterprise")).value<QObject*>());
     hasEnterprise = enterprise != nullptr;
-    return enterprise ? FindById(enterprise->GetMaterialTypeList(), typeId_) : nullptr;
+    return enterprise ? enterprise->GetMaterialTypeById(typeId_) : nullptr;
 }
 
 void XMaterialEntity::GetProperty(const QString& name, XInfo& info)

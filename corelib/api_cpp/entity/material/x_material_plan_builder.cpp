@@ -2,6 +2,7 @@
 #include "api_cpp/entity/material/x_material_plan_builder.h"
 #include "api_cpp/entity/material/x_material_entity.h"
 #include "api_cpp/entity/material/x_material_type_entity.h"
+#include "api_cpp/entity/x_entity_id_index.h"
 #include "api_cpp/other/x_log.h"
 #include "api_cpp/other/x_query_object.h"
 #include "api_cpp/repository/x_transaction_guard.h"
@@ -15,15 +16,6 @@ using qav::core::XInfo;
 using qav::core::XLanguage;
 
 namespace {
-
-const XMaterialTypeEntity* FindType(const QList<XMaterialTypeEntity*>& types, const QString& id)
-{
-    for (const XMaterialTypeEntity* type : types) {
-        if (type && type->GetId() == id)
-            return type;
-    }
-    return nullptr;
-}
 
 // The planning quantity of one material: metres of bar, square metres of sheet, pieces, count.
 double Quantity(int kind, const XMaterialEntity* m)
@@ -101,8 +93,11 @@ XMaterialPlanBuilder::Kinds XMaterialPlanBuilder::Classify(const QList<XMaterial
                                                            const QList<XMaterialTypeEntity*>& types, bool dropUnset)
 {
     Kinds kinds;
+    // A project's materials looked up by their type through an index of the list: the walk stays
+    // linear in the materials at thousands of types.
+    qav::core::XEntityIdIndex<XMaterialTypeEntity> typeById;
     for (XMaterialEntity* material : collected) {
-        const XMaterialTypeEntity* type = FindType(types, material->GetTypeId());
+        const XMaterialTypeEntity* type = typeById.Find(types, material->GetTypeId());
         QList<XMaterialEntity*>* target = nullptr;
         if (dropUnset && material->GetId() == qav::core::NULL_STRING)
             target = nullptr;

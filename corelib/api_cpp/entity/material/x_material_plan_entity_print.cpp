@@ -55,7 +55,7 @@ void XMaterialPlanEntity::GetProperty(const QString& name, qav::core::XInfo& inf
         const XMaterialEntity* material = enterprise ? FindById(enterprise->GetMaterialList(), materialId_) : nullptr;
         if (!material)
             return;
-        const XMaterialTypeEntity* type = FindById(enterprise->GetMaterialTypeList(), material->GetTypeId());
+        const XMaterialTypeEntity* type = enterprise->GetMaterialTypeById(material->GetTypeId());
         if (name == QLatin1String("materialName")) {
             value = material->GetName();
         } else if (name == QLatin1String("code")) {

@@ -72,8 +72,7 @@ bool XSelectMaterialDialog::GetIsMatch(XMaterialEntity* material, const QString&
 {
     if (material->GetName().contains(text) || material->GetCode().contains(text) || material->GetRemark().contains(text))
         return true;
-    const XMaterialTypeEntity* type =
-        XBeanTool::GetEntityById<XMaterialTypeEntity>(enterprise->GetMaterialTypeList(), QVariant(material->GetTypeId()));
+    const XMaterialTypeEntity* type = enterprise->GetMaterialTypeById(material->GetTypeId());
     return type && (type->GetTitle().contains(text) || type->GetName().contains(text) || type->GetRemark().contains(text));
 }
 
@@ -99,13 +98,10 @@ void XSelectMaterialDialog::Paging()
     if (!withoutImages.isEmpty())
         qav::service::material::XMaterialService::GetService().QueryParam(
             withoutImages, XBeanTool::InitLoadMap({QStringLiteral("mi"), isPicture ? QStringLiteral("min") : QString()}));
-    const QList<XMaterialTypeEntity*>& types = enterprise->GetMaterialTypeList();
-    const QList<XMaterialBrandEntity*>& brands = enterprise->GetMaterialBrandList();
     for (int i = 0; i < materials.size(); ++i) {
         XMaterialEntity* material = materials.at(i);
-        XMaterialTypeEntity* type = XBeanTool::GetEntityById<XMaterialTypeEntity>(types, QVariant(material->GetTypeId()));
-        XMaterialBrandEntity* brand =
-            XBeanTool::GetEntityById<XMaterialBrandEntity>(brands, QVariant(material->GetBrandId()));
+        XMaterialTypeEntity* type = enterprise->GetMaterialTypeById(material->GetTypeId());
+        XMaterialBrandEntity* brand = enterprise->GetMaterialBrandById(material->GetBrandId());
         auto* row = new XTableRow(material->GetId(), i + page.GetFirstResultNum() + 1);
         if (selectedIdList.contains(QVariant(material->GetId())))
             row->SetIsSelected(true);

@@ -236,13 +236,7 @@ void XOpenglEs20Widget::DropPayload(const QString& text)
     qav::entity::customer::XEnterpriseEntity* enterprise = windowType->GetParentByEnterprise();
     if (!enterprise)
         return;
-    qav::entity::material::XMaterialTypeEntity* type = nullptr;
-    for (qav::entity::material::XMaterialTypeEntity* candidate : enterprise->GetMaterialTypeList()) {
-        if (candidate && candidate->GetId() == materialTypeId) {
-            type = candidate;
-            break;
-        }
-    }
+    qav::entity::material::XMaterialTypeEntity* type = enterprise->GetMaterialTypeById(materialTypeId);
     if (!type)
         return;
     XOpenglBaseEntity* material =

@@ -2,10 +2,12 @@
 // polyline (frames, posts, regions and their formulas are rebuilt), then the window type is
 // evaluated and redrawn. A polyline whose rebuild or script fails ends the refresh there.
 #include "api_cpp/entity/doorwindow/x_polyline_entity.h"
+#include "api_cpp/entity/doorwindow/x_polyline_sep_entity.h"
 #include "api_cpp/entity/doorwindow/x_window_type_entity.h"
 #include "api_cpp/entity/doorwindow/x_window_type_script_entity.h"
 #include "api_cpp/other/x_language.h"
 #include "api_cpp/other/x_log.h"
+#include "api_cpp/tool/x_format_tool.h"
 #include "api_cpp/tool/x_window_type_script_tool.h"
 #include "api_cpp/ui/opengl/x_opengl_es2_0_widget.h"
 
@@ -13,6 +15,7 @@ namespace qav::ui::custom {
 
 using namespace qav::core;
 using qav::entity::doorwindow::XPolylineEntity;
+using qav::entity::doorwindow::XPolylineSepEntity;
 
 
 void XOpenglEs20Widget::RefreshScript()
@@ -89,6 +92,17 @@ void XOpenglEs20Widget::RefreshPolylineScript(XPolylineEntity* polyline, XInfo& 
         info.SetWarning();
         return;
     }
+    // A separator that the construction could not place (a position typed or computed outside the
+    // outline) is left out of the window without a failure: it is said after the script's run,
+    // and its position stays as it is, so that the formulas driving it still apply.
+    QList<XInfo> notBuilt;
+    for (const XPolylineSepEntity* sep : polyline->GetSepListNotBuilt()) {
+        XInfo warning(QStringLiteral("分隔%1的位置%2不在多边形%3的区域内，该分隔没有生成中梃和区域")
+                          .arg(sep->GetName(), XFormatTool::FormatDouble(sep->GetIsVertical() ? sep->GetX() : sep->GetY(), 2),
+                               polyline->GetName()));
+        warning.SetWarning();
+        notBuilt.append(warning);
+    }
     XWindowTypeScriptTool::SetFormulaSortBegin(10);
     XInfo start(XLanguageContentType(1020));
     start.Append(XLanguageContentType(1250));
@@ -103,6 +117,8 @@ void XOpenglEs20Widget::RefreshPolylineScript(XPolylineEntity* polyline, XInfo& 
         info.SetWarning();
         info.SetIsFunResult(false);
     }
+    for (XInfo& warning : notBuilt)
+        emit SendCommandMsg(warning);
 }
 
 void XOpenglEs20Widget::RefreshPolylineScriptAndEvaluate(XPolylineEntity* polyline)

@@ -361,12 +361,27 @@ void XOpenglEs20Widget::BeginCreatePostByPolyline(OperationSource source, const 
         askAgain(10279, true);
         return;
     }
-    QVector3D local = separatorBeingPlaced->GetBasePoint();
-    if (vertical)
-        local.setX(float(distance));
-    else
-        local.setY(float(distance));
-    AimSeparator(local);
+    // The separator goes through the middle of the pane at that distance, as a click there puts
+    // it, whatever the cursor's last position across it (on the frame it would cut nothing). The
+    // panes are those without it: it is taken out for the look and put back for the placement.
+    const QVector3D cursor = separatorBeingPlaced->GetBasePoint();
+    separatorPolyline->RemoveSep(separatorBeingPlaced);
+    RebuildSeparatorRegion(separatorPolyline);
+    QVector2D through;
+    const bool crossesPane =
+        separatorPolyline->GetSepPointByDistance(vertical, distance, vertical ? cursor.y() : cursor.x(), through);
+    separatorPolyline->AppendSep(separatorBeingPlaced);
+    bool placeable = false;
+    if (crossesPane) {
+        AimSeparator(QVector3D(through, cursor.z()));
+        placeable = !separatorPolyline->GetSepListNotBuilt().contains(separatorBeingPlaced);
+    }
+    if (!placeable) {
+        // No pane there, or too near its edge for the post: it follows the cursor again.
+        AimSeparator(cursor);
+        askAgain(10279, true);
+        return;
+    }
     PlaceSeparator();
     if (separatorBeingPlaced)
         askAgain(10297, false);

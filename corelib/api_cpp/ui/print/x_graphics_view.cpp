@@ -68,9 +68,10 @@ int Snap(int d, double spacing)
 
 XGraphicsView::XGraphicsView(XPrintTemplateEntity* printTemplate, const QList<XPrintWidgetEntity*>& paletteEntities,
                              const QList<XPrintTemplateEntity*>& pagingTemplates, QWidget* parent)
-    : QGraphicsView(parent), m_template(printTemplate), m_palette(paletteEntities), m_paging(pagingTemplates),
-      m_scene(new QGraphicsScene)
+    : QGraphicsView(parent), m_template(printTemplate), m_palette(paletteEntities), m_scene(new QGraphicsScene)
 {
+    for (XPrintTemplateEntity* paging : pagingTemplates)
+        m_paging.append(paging);
     setAcceptDrops(true);
     viewport()->setAcceptDrops(true); // drops arrive at the viewport
     setTransformationAnchor(QGraphicsView::AnchorUnderMouse);
@@ -92,11 +93,24 @@ XGraphicsView::XGraphicsView(XPrintTemplateEntity* printTemplate, const QList<XP
     this->scale(scale, physicalDpiY() / 25.4 > 0 ? physicalDpiY() / 25.4 : scale);
 }
 
+QList<XPrintTemplateEntity*> XGraphicsView::GetPagingPrintTemplateList() const
+{
+    QList<XPrintTemplateEntity*> live;
+    for (const QPointer<XPrintTemplateEntity>& paging : m_paging) {
+        if (paging && !paging->GetIsDelEntityState())
+            live.append(paging.data());
+    }
+    return live;
+}
+
 XGraphicsView::~XGraphicsView()
 {
-    // Item entities outlive the canvas: none may keep a pointer to an item the scene deletes.
+    // Item entities outlive the canvas: none may keep a pointer to an item the scene deletes. An
+    // entity that a newer canvas of the same template shows already (a designer opened again in
+    // its place) keeps that one.
     for (XBasePel* pel : GetPels()) {
-        if (XPrintWidgetEntity* entity = pel->GetPrintWidgetEntity())
+        XPrintWidgetEntity* entity = pel->GetPrintWidgetEntity();
+        if (entity && entity->GetPel() == pel)
             entity->SetPel(nullptr);
     }
     m_selection.clear();
@@ -148,6 +162,19 @@ void XGraphicsView::AddItemToScene(XPrintWidgetEntity* entity)
     }
     m_scene->addItem(item);
     entity->SetPel(pel);
+    connect(entity, &QObject::destroyed, this, &XGraphicsView::DropItemOf, Qt::UniqueConnection);
+}
+
+void XGraphicsView::DropItemOf(QObject* entity)
+{
+    for (XBasePel* pel : GetPels()) {
+        if (static_cast<QObject*>(pel->GetBaseEntity()) != entity)
+            continue;
+        m_selection.removeAll(pel);
+        QGraphicsItem* item = dynamic_cast<QGraphicsItem*>(pel);
+        m_scene->removeItem(item);
+        delete item;
+    }
 }
 
 void XGraphicsView::RemovePel(XBasePel* pel)

@@ -5,6 +5,7 @@
 #include <QGraphicsView>
 #include <QList>
 #include <QPoint>
+#include <QPointer>
 #include <QVector3D>
 #include <QVector>
 #include <memory>
@@ -24,7 +25,8 @@ class XPaper;
 
 // Shows a template's page and items in millimetres, takes palette fields dropped onto it, and
 // selects, moves, resizes and deletes items with mouse and keys. It owns its scene and the items
-// in it; before they go, every item entity forgets its designer item.
+// in it; before they go, every item entity forgets its designer item. An item entity freed
+// elsewhere (its template removed by the template list's save) takes its item along at once.
 class QAV_CORE_API XGraphicsView : public QGraphicsView
 {
     Q_OBJECT
@@ -48,7 +50,9 @@ public:
     QList<qav::core::XBaseEntity*> GetEntityList(QList<XBasePel*>& pels);
 
     XPaper* GetPaper() const { return m_paper; }
-    const QList<qav::entity::print::XPrintTemplateEntity*>& GetPagingPrintTemplateList() const { return m_paging; }
+    // The other templates a table or image may page by: those of the list still there, neither
+    // freed nor marked deleted since the canvas was made.
+    QList<qav::entity::print::XPrintTemplateEntity*> GetPagingPrintTemplateList() const;
     const QList<XBasePel*>& GetSelectedList() const { return m_selection; }
     QGraphicsScene* GetScene() const { return m_scene.get(); }
     double GetGridline() const;
@@ -82,6 +86,8 @@ private:
     // Every designer item of the scene, topmost first.
     QList<XBasePel*> GetPels() const;
     void RemovePel(XBasePel* pel);
+    // Deletes the item of `entity`, which is being destroyed: the entity itself is not touched.
+    void DropItemOf(QObject* entity);
     bool IsPaper(const XBasePel* pel) const;
     void SelectAt(const QPoint& point, Qt::KeyboardModifiers modifiers);
     void MoveSelection(const QPoint& point);
@@ -93,7 +99,8 @@ private:
 
     qav::entity::print::XPrintTemplateEntity* m_template;
     QList<qav::entity::print::XPrintWidgetEntity*> m_palette;
-    QList<qav::entity::print::XPrintTemplateEntity*> m_paging;
+    // The list's templates (not owned): the list may free them while the canvas is open.
+    QList<QPointer<qav::entity::print::XPrintTemplateEntity>> m_paging;
     bool m_panning = false;
     bool m_moving = false;
     bool m_resizing = false;

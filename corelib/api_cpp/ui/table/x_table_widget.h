@@ -73,6 +73,11 @@ public:
     // A text without colour codes comes back unchanged (and is shown as plain text).
     static QString HighlightColors(const QString& text);
     static QString CalculateInverseColor(const QString& colorName);
+    // A refused cell value as the dock shows it: "<column title>：<reason>", the reason alone under
+    // a column without title. Views refusing a figure of a row say it in the same words.
+    static QString RefusalText(const QString& title, const QString& reason);
+    // The reason for a value outside its range: "超出范围->low~high".
+    static QString OutOfRangeReason(const QString& low, const QString& high);
 
     bool GetUseRowProperty() const { return useRowProperty_; }
     XTableWidget* SetUseRowProperty(bool value);

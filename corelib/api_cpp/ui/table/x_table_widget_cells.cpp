@@ -21,16 +21,17 @@
 #include <QCheckBox>
 #include <QDoubleValidator>
 #include <QHBoxLayout>
-#include <QIntValidator>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSpacerItem>
 #include <QVector2D>
 #include <QVector3D>
+#include <cmath>
 #include <limits>
 
 namespace qav::ui::custom {
@@ -49,6 +50,9 @@ const char* const EDIT_START_PROPERTY = "qavEditStart";
 // 99999999999999991611392. So no real cell takes a larger magnitude, whatever its limits say, and
 // one without a bottom or top limit takes this range.
 constexpr double EXACT_LIMIT = 999999999999999.0;
+// The money columns of document lines leave their top open and take this cap: it is the money
+// range of a document line.
+static_assert(double(XFormatTool::LINE_MONEY_TOP) == EXACT_LIMIT, "a document line's money top is the exact cap");
 
 double LowerLimit(const QVariant& bottom)
 {
@@ -90,7 +94,27 @@ QString LimitText(const QVariant& limit)
 {
     return limit.isValid() ? limit.toString() : QString();
 }
+
+// What an int cell lets be typed: digits, a sign only where the range goes below 0. A number beyond
+// the range is let through, so that the cell refuses it with the range instead of dropping the key.
+QValidator* IntKeysValidator(const QVariant& bottom, QObject* parent)
+{
+    const bool signedRange = bottom.toDouble() < 0;
+    return new QRegularExpressionValidator(QRegularExpression(signedRange ? QStringLiteral("[+-]?\\d+")
+                                                                          : QStringLiteral("\\+?\\d+")),
+                                           parent);
+}
 } // namespace
+
+QString XTableWidget::RefusalText(const QString& title, const QString& reason)
+{
+    return title.isEmpty() ? reason : title + QStringLiteral("：") + reason;
+}
+
+QString XTableWidget::OutOfRangeReason(const QString& low, const QString& high)
+{
+    return XLanguage::Tr(785) + QStringLiteral("->") + low + QStringLiteral("~") + high;
+}
 
 // A widget moved from one window into another walks the whole focus chain of the window it leaves,
 // so cells are built in the window they end up in: a table of a few hundred rows in a large view
@@ -249,7 +273,7 @@ XTableWidget::XCell XTableWidget::CreateValueCell(XTableRow* row, XTableUnit* un
                                          propertyName);
         line->setText(value.toString());
         if (bounded)
-            line->setValidator(new QIntValidator(bottom.toInt(), top.toInt(), line));
+            line->setValidator(IntKeysValidator(bottom, line));
         return {line, line};
     }
     case QVariant::Double: {
@@ -752,9 +776,7 @@ void XTableWidget::LineEditChanged(XLineEdit* editor, bool commit)
         MarkRefused(editor, unit, message);
         emit SendVerificationInfo(message);
     };
-    auto outOfRange = [&](const QString& low, const QString& high) {
-        refuse(XLanguage::Tr(785) + QStringLiteral("->") + low + QStringLiteral("~") + high);
-    };
+    auto outOfRange = [&](const QString& low, const QString& high) { refuse(OutOfRangeReason(low, high)); };
     // A number is within the column's range, the magnitude capped where a double stays exact.
     const double minimum = LowerLimit(bottom);
     const double maximum = UpperLimit(top);
@@ -769,6 +791,10 @@ void XTableWidget::LineEditChanged(XLineEdit* editor, bool commit)
     case QVariant::Int: {
         bool ok = false;
         const int n = text.toInt(&ok);
+        // A whole number too large for an int lies outside the cell's range (an int's without limits).
+        if (!ok && QRegularExpression(QStringLiteral("\\A[+-]?\\d+\\z")).match(text).hasMatch())
+            return outOfRange(bottom.isValid() ? LimitText(bottom) : QString::number(std::numeric_limits<int>::min()),
+                              top.isValid() ? LimitText(top) : QString::number(std::numeric_limits<int>::max()));
         if (!ok)
             return refuse(XLanguage::Tr(10155));
         if ((bottom.isValid() && n < bottom.toInt()) || (top.isValid() && top.toInt() < n))
@@ -792,8 +818,14 @@ void XTableWidget::LineEditChanged(XLineEdit* editor, bool commit)
         // emptied cell passes, for the view to take as an unset amount.
         if (head.GetIsMoney()) {
             qint64 hundredths = 0;
-            if (!text.isEmpty() && !XFormatTool::ParseMoneyInt64(text, hundredths))
+            if (!text.isEmpty() && !XFormatTool::ParseMoneyInt64(text, hundredths)) {
+                // An amount too large for 64 bits is a number all the same: refused as beyond the range.
+                bool number = false;
+                const double amount = text.toDouble(&number);
+                if (number && !std::isnan(amount) && outsideNumberRange(amount))
+                    return;
                 return refuse(XLanguage::Tr(10154));
+            }
             if (!text.isEmpty() && outsideNumberRange(double(hundredths) / 100.0))
                 return;
             value = editor->text();
@@ -819,8 +851,7 @@ void XTableWidget::LineEditChanged(XLineEdit* editor, bool commit)
 
 void XTableWidget::MarkRefused(XLineEdit* editor, XTableUnit* unit, const QString& message)
 {
-    const QString title = columnList_.at(unit->GetColIndex()).GetName();
-    const QString why = title.isEmpty() ? message : title + QStringLiteral("：") + message;
+    const QString why = RefusalText(columnList_.at(unit->GetColIndex()).GetName(), message);
     SetEditSheet(editor, FAILURE_STYLE);
     // Each keystroke is tested: the dock hears a reason once, not once per key.
     if (editor->toolTip() == why)

@@ -540,42 +540,82 @@ private slots:
         QVERIFY(list_.first()->GetIsDelEntityState());
     }
 
-    // A drawing cut short (inside an entity, between entities, before ENDSEC or EOF, mid-number) is
-    // refused naming the file and what was cut, and nothing is placed into the section: a file cut
-    // inside its second outline once placed the first and saved it. The whole drawing gives both.
+    // A drawing cut short (inside an entity, between entities, before ENDSEC or EOF, mid-number) or
+    // holding a damaged entity is refused naming the file and what is wrong, and nothing is placed
+    // into the section: a file cut inside its second outline once placed the first and saved it, a
+    // light polyline of vertex count -5 (or 2 of its 4 vertices, or a bulge before its first vertex)
+    // was dropped or changed without a word, and a cut HEADER was named after its $DIMSTYLE. The
+    // whole drawing gives both outlines.
     void cutDrawingIsRefused_data()
     {
         QFile source(Fixture(QStringLiteral("two_outlines.dxf")));
         QVERIFY(source.open(QIODevice::ReadOnly));
         const QByteArray whole = source.readAll();
         QTest::addColumn<QByteArray>("text");
-        QTest::addColumn<QString>("cut");
+        QTest::addColumn<QString>("refusal");
         // The text up to `extra` bytes past the occurrence of `marker` (after `skip` others).
-        const auto before = [&whole](const QByteArray& marker, int extra = 0, int skip = 0) {
-            int at = whole.indexOf(marker);
+        const auto before = [](const QByteArray& text, const QByteArray& marker, int extra = 0, int skip = 0) {
+            int at = text.indexOf(marker);
             for (int i = 0; i < skip && at >= 0; ++i)
-                at = whole.indexOf(marker, at + 1);
-            return at < 0 ? QByteArray("marker not found: " + marker) : whole.left(at + extra);
+                at = text.indexOf(marker, at + 1);
+            return at < 0 ? QByteArray("marker not found: " + marker) : text.left(at + extra);
+        };
+        const auto cut = [&](const QByteArray& marker, int extra = 0, int skip = 0) { return before(whole, marker, extra, skip); };
+        // The whole text with the first `from` replaced by `to`.
+        const auto changed = [&whole](const QByteArray& from, const QByteArray& to) {
+            const int at = whole.indexOf(from);
+            return at < 0 ? QByteArray("marker not found: " + from) : QByteArray(whole).replace(at, from.size(), to);
+        };
+        const auto incomplete = [](const QString& what) { return QStringLiteral("DXF文件不完整（") + what + QStringLiteral("）"); };
+        const auto damaged = [](int line, const QString& what) {
+            return QStringLiteral("DXF文件已损坏（第%1行：").arg(line) + what + QStringLiteral("）");
         };
         QTest::newRow("inside a light polyline's vertices")
-            << before(" 10\n60.0\n 20\n40.0") << QStringLiteral("ENTITIES段的第1个图元（LWPOLYLINE）应有4个顶点，只有2个");
+            << cut(" 10\n60.0\n 20\n40.0") << incomplete(QStringLiteral("ENTITIES段的第1个图元（LWPOLYLINE）应有4个顶点，只有2个"));
         QTest::newRow("inside a polyline's vertices")
-            << before("  0\nVERTEX", 0, 2) << QStringLiteral("ENTITIES段的第2个图元（POLYLINE）缺少SEQEND");
+            << cut("  0\nVERTEX", 0, 2) << incomplete(QStringLiteral("ENTITIES段的第2个图元（POLYLINE）缺少SEQEND"));
         QTest::newRow("between entities")
-            << before("  0\nPOLYLINE") << QStringLiteral("ENTITIES段在第1个图元（LWPOLYLINE）处中断");
+            << cut("  0\nPOLYLINE") << incomplete(QStringLiteral("ENTITIES段在第1个图元（LWPOLYLINE）处中断"));
         QTest::newRow("last line cut mid-number")
-            << before(" 20\n40.0\n  0\nPOLYLINE", 5) << QStringLiteral("ENTITIES段在第1个图元（LWPOLYLINE）处中断");
+            << cut(" 20\n40.0\n  0\nPOLYLINE", 5) << incomplete(QStringLiteral("ENTITIES段在第1个图元（LWPOLYLINE）处中断"));
         QTest::newRow("before ENDSEC")
-            << before("  0\nENDSEC\n  0\nSECTION\n  2\nOBJECTS") << QStringLiteral("ENTITIES段缺少ENDSEC");
+            << cut("  0\nENDSEC\n  0\nSECTION\n  2\nOBJECTS") << incomplete(QStringLiteral("ENTITIES段缺少ENDSEC"));
         QTest::newRow("a group code without its value")
-            << before("  0\nENDSEC\n  0\nEOF", 3) << QStringLiteral("OBJECTS段缺少ENDSEC");
-        QTest::newRow("before EOF") << before("  0\nEOF") << QStringLiteral("缺少EOF");
+            << cut("  0\nENDSEC\n  0\nEOF", 3) << incomplete(QStringLiteral("OBJECTS段缺少ENDSEC"));
+        QTest::newRow("before EOF") << cut("  0\nEOF") << incomplete(QStringLiteral("缺少EOF"));
+        QTest::newRow("inside the HEADER after its $DIMSTYLE")
+            << before(changed("$INSUNITS\n 70\n4\n", "$INSUNITS\n 70\n4\n  9\n$DIMSTYLE\n  2\nISO-25\n"), "  0\nENDSEC")
+            << incomplete(QStringLiteral("HEADER段缺少ENDSEC"));
+        const QString light = QStringLiteral("第1个图元（LWPOLYLINE）");
+        QTest::newRow("vertex count -5")
+            << changed(" 90\n4\n", " 90\n-5\n") << damaged(50, light + QStringLiteral("的顶点数（组码90）为-5，其后有4个顶点"));
+        QTest::newRow("vertex count below the vertices")
+            << changed(" 90\n4\n", " 90\n2\n") << damaged(50, light + QStringLiteral("的顶点数（组码90）为2，其后有4个顶点"));
+        QTest::newRow("vertex count above the vertices")
+            << changed(" 90\n4\n", " 90\n9\n") << damaged(50, light + QStringLiteral("的顶点数（组码90）为9，其后有4个顶点"));
+        QTest::newRow("vertex count no number")
+            << changed(" 90\n4\n", " 90\nfour\n") << damaged(50, light + QStringLiteral("的组码90不是有效整数：four"));
+        QTest::newRow("vertex count missing")
+            << changed(" 90\n4\n", "") << damaged(44, light + QStringLiteral("缺少顶点数（组码90），有4个顶点"));
+        QTest::newRow("vertex count repeated after a vertex")
+            << changed(" 10\n60.0\n", " 90\n4\n 10\n60.0\n") << damaged(58, light + QStringLiteral("的顶点数（组码90）应只有一个，且在顶点之前"));
+        QTest::newRow("bulge before the first vertex")
+            << changed(" 70\n1\n 10\n0.0\n", " 70\n1\n 42\n0.5\n 10\n0.0\n")
+            << damaged(54, light + QStringLiteral("的组码42在第一个顶点（组码10）之前"));
+        QTest::newRow("vertex without its Y")
+            << changed(" 10\n60.0\n 20\n0.0\n", " 10\n60.0\n") << damaged(58, light + QStringLiteral("的第2个顶点缺少Y坐标（组码20）"));
+        QTest::newRow("vertex X no number")
+            << changed(" 10\n60.0\n 20\n40.0", " 10\n6O.0\n 20\n40.0") << damaged(62, light + QStringLiteral("的组码10不是有效数字：6O.0"));
+        QTest::newRow("polyline flag no number")
+            << changed(" 66\n1\n", " 66\nyes\n") << damaged(76, QStringLiteral("第2个图元（POLYLINE）的组码66不是有效整数：yes"));
+        QTest::newRow("polyline vertex without its Y")
+            << changed(" 10\n10.0\n 20\n10.0\n", " 10\n10.0\n") << damaged(86, QStringLiteral("第3个图元（VERTEX）缺少组码20"));
         QTest::newRow("whole") << whole << QString();
     }
     void cutDrawingIsRefused()
     {
         QFETCH(QByteArray, text);
-        QFETCH(QString, cut);
+        QFETCH(QString, refusal);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("截面.dxf"));
         QFile file(path);
@@ -590,7 +630,7 @@ private slots:
         QSignalSpy messages(&view, &XOpenGLWidget::SendCommandMsg);
         QSignalSpy changed(&view, &XOpenGLWidget::OnChanged);
         view.StateSwitch(ImportDxf); // opens the file dialog and reads at once
-        if (cut.isEmpty()) {
+        if (refusal.isEmpty()) {
             QCOMPARE(view.GetDxfPreviewList().size(), 2);
             Click(&view, view.Pixel(QVector3D(50, 50, 0)));
             QCOMPARE(list_.size(), 2);
@@ -598,7 +638,7 @@ private slots:
             return;
         }
         QVERIFY(!messages.isEmpty());
-        QCOMPARE(Messages(messages).last(), QStringLiteral("截面.dxf：DXF文件不完整（") + cut + QStringLiteral("）"));
+        QCOMPARE(Messages(messages).last(), QStringLiteral("截面.dxf：") + refusal);
         QCOMPARE(messages.last().at(0).value<XInfo>().GetType(), XInfoType(1));
         QVERIFY(!Messages(messages).contains(QStringLiteral("请指定插入基点坐标")));
         QCOMPARE(view.GetState(), ImportDxf);

@@ -126,6 +126,9 @@ private slots:
         QTest::newRow("negative cut toward zero") << -1.5 << qint64(333) << true << qint64(-499);
         QTest::newRow("zero amount") << 0.0 << max << true << qint64(0);
         QTest::newRow("largest below 2^63") << 1.0 << qint64(1) << true << qint64(1);
+        QTest::newRow("whole amount exact beyond 2^53") << 1.0 << qint64(99999999999999900) << true
+                                                        << qint64(99999999999999900);
+        QTest::newRow("whole amount over the top") << 3.0 << max / 2 << false << qint64(-1);
         QTest::newRow("20 digits") << 99999999999999999999.0 << qint64(2000) << false << qint64(-1);
         QTest::newRow("17 digits") << 10000000000000000.0 << qint64(2000) << false << qint64(-1);
         QTest::newRow("2^63 exactly") << 9223372036854775808.0 << qint64(1) << false << qint64(-1);
@@ -206,6 +209,8 @@ private slots:
         QTest::newRow("cut after the sum") << qint64(10) << -0.5 << 1.0 << true << qint64(9);
         QTest::newRow("largest double below 2^63") << qint64(0) << 1.0 << 9223372036854774784.0 << true
                                                    << qint64(9223372036854774784);
+        QTest::newRow("whole line exact beyond 2^53") << qint64(99999999999999650) << 1.0 << 250.0 << true
+                                                      << qint64(99999999999999900);
         QTest::newRow("total over the top") << qint64(6000000000000000000) << 1.0 << 6e18 << false << qint64(-1);
         QTest::newRow("line over the top, total back in range") << qint64(-9000000000000000000) << 1.0 << 1e19
                                                                 << false << qint64(-1);
@@ -221,6 +226,21 @@ private slots:
         qint64 sum = -1;
         QCOMPARE(XFormatTool::AddMoneyProduct(total, amount, unit, sum), ok);
         QCOMPARE(sum, expected);
+    }
+    // A stored price in hundredths keeps every cent in the product: as a double it would be
+    // rounded beyond 2^53 (99999999999999900 becomes ...904) before a whole amount multiplies it.
+    void runningTotalOfAStoredPrice()
+    {
+        const qint64 max = std::numeric_limits<qint64>::max();
+        qint64 sum = -1;
+        QVERIFY(XFormatTool::AddMoneyProduct(qint64(0), 1.0, qint64(99999999999999900), sum));
+        QCOMPARE(sum, qint64(99999999999999900));
+        QVERIFY(XFormatTool::AddMoneyProduct(qint64(10), -0.5, qint64(1), sum));
+        QCOMPARE(sum, qint64(9));
+        sum = -1;
+        QVERIFY(!XFormatTool::AddMoneyProduct(qint64(0), 2.0, max / 2 + 1, sum));
+        QVERIFY(!XFormatTool::AddMoneyProduct(max, 1.0, qint64(1), sum));
+        QCOMPARE(sum, qint64(-1));
     }
 
     void lineAngle_data()

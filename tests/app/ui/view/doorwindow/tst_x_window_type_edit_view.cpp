@@ -56,11 +56,13 @@
 #include "api_cpp/entity/material/x_material_type_entity.h"
 #include "api_cpp/tool/x_geometric_tool.h"
 #include "api_cpp/ui/opengl/x_opengl_param.h"
+#include "api_cpp/ui/opengl/x_opengl_user_input_widget.h"
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QLineEdit>
 #include <QColumnView>
 #include <QListWidget>
 #include <QMessageBox>
@@ -73,6 +75,7 @@
 #include <QtTest>
 #include <cmath>
 #include <memory>
+#include <utility>
 
 using qav::core::XBaseEntity;
 using qav::core::XDataSourceType;
@@ -285,11 +288,13 @@ struct Placed
 
 // Builds the first window of a workshop in the editor of window type B, as a user does: the
 // rectangle, one vertical divider placed with the mouse and put at 750 in the parameter table,
-// the right-hand region made a sash in the property sheet. Every message of type error is kept.
+// the right-hand region made a sash in the property sheet. Every message of type error is kept,
+// and the texts of the warnings.
 struct FirstWindow
 {
     Editor editor;
     QList<XInfo> errors;
+    QStringList warnings;
     doorwindow::XPolylineEntity* outline = nullptr;
     explicit FirstWindow(const QString& id) : editor(id)
     {
@@ -297,6 +302,8 @@ struct FirstWindow
                          [this](XInfo& info) {
                              if (info.GetType() == 1)
                                  errors << info;
+                             else if (info.GetType() == 3)
+                                 warnings << info.GetInfo();
                          });
     }
     // What went wrong: the evaluation's message when it fails, then every error sent so far.
@@ -316,17 +323,23 @@ struct FirstWindow
             texts << info.GetInfo();
         return texts.join(QStringLiteral(" | "));
     }
-    bool Build()
+    // The rectangle of 1500 x 1500 at the origin, seen from the front.
+    bool Rectangle()
     {
         XWindowTypeEditView* view = editor.view.get();
-        auto* design = view->GetDesignWidget();
         view->StateSwitch(qav::core::CreateRectByPolyline);
         view->resize(1100, 700);
         QTest::qWait(50);
         view->StateSwitch(qav::core::ParallelFrontView);
-        design->grabFramebuffer();
+        view->GetDesignWidget()->grabFramebuffer();
         outline = editor.Type()->GetWtPolyline(false).value(0);
-        if (!outline)
+        return outline != nullptr;
+    }
+    bool Build()
+    {
+        XWindowTypeEditView* view = editor.view.get();
+        auto* design = view->GetDesignWidget();
+        if (!Rectangle())
             return false;
         view->StateSwitch(qav::core::CreateVPostByPolyline);
         ClickAt(design, QVector3D(760, 700, 0));
@@ -1003,6 +1016,165 @@ private slots:
                          && std::abs(left.blue() - right.blue()) < 40,
                      qPrintable(seen));
         }
+    }
+
+    // A distance typed into the divider tool's box places the divider through the pane at that
+    // distance wherever the cursor last rested on its way to the box (on the frame by any edge, or
+    // inside): the window is the one a click at that distance makes, the mullion of 1380 between
+    // the frame bars and a pane in each region, without a formula error. A distance beyond the
+    // outline or on its frame is refused and the tool waits on (panes empty).
+    void TypedDividerDistanceIgnoresTheCursor_data()
+    {
+        QTest::addColumn<bool>("vertical");
+        QTest::addColumn<QPointF>("cursor");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("panes");
+        const QStringList halves{"650x1380/644x1374", "650x1380/644x1374"};
+        const QStringList at400{"1000x1380/994x1374", "300x1380/294x1374"};
+        const QStringList across{"1380x650/1374x644", "1380x650/1374x644"};
+        const QList<std::pair<const char*, QPointF>> cursors{{"left frame", {20, 750}},
+                                                             {"right frame", {1480, 750}},
+                                                             {"bottom frame", {750, 20}},
+                                                             {"top frame", {750, 1480}},
+                                                             {"inside", {1100, 1000}}};
+        for (const auto& [where, at] : cursors)
+            QTest::addRow("vertical 750, %s", where) << true << at << QStringLiteral("750") << halves;
+        // Across a vertical divider only the frames above and below matter.
+        for (const auto& [where, at] : cursors.mid(2))
+            QTest::addRow("vertical 400, %s", where) << true << at << QStringLiteral("400") << at400;
+        QTest::newRow("horizontal 750, left frame") << false << QPointF(20, 750) << QStringLiteral("750") << across;
+        QTest::newRow("horizontal 750, right frame") << false << QPointF(1480, 750) << QStringLiteral("750") << across;
+        QTest::newRow("beyond the outline") << true << QPointF(750, 20) << QStringLiteral("1600") << QStringList();
+        QTest::newRow("on the frame") << true << QPointF(750, 20) << QStringLiteral("30") << QStringList();
+    }
+    void TypedDividerDistanceIgnoresTheCursor()
+    {
+        QFETCH(bool, vertical);
+        QFETCH(QPointF, cursor);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, panes);
+        {
+            qav::ui::dockwidget::XResourcesDockwidget dock(nullptr);
+            dock.LocalBaseDataInit();
+        }
+        FirstWindow window(world_->b);
+        QVERIFY(window.Rectangle());
+        XWindowTypeEditView* view = window.editor.view.get();
+        auto* design = view->GetDesignWidget();
+        const auto tool = vertical ? qav::core::CreateVPostByPolyline : qav::core::CreateHPostByPolyline;
+        view->StateSwitch(tool);
+        SendMouse(design, QEvent::MouseMove, Pixel(design, QVector3D(float(cursor.x()), float(cursor.y()), 0)),
+                  Qt::NoButton, Qt::NoButton);
+        QCOMPARE(window.outline->GetSepCount(false, false), 1); // following the cursor
+        window.editor.host.messages.clear();
+        // Up to the tool's box, a click into it, the distance and Enter.
+        auto* box = design->GetInputWidget()->findChild<QLineEdit*>();
+        QVERIFY(box);
+        QTest::mouseClick(box, Qt::LeftButton);
+        QTest::keyClicks(box, typed);
+        QTest::keyClick(box, Qt::Key_Return);
+        if (panes.isEmpty()) {
+            QVERIFY2(window.editor.host.All().contains(XLanguage::Tr(10279)), qPrintable(window.editor.host.All()));
+            QCOMPARE(design->GetState(), tool);
+            QTest::keyClick(design, Qt::Key_Escape);
+            QCOMPARE(window.outline->GetSepCount(false, true), 0);
+            return;
+        }
+        QCOMPARE(design->GetState(), qav::core::Select);
+        QCOMPARE(window.outline->GetSepCount(false, false), 1);
+        auto* divider = window.outline->GetSepList().first();
+        QCOMPARE(vertical ? divider->GetX() : divider->GetY(), typed.toDouble());
+        QCOMPARE(window.Problems(), QString());
+        QVERIFY2(window.warnings.isEmpty(), qPrintable(window.warnings.join('|')));
+        const Placed placed(window.editor.Type());
+        QCOMPARE(placed.bars, (QStringList{"PKK:1500", "PKK:1500", "PKK:1500", "PKK:1500", "ZT:1380"}));
+        QStringList made;
+        for (auto* sheet : placed.sheets)
+            made << PaneSize(sheet) + QLatin1Char('/') + QString::number(qRound(sheet->GetLength())) + QLatin1Char('x')
+                        + QString::number(qRound(sheet->GetWidth()));
+        made.sort();
+        QCOMPARE(made, panes);
+        if (QTest::currentDataTag() == QLatin1String("vertical 750, bottom frame")) {
+            const QImage shot(qav::test::Screenshot(view, QStringLiteral("window_type_editor_typed_divider.png")));
+            QVERIFY(!shot.isNull());
+        }
+    }
+
+    // A divider's position typed as W0 in the parameter table outside the outline leaves the
+    // divider out of the window: the command dock says so in a warning naming the divider and the
+    // value, and the value stays as typed (W0 and the divider's position), so that the formula
+    // still drives it: typed inside again, the mullion is back. A position inside says nothing new.
+    void DividerOutsideItsOutlineIsSaid_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("outside");
+        QTest::newRow("5000") << QStringLiteral("5000") << true;
+        QTest::newRow("-100") << QStringLiteral("-100") << true;
+        QTest::newRow("700") << QStringLiteral("700") << false;
+    }
+    void DividerOutsideItsOutlineIsSaid()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, outside);
+        {
+            qav::ui::dockwidget::XResourcesDockwidget dock(nullptr);
+            dock.LocalBaseDataInit();
+        }
+        FirstWindow window(world_->b);
+        QVERIFY(window.Build());
+        XWindowTypeEditView* view = window.editor.view.get();
+        auto* divider = window.outline->GetSepList().first();
+        const auto w0 = [&window]() { return window.editor.Type()->GetParamByName(QStringLiteral("W0")); };
+        QVERIFY(w0());
+        // W0's 默认值 cell of the parameter table, typed into.
+        const auto typeW0 = [&](const QString& text) {
+            emit view->GetParamTable()->SendPaging();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            const QStringList names = window.editor.Column(view->GetParamTable(), QStringLiteral("name"));
+            qav::ui::custom::XLineEdit* cell = nullptr;
+            int row = 0;
+            for (auto* edit : view->GetParamTable()->GetTableWidget()->findChildren<qav::ui::custom::XLineEdit*>())
+                if (edit->GetPropertyName() == QLatin1String("def_val") && row++ == names.indexOf(QStringLiteral("W0")))
+                    cell = edit;
+            if (!cell)
+                return false;
+            cell->setFocus();
+            cell->selectAll();
+            QTest::keyClicks(cell, text);
+            QTest::keyClick(cell, Qt::Key_Return);
+            return true;
+        };
+        window.warnings.clear();
+        window.editor.host.messages.clear();
+        QVERIFY(typeW0(typed));
+        const double value = typed.toDouble();
+        QCOMPARE(w0()->GetDefVal(), value);
+        QCOMPARE(divider->GetX(), value);
+        const QString said = QStringLiteral("分隔po0.sep_i0的位置%1不在多边形po0的区域内").arg(typed);
+        const auto mullions = [&window]() { return Placed(window.editor.Type()).byType.value("ZT").size(); };
+        // (The cell itself refuses the lone "-" on the way to "-100", as an error and a warning.)
+        const auto aboutDividers = [&window]() {
+            return window.warnings.filter(QStringLiteral("分隔")).join(QLatin1Char('|'));
+        };
+        if (!outside) {
+            QCOMPARE(aboutDividers(), QString());
+            QCOMPARE(mullions(), 1);
+            return;
+        }
+        QVERIFY2(aboutDividers().startsWith(said) && window.warnings.filter(QStringLiteral("分隔")).size() == 1,
+                 qPrintable(window.warnings.join('|')));
+        QVERIFY2(window.editor.host.All().contains(said), qPrintable(window.editor.host.All()));
+        QCOMPARE(mullions(), 0);
+        const QImage shot(qav::test::Screenshot(view, QStringLiteral("window_type_editor_divider_outside.png")));
+        QVERIFY(!shot.isNull());
+        // The formula still drives it: inside again, the mullion is back and nothing more is said.
+        window.warnings.clear();
+        window.errors.clear();
+        QVERIFY(typeW0(QStringLiteral("750")));
+        QCOMPARE(divider->GetX(), 750.0);
+        QCOMPARE(mullions(), 1);
+        QCOMPARE(aboutDividers(), QString());
+        QCOMPARE(window.Problems(), QString());
     }
 
     // The shipped base data's first window at 1800 x 1500, one piece, its series priced and given

@@ -2,9 +2,9 @@
 // MariaDB: numbering through a count that can fail, paging through the cache with counted
 // statements, a failed page read, merging waiting lines (refused, failed, done), a waiting line's
 // parameter dialog, who edits which cells by status and creator rule (petty cash, what came into
-// stock), submission shown in the row, money typed into line cells, the key that takes a line's
-// money or the application's sum beyond 64 bits refused, the material change, and collections
-// (money that would take a customer's sum beyond 64 bits refused by the key).
+// stock), submission shown in the row, money typed into line cells, a line's figures and the
+// application's total at and beyond their ranges, the material change, and collections (money that
+// would take a customer's sum beyond 64 bits refused by the key).
 #include "api_cpp/ui/table/x_paging_btn_group.h"
 #include "api_cpp/entity/basics/x_users_entity.h"
 #include "api_cpp/entity/basics/x_users_privileges_entity.h"
@@ -23,6 +23,7 @@
 #include "api_cpp/entity/material/x_material_type_entity.h"
 #include "api_cpp/other/x_language.h"
 #include "api_cpp/service/jxc/x_apply_cost_service.h"
+#include "api_cpp/tool/x_format_tool.h"
 #include "api_cpp/ui/dialog/x_select_material_dialog.h"
 #include "api_cpp/ui/dialog/x_select_material_param_dialog.h"
 #include "api_cpp/ui/table/x_enhance_table_widget.h"
@@ -660,45 +661,68 @@ private slots:
                  qint64(450));
     }
 
-    // Amount, unit price and subtotal typed key by key: the key that would take a line's money or
-    // the application's sum beyond 64 bits is refused with "金额超出范围", the editor back at the
-    // text before that key, the line and its stored row at the value of that text. Up to the range
-    // every key is taken.
-    void moneyBeyond64BitsRefusedByTheKey_data()
+    // Amount, unit price and subtotal typed into a line's cells at and beyond their ranges: a
+    // quantity 0~99999999, a unit price and the line's subtotal 0~999999999999999, the
+    // application's total as well. At the top a figure is taken and stored to the cent; beyond
+    // it is refused with the range named in the dock ("<列>：超出范围->0~…"), the line, the total
+    // and the stored row unchanged.
+    void lineFiguresWithinTheirRanges_data()
     {
         QTest::addColumn<int>("amount"); // the typed line as stored
         QTest::addColumn<qint64>("price");
         QTest::addColumn<qint64>("otherPrice"); // a first line of amount 1 at this price; 0: none
         QTest::addColumn<int>("column");
-        QTest::addColumn<QString>("keys");
-        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("typed");
         QTest::addColumn<int>("storedAmount");
         QTest::addColumn<qint64>("storedPrice");
-        QTest::addColumn<bool>("refused");
-        const qint64 e14 = 100000000000000;
-        QTest::newRow("amount at the range") << 1 << e14 << qint64(0) << 3 << "92233" << "92233" << 92233 << e14 << false;
-        QTest::newRow("amount beyond the range") << 1 << e14 << qint64(0) << 3 << "92234" << "9223" << 9223 << e14 << true;
-        QTest::newRow("price at the range") << 1000000 << qint64(0) << qint64(0) << 5 << "92233720368" << "92233720368"
-                                            << 1000000 << qint64(9223372036800) << false;
-        QTest::newRow("price beyond the range") << 1000000 << qint64(0) << qint64(0) << 5 << "92233720369" << "9223372036"
-                                                << 1000000 << qint64(922337203600) << true;
-        QTest::newRow("price beyond the sum") << 1 << qint64(0) << qint64(9200000000000000000) << 5 << "300000000000000"
-                                              << "30000000000000" << 1 << qint64(3000000000000000) << true;
-        QTest::newRow("subtotal beyond the sum") << 1 << qint64(0) << qint64(9200000000000000000) << 6
-                                                 << "300000000000000" << "30000000000000" << 1
-                                                 << qint64(3000000000000000) << true;
+        QTest::addColumn<QString>("refusal"); // the error in the dock; empty: taken without one
+        enum { AMOUNT = 3, PRICE = 5, SUBTOTAL = 6 };
+        const QString range = XLanguage::Tr(785) + QStringLiteral("->");
+        const QString amountRange = XLanguage::Tr(73) + "：" + range + "0~99999999";
+        const QString money = range + QStringLiteral("0~999999999999999");
+        const QString subtotalRange = XLanguage::Tr(632) + "：" + money;
+        const QString totalRange = XLanguage::Tr({1066, 1256}) + "：" + money;
+        const qint64 e10 = 10000000000; // 10^8 yuan
+        const qint64 half = 50000000000000000; // 5 × 10^14 yuan
+        QTest::newRow("amount at the top") << 1 << qint64(1) << qint64(0) << int(AMOUNT) << "99999999" << 99999999
+                                           << qint64(1) << QString();
+        QTest::newRow("amount beyond the top") << 1 << qint64(1) << qint64(0) << int(AMOUNT) << "100000000" << 1
+                                               << qint64(1) << amountRange;
+        QTest::newRow("amount beyond an int") << 1 << qint64(1) << qint64(0) << int(AMOUNT) << "99999999999999999999"
+                                              << 1 << qint64(1) << amountRange;
+        QTest::newRow("price at the top") << 1 << qint64(100) << qint64(0) << int(PRICE) << "999999999999999" << 1
+                                          << qint64(99999999999999900) << QString();
+        QTest::newRow("price with cents near the top") << 1 << qint64(100) << qint64(0) << int(PRICE)
+                                                       << "99999999999999.99" << 1 << qint64(9999999999999999)
+                                                       << QString();
+        QTest::newRow("price beyond the top") << 1 << qint64(100) << qint64(0) << int(PRICE)
+                                              << "99999999999999999999" << 1 << qint64(100)
+                                              << XLanguage::Tr(867) + "：" + money;
+        QTest::newRow("price taking the subtotal beyond") << 99999999 << qint64(100) << qint64(0) << int(PRICE)
+                                                          << "100000000" << 99999999 << qint64(100) << subtotalRange;
+        QTest::newRow("amount taking the subtotal beyond") << 1 << e10 << qint64(0) << int(AMOUNT) << "10000000" << 1
+                                                           << e10 << subtotalRange;
+        QTest::newRow("amount at the subtotal's top") << 1 << e10 << qint64(0) << int(AMOUNT) << "9999999" << 9999999
+                                                      << e10 << QString();
+        QTest::newRow("subtotal at the top") << 1 << qint64(100) << qint64(0) << int(SUBTOTAL) << "999999999999999"
+                                             << 1 << qint64(99999999999999900) << QString();
+        QTest::newRow("subtotal beyond the top") << 1 << qint64(100) << qint64(0) << int(SUBTOTAL)
+                                                 << "1000000000000000" << 1 << qint64(100) << subtotalRange;
+        QTest::newRow("total at the top") << 1 << qint64(100) << half << int(PRICE) << "499999999999999" << 1
+                                          << qint64(49999999999999900) << QString();
+        QTest::newRow("total beyond the top") << 1 << qint64(100) << half << int(PRICE) << "500000000000000" << 1
+                                              << qint64(100) << totalRange;
     }
-    void moneyBeyond64BitsRefusedByTheKey()
+    void lineFiguresWithinTheirRanges()
     {
         QFETCH(int, amount);
         QFETCH(qint64, price);
         QFETCH(qint64, otherPrice);
         QFETCH(int, column);
-        QFETCH(QString, keys);
-        QFETCH(QString, shown);
+        QFETCH(QString, typed);
         QFETCH(int, storedAmount);
         QFETCH(qint64, storedPrice);
-        QFETCH(bool, refused);
+        QFETCH(QString, refusal);
         XApplyCostEntity stored(E1, qav::X_APPLICATION.users->GetId(), QStringLiteral("a"), QString(), QString());
         auto addLine = [&](int lineAmount, qint64 linePrice) {
             auto* line = new XApplyCostItemEntity(E1, stored.GetId());
@@ -718,14 +742,19 @@ private slots:
         XApplyCostItemEntity* line = hosted.view->GetApplication()->GetItem(lineId);
         QVERIFY(line);
 
-        QVERIFY(qav::test::TypeKeysIntoCell(hosted.Grid(), lineId, column, keys));
-        QCOMPARE(hosted.messages.contains(XLanguage::Tr({924, 785})), refused);
-        QCOMPARE(hosted.Shown(lineId, column), shown);
+        QVERIFY(qav::test::TypeIntoCell(hosted.Grid(), lineId, column, typed));
+        const QString said = hosted.messages.join(QLatin1Char('|'));
+        if (refusal.isEmpty())
+            QVERIFY2(!said.contains(XLanguage::Tr(785)), qPrintable(said));
+        else
+            QVERIFY2(hosted.messages.contains(refusal), qPrintable(said));
         QCOMPARE(line->GetAmound(), storedAmount);
         QCOMPARE(line->GetMoneyInt64(), storedPrice);
         qint64 total = 0;
         QVERIFY(hosted.view->GetApplication()->GetMoneyInt64(total));
         QCOMPARE(total, otherPrice + qint64(storedAmount) * storedPrice);
+        if (refusal.isEmpty()) // the subtotal shown to the cent
+            QCOMPARE(hosted.Shown(lineId, 6), XFormatTool::FormatMoneyInt64(qint64(storedAmount) * storedPrice));
         hosted.view->Save();
         QCOMPARE(db_.Scalar("SELECT amound FROM tb_apply_cost_item WHERE id = '" + lineId + "'").toInt(), storedAmount);
         QCOMPARE(db_.Scalar("SELECT money_int64 FROM tb_apply_cost_item WHERE id = '" + lineId + "'").toLongLong(),

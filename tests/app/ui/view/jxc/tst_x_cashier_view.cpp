@@ -46,6 +46,9 @@
 #include "x_test_database.h"
 #include "x_test_support.h"
 #include "x_test_table.h"
+
+#include <cmath>
+
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QDir>
@@ -1398,72 +1401,132 @@ private slots:
                                                                                : "cashier_no_printer.png")));
     }
 
-    // A key that would take a line's money or the sale's sum beyond 64 bits is refused as a price
-    // beyond 64 bits is: the field keeps its text and the line, the panel, the stored order, the
-    // receipt and the stock are those of the text kept. Cases: the quantity of 20 nines at 2.50;
-    // a price whose line fits but not the sale's sum with the line before; a fixed subtotal over
-    // half a piece, whose unit price would leave 64 bits.
-    void moneyBeyond64BitsIsRefusedByTheKey()
+    // The figures of a line, typed through the till's keys, against the ranges of a document line:
+    // a quantity 0~99999999, a unit price and a subtotal 0~999999999999999 yuan and the sale's
+    // settlement within the same. A figure at its top is taken and stored to the cent (the stored
+    // line, the order's amount received, the receipt and the stock); the key that takes a figure
+    // beyond is refused with its range said, the fields and the line as they were; a refused
+    // quantity never reaches the question of stock. `keys`: "N" a new line of apples (at 2.50), "T"
+    // Tab, "D" Down, "C" Ctrl (the stock question answered 继续), digits and points typed.
+    void lineFiguresWithinTheirRanges_data()
     {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QStringList>("refused");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QStringList>("stored");
+        QTest::addColumn<qint64>("received");
+        const QString amount = QStringLiteral("数量：超出范围->0~99999999");
+        const QString price = QStringLiteral("单价：超出范围->0~999999999999999");
+        const QString subtotal = QStringLiteral("小计：超出范围->0~999999999999999");
+        const QString sale = QStringLiteral("结算金额：超出范围->0~999999999999999");
+        const QString nines(20, QLatin1Char('9'));
+        const QString top = nines.left(15);
+        QTest::newRow("quantity at its top") << QStringLiteral("N99999999C") << QStringList{}
+                                             << QStringList{"结算金额：249999997.5元"} << QStringList{"99999999*250"}
+                                             << qint64(24999999750LL);
+        QTest::newRow("quantity beyond") << QStringLiteral("N999999999") << QStringList{amount}
+                                         << QStringList{"99999999", "2.5", "249999997.5"} << QStringList{}
+                                         << qint64(-1);
+        QTest::newRow("quantity of 20 nines")
+            << QStringLiteral("N") + nines + "C" << QStringList(QVector<QString>(12, amount).toList())
+            << QStringList{"结算金额：249999997.5元"} << QStringList{} << qint64(-1);
+        QTest::newRow("second point of a quantity") << QStringLiteral("N1..5") << QStringList{"数量：请输入双精度值"}
+                                                    << QStringList{"1.5", "2.5", "3.75"} << QStringList{} << qint64(-1);
+        QTest::newRow("quantity longer than its field")
+            << QStringLiteral("N0.") + QString(18, QLatin1Char('0')) + "1" << QStringList{"数量：长度超出有效范围->0~20"}
+            << QStringList{"0." + QString(18, QLatin1Char('0')), "2.5", "0"} << QStringList{} << qint64(-1);
+        QTest::newRow("price at its top") << QStringLiteral("NT") + top + "C" << QStringList{}
+                                          << QStringList{"结算金额：999999999999999元"}
+                                          << QStringList{"1*99999999999999900"} << qint64(99999999999999900LL);
+        QTest::newRow("price beyond") << QStringLiteral("NT") + top + "9" << QStringList{price}
+                                      << QStringList{"1", top, top} << QStringList{} << qint64(-1);
+        QTest::newRow("price beyond by a cent") << QStringLiteral("NT") + top + ".01" << QStringList{price}
+                                                << QStringList{"1", top + ".0", top} << QStringList{} << qint64(-1);
+        QTest::newRow("price begun with its point") << QStringLiteral("NT.5") << QStringList{}
+                                                    << QStringList{"1", ".5", "0.5"} << QStringList{} << qint64(-1);
+        QTest::newRow("subtotal at its top") << QStringLiteral("NTT") + top + "C" << QStringList{}
+                                             << QStringList{"结算金额：999999999999999元"}
+                                             << QStringList{"1*99999999999999900"} << qint64(99999999999999900LL);
+        QTest::newRow("subtotal beyond") << QStringLiteral("NTT") + top + "9" << QStringList{subtotal}
+                                         << QStringList{"1", top, top} << QStringList{} << qint64(-1);
+        QTest::newRow("subtotal beyond by the quantity") << QStringLiteral("NT") + top + "TTT2" << QStringList{subtotal}
+                                                         << QStringList{"1", top, top} << QStringList{} << qint64(-1);
+        QTest::newRow("price beyond by a fixed subtotal")
+            << QStringLiteral("N0.5TT") + top << QStringList{price}
+            << QStringList{"0.5", "199999999999998", top.left(14)} << QStringList{} << qint64(-1);
+        QTest::newRow("sale at its top, a key beyond")
+            << QStringLiteral("NT999999999999996.5CN2C") << QStringList{sale} << QStringList{"结算金额：999999999999999元"}
+            << QStringList{"1*250", "1*99999999999999650"} << qint64(99999999999999900LL);
+        QTest::newRow("sale beyond by a unit") << QStringLiteral("NT999999999999996.5CND") << QStringList{sale}
+                                               << QStringList{"1", "2.5", "2.5"} << QStringList{} << qint64(-1);
+        QTest::newRow("quantity beyond by joining a line")
+            << QStringLiteral("N99999999CNC") << QStringList{amount + "，不能添加"} << QStringList{"1", "2.5", "2.5"}
+            << QStringList{} << qint64(-1);
+    }
+
+    void lineFiguresWithinTheirRanges()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QStringList, refused);
+        QFETCH(QStringList, shown);
+        QFETCH(QStringList, stored);
+        QFETCH(qint64, received);
         NewTill();
         const double stock = AppleStock();
         QVERIFY(!qIsNaN(stock));
-        const auto panel = [this] {
-            return QStringList{Text(till_->GetQuantityEdit()), Text(till_->GetPriceEdit()), Text(till_->GetSubtotalEdit()),
-                               till_->GetSettlementLabel()->text(), till_->GetReceivedLabel()->text()};
-        };
-        Type(QStringLiteral("A12"));
-        TypeAmount(QStringLiteral("9999999999999999"));
-        const QStringList kept = panel();
-        QCOMPARE(kept.mid(0, 3), (QStringList{"9999999999999999", "2.5", "25000000000000000"}));
-        TypeAmount(QStringLiteral("9999"));
-        QCOMPARE(panel(), kept);
-        QCOMPARE(till_->GetPendingLine()->GetAmound(), 1e16);
         answer_ = QStringLiteral("继续(回车)");
-        Key(Qt::Key_Control);
-        QCOMPARE(till_->GetSettlementLabel()->text(), QStringLiteral("结算金额：25000000000000000元"));
-        QCOMPARE(till_->GetRemarkLabel()->text(), QStringLiteral("备注："));
+        for (QChar c : keys) {
+            if (c == QLatin1Char('N')) {
+                Type(QStringLiteral("A12"));
+                QVERIFY(till_->GetItemEditor()->isVisible());
+            } else if (c.isDigit() || c == QLatin1Char('.')) {
+                TypeAmount(QString(c));
+            } else {
+                Key(c == QLatin1Char('T') ? Qt::Key_Tab : c == QLatin1Char('D') ? Qt::Key_Down : Qt::Key_Control);
+            }
+        }
+        // Each stock question names the sale's quantity of the goods, never one beyond the range.
+        QStringList said;
+        for (const QString& box : qAsConst(boxes_)) {
+            const QRegularExpressionMatch asked = QRegularExpression(QStringLiteral("本单数量([0-9.]+)")).match(box);
+            if (!asked.hasMatch())
+                said << box;
+            else
+                QVERIFY2(asked.captured(1).toDouble() <= 99999999, qPrintable(box));
+        }
+        QCOMPARE(said, refused);
+        if (till_->GetItemEditor()->isVisible())
+            QCOMPARE((QStringList{Text(till_->GetQuantityEdit()), Text(till_->GetPriceEdit()),
+                                  Text(till_->GetSubtotalEdit())}),
+                     shown);
+        else
+            QCOMPARE(QStringList{till_->GetSettlementLabel()->text()}, shown);
+        if (received < 0) {
+            Key(Qt::Key_Escape);
+            Key(Qt::Key_F11);
+            QVERIFY(!till_->GetCurrentOrder());
+            return;
+        }
         const QString id = till_->GetCurrentOrder()->GetId();
-        QCOMPARE(SettleAndNumber().left(2), QStringLiteral("DD"));
-        const QString where = " WHERE jxc_order_id = '" + id + "'";
+        const QString number = SettleAndNumber();
+        QVERIFY2(number.startsWith(QStringLiteral("DD")), qPrintable(number));
         QCOMPARE(db_.Scalar("SELECT advance_money_int64 FROM tb_jxc_order WHERE id = '" + id + "'").toLongLong(),
-                 qint64(2500000000000000000LL));
-        QCOMPARE(db_.Scalar("SELECT amound FROM tb_jxc_order_item" + where).toDouble(), 1e16);
-        QCOMPARE(db_.Scalar("SELECT money_int64 FROM tb_jxc_order_item" + where).toLongLong(), qint64(250));
+                 received);
+        // The stored lines by unit price (a line may be split over the stock batches).
+        QStringList lines;
+        double sold = 0;
+        const QString where = " FROM tb_jxc_order_item WHERE jxc_order_id = '" + id
+            + "' GROUP BY money_int64 ORDER BY money_int64 LIMIT 1 OFFSET ";
+        for (int at = 0; db_.Scalar("SELECT money_int64" + where + QString::number(at)).isValid(); ++at) {
+            const double amound = db_.Scalar("SELECT SUM(amound)" + where + QString::number(at)).toDouble();
+            lines << QString::number(amound, 'g', 15) + QLatin1Char('*')
+                    + QString::number(db_.Scalar("SELECT money_int64" + where + QString::number(at)).toLongLong());
+            sold += amound;
+        }
+        QCOMPARE(lines, stored);
         const QString receipt = PdfText(Receipt());
-        QVERIFY2(receipt.contains(QStringLiteral("25000000000000000")) && !receipt.contains(QStringLiteral("-9")),
-                 qPrintable(receipt));
-        QCOMPARE(AppleStock(), stock - 1e16);
-
-        // The sale's sum: 7.5e18 hundredths of apples, then a second line at a price of its own.
-        Type(QStringLiteral("A12"));
-        TypeAmount(QStringLiteral("30000000000000000"));
-        answer_ = QStringLiteral("继续(回车)");
-        Key(Qt::Key_Control);
-        QCOMPARE(till_->GetSettlementLabel()->text(), QStringLiteral("结算金额：75000000000000000元"));
-        Type(QStringLiteral("A12"));
-        Key(Qt::Key_Tab);
-        TypeAmount(QStringLiteral("20000000000000000"));
-        QCOMPARE(Text(till_->GetPriceEdit()), QStringLiteral("2000000000000000"));
-        QCOMPARE(Text(till_->GetSubtotalEdit()), QStringLiteral("2000000000000000"));
-        QCOMPARE(till_->GetPendingLine()->GetMoneyInt64(), qint64(200000000000000000LL));
-        Key(Qt::Key_Control);
-        QCOMPARE(till_->GetCurrentOrder()->GetItemSize(), 2);
-        QCOMPARE(till_->GetSettlementLabel()->text(), QStringLiteral("结算金额：77000000000000000元"));
-        QCOMPARE(till_->GetReceivedLabel()->text(), QStringLiteral("实收金额：77000000000000000元"));
-        Key(Qt::Key_F11);
-
-        // A fixed subtotal over half a piece: 9e18 hundredths would ask 1.8e19 a piece.
-        Type(QStringLiteral("A12"));
-        TypeAmount(QStringLiteral("0.5"));
-        Key(Qt::Key_Tab);
-        Key(Qt::Key_Tab);
-        TypeAmount(QStringLiteral("90000000000000000"));
-        QCOMPARE(Text(till_->GetSubtotalEdit()), QStringLiteral("9000000000000000"));
-        QCOMPARE(Text(till_->GetPriceEdit()), QStringLiteral("18000000000000000"));
-        QCOMPARE(till_->GetPendingLine()->GetSubtotalMoneyInt64(), qint64(900000000000000000LL));
-        Key(Qt::Key_Escape);
-        QVERIFY(!till_->GetCurrentOrder());
+        QVERIFY2(receipt.contains(XFormatTool::FormatMoneyInt64(received)), qPrintable(receipt));
+        QCOMPARE(AppleStock(), stock - sold);
     }
 
     // The label of F3 carries its stored line's id, read back from the printed PDF: typed at the
@@ -1498,7 +1561,8 @@ private slots:
         const QString asked = QStringLiteral("标签商品[A12苹果]已在订单[") + number + QStringLiteral("]中出售，是否再次出售?");
 
         // The same label again, then after a restart, then by the temporary order's id: asked each
-        // time; "取消" leaves no line, no sale and an empty filter, "继续" brings the goods back.
+        // time; "取消" leaves no line, no sale and an empty filter listing every goods, "继续" brings
+        // the goods back.
         const auto scan = [&](const QString& code, const QString& answer) {
             boxes_.clear();
             answer_ = answer;
@@ -1509,6 +1573,14 @@ private slots:
                 QVERIFY(!till_->GetPendingLine());
                 QVERIFY(!till_->GetItemEditor()->isVisible());
                 QCOMPARE(Text(till_->GetFilterEdit()), QString());
+                // The empty filter lists every goods, as after Delete in the filter.
+                QStringList listed, every;
+                for (const QVariant& listedId : till_->GetGoodsView()->GetAllIdList())
+                    listed << listedId.toString();
+                for (const auto* material : qav::X_APPLICATION.enterprise->GetMaterialList())
+                    every << material->GetId();
+                QVERIFY(!every.isEmpty());
+                QCOMPARE(listed, every);
                 return;
             }
             QVERIFY(till_->GetItemEditor()->isVisible());
@@ -1541,8 +1613,19 @@ private:
         const QString where = QStringLiteral(" FROM tb_jxc_order WHERE id = '") + id + QStringLiteral("'");
         const QString number = db_.Scalar(QStringLiteral("SELECT number") + where).toString();
         const qint64 received = db_.Scalar(QStringLiteral("SELECT advance_money_int64") + where).toLongLong();
-        const qint64 total = db_.Scalar(QStringLiteral("SELECT SUM(amound * money_int64) FROM tb_jxc_order_item "
-                                                       "WHERE jxc_order_id = '") + id + QStringLiteral("'")).toLongLong();
+        // The lines' money, each line's product taken exactly: the databases multiply a stored amount (a
+        // double) in doubles, which is off by some hundredths beyond 2^53 hundredths.
+        qint64 total = 0;
+        for (int row = 0;; ++row) {
+            const QString line = QStringLiteral(" FROM tb_jxc_order_item WHERE jxc_order_id = '") + id
+                + QStringLiteral("' ORDER BY id LIMIT 1 OFFSET ") + QString::number(row);
+            const QVariant amount = db_.Scalar(QStringLiteral("SELECT amound") + line);
+            if (!amount.isValid() || amount.isNull())
+                break;
+            const double whole = std::floor(amount.toDouble());
+            const qint64 money = db_.Scalar(QStringLiteral("SELECT money_int64") + line).toLongLong();
+            total += qint64(whole) * money + qRound64((amount.toDouble() - whole) * double(money));
+        }
         const QString said = QStringLiteral("已结算\n订单：") + number + QStringLiteral("\n合计：")
             + XFormatTool::FormatMoneyInt64(total) + QStringLiteral("元\n实收：") + XFormatTool::FormatMoneyInt64(received)
             + QStringLiteral("元\n收款：") + XFormatTool::FormatMoneyInt64(received) + QStringLiteral("元\n找零：0元");

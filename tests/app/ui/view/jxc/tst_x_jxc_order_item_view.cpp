@@ -1,7 +1,7 @@
 // The lines of one sales order in a real window on SQLite and MariaDB: a line added through the
 // material picker, unit price typed in hundredths with the subtotal at once and the total message
-// in the money text, a negative amount or price refused, the key that takes a line's money or the
-// order's sum beyond 64 bits refused, a unit whose stock price would do so refused, another
+// in the money text, a negative amount or price refused, amount and price at and beyond their
+// ranges, the key that takes a line's money or the order's sum beyond 64 bits refused, a unit whose stock price would do so refused, another
 // material resetting unit and parameter group, issued amounts, read-only orders, drops from the
 // navigation tree, and the order list reloading the order on close.
 #include "api_cpp/entity/jxc/x_in_storage_entity.h"
@@ -98,6 +98,8 @@ private slots:
     void negativeAmountOrPriceRefused();
     void moneyBeyond64BitsRefusedByTheKey_data();
     void moneyBeyond64BitsRefusedByTheKey();
+    void lineFiguresWithinTheirRanges_data();
+    void lineFiguresWithinTheirRanges();
     void priceFromTheLatestBatch();
     void unitPricedBeyond64BitsKeepsTheOldUnit_data();
     void unitPricedBeyond64BitsKeepsTheOldUnit();
@@ -308,6 +310,61 @@ void TestJxcOrderItemView::moneyBeyond64BitsRefusedByTheKey()
     QVERIFY(lines.view->GetOrder()->GetMoneyInt64(true, total));
     QCOMPARE(total, otherPrice + qint64(storedAmount * double(storedPrice)));
     QCOMPARE(lines.Shown(line, SUBTOTAL), XFormatTool::FormatMoneyInt64(qint64(storedAmount * double(storedPrice))));
+    QVERIFY(lines.view->BeginSave());
+    QCOMPARE(db_.Scalar(QStringLiteral("SELECT amound FROM tb_jxc_order_item WHERE id = '%1'").arg(line)).toDouble(),
+             storedAmount);
+    QCOMPARE(db_.Scalar(QStringLiteral("SELECT money_int64 FROM tb_jxc_order_item WHERE id = '%1'").arg(line)).toLongLong(),
+             storedPrice);
+}
+
+// Amount and unit price typed at and beyond their ranges: a quantity 0~99999999, a unit price
+// 0~999999999999999. At the top the figure is taken and stored to the cent; a number beyond, even
+// one beyond 64 bits, is refused with the range named in the dock, the line and its stored row
+// unchanged.
+void TestJxcOrderItemView::lineFiguresWithinTheirRanges_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<double>("storedAmount");
+    QTest::addColumn<qint64>("storedPrice");
+    QTest::addColumn<QString>("refusal"); // the error in the dock; empty: taken without one
+    const QString range = XLanguage::Tr(785) + QStringLiteral("->");
+    const QString amountRange = XLanguage::Tr(73) + "：" + range + "0~99999999";
+    const QString priceRange = XLanguage::Tr(867) + "：" + range + "0~999999999999999";
+    const QString nines20 = QStringLiteral("99999999999999999999");
+    QTest::newRow("amount at the top") << int(AMOUNT) << "99999999" << 99999999.0 << qint64(100) << QString();
+    QTest::newRow("amount beyond the top") << int(AMOUNT) << "100000000" << 1.0 << qint64(100) << amountRange;
+    QTest::newRow("amount beyond 64 bits") << int(AMOUNT) << nines20 << 1.0 << qint64(100) << amountRange;
+    QTest::newRow("price at the top") << int(PRICE) << "999999999999999" << 1.0 << qint64(99999999999999900)
+                                      << QString();
+    QTest::newRow("price with cents near the top") << int(PRICE) << "99999999999999.99" << 1.0
+                                                   << qint64(9999999999999999) << QString();
+    QTest::newRow("price beyond the top") << int(PRICE) << "1000000000000000" << 1.0 << qint64(100) << priceRange;
+    QTest::newRow("price beyond 64 bits") << int(PRICE) << nines20 << 1.0 << qint64(100) << priceRange;
+}
+
+void TestJxcOrderItemView::lineFiguresWithinTheirRanges()
+{
+    QFETCH(int, column);
+    QFETCH(QString, typed);
+    QFETCH(double, storedAmount);
+    QFETCH(qint64, storedPrice);
+    QFETCH(QString, refusal);
+    XJxcWorld world;
+    const QString id = StoreOrder(world, 0, {{1.0, 100}});
+    Lines lines(world, 2, Load(id), nullptr);
+    const QString line = lines.RowIds().first();
+    XJxcOrderItemEntity* item = lines.view->GetOrder()->GetItem(line);
+    QVERIFY(item);
+
+    QVERIFY(lines.Type(line, column, typed));
+    const QString said = lines.messages.join(QLatin1Char('|'));
+    if (refusal.isEmpty())
+        QVERIFY2(!said.contains(XLanguage::Tr(785)), qPrintable(said));
+    else
+        QVERIFY2(lines.messages.contains(refusal), qPrintable(said));
+    QCOMPARE(item->GetAmound(), storedAmount);
+    QCOMPARE(item->GetMoneyInt64(), storedPrice);
     QVERIFY(lines.view->BeginSave());
     QCOMPARE(db_.Scalar(QStringLiteral("SELECT amound FROM tb_jxc_order_item WHERE id = '%1'").arg(line)).toDouble(),
              storedAmount);

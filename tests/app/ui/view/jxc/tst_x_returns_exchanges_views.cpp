@@ -2,7 +2,7 @@
 // added and stored at once, the seal's refusals and confirmation, a seal the database refuses left
 // unsealed, a record read back with the unset time still open, 10310 before saving; the lines'
 // prices and subtotals as money, the stock summary with the batch's stored returns, picks in order,
-// an amount that would take the money beyond 64 bits refused by the key.
+// an amount typed key by key at and beyond its range and the money ranges.
 #include "api_cpp/entity/basics/x_users_entity.h"
 #include "api_cpp/entity/jxc/x_returns_exchanges_entity.h"
 #include "api_cpp/entity/jxc/x_returns_exchanges_item_entity.h"
@@ -114,8 +114,8 @@ private slots:
     void linesShowMoneyAndStoredReturns();
     void picksBecomeLinesInOrder();
     void recordsBeyondTheFirstReadComeWithTheirPage();
-    void moneyBeyond64BitsRefusedByTheKey_data();
-    void moneyBeyond64BitsRefusedByTheKey();
+    void lineAmountWithinItsRanges_data();
+    void lineAmountWithinItsRanges();
 
 private:
     std::unique_ptr<XReturnsExchangesView> OpenList(Listener& listener)
@@ -362,9 +362,10 @@ void TestReturnsExchangesViews::linesShowMoneyAndStoredReturns()
     const QString summary = qav::test::TableText(grid, costLine, 7);
     QVERIFY2(summary.startsWith(XLanguage::Tr(1070) + QStringLiteral("10/")), qPrintable(summary));
     QVERIFY2(summary.contains(XLanguage::Tr(1383) + QStringLiteral("3")), qPrintable(summary));
-    // The amount follows an edit and the subtotal with it; a sealed record opens read-only.
+    // The amount follows an edit and the subtotal shown with it; a sealed record opens read-only.
     view->PropertyChange(costLine, QStringLiteral("amound"), 4);
-    QCOMPARE(qav::test::TableText(grid, costLine, 5), QStringLiteral("50"));
+    QVERIFY(qav::test::CellsUnderHeaders(grid, grid->GetRowByEntityId(costLine)->GetIndex())
+                .contains(XLanguage::Tr(632) + QStringLiteral("=50")));
     view->Save();
     QVERIFY(!view->GetIsChanged());
     std::unique_ptr<XReturnsExchangesItemEntity> line(
@@ -452,31 +453,43 @@ void TestReturnsExchangesViews::recordsBeyondTheFirstReadComeWithTheirPage()
     QCOMPARE(qav::test::TableText(grid, ids.first(), 5), QStringLiteral("2"));
 }
 
-// An amount typed into a line of a cost batch at 10^14 hundredths a unit (each accepted amount
-// redraws the lines, so it is typed whole): one that would take the line's money or the record's sum
-// beyond 64 bits is refused with "金额超出范围", the editor back at the line's amount, the line and
-// its stored row unchanged. Up to the range it is taken, with today's subtotal.
-void TestReturnsExchangesViews::moneyBeyond64BitsRefusedByTheKey_data()
+// An amount typed key by key into a line of a cost batch: up to 99999999 every key is taken, the
+// subtotal following it; the key that makes a number beyond is refused with the range named in the
+// dock (the editor red with the refused text), the line at the amount before that key. A key that
+// would take the line's subtotal or the record's total beyond 0~999999999999999 is refused, named
+// by that figure, the editor back at the amount before it. The stored row holds the line's amount.
+void TestReturnsExchangesViews::lineAmountWithinItsRanges_data()
 {
+    QTest::addColumn<qint64>("price");       // of the cost line, per piece
     QTest::addColumn<double>("otherAmount"); // a first line of the same batch; 0: none
-    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<double>("storedAmount");
-    QTest::addColumn<bool>("refused");
-    QTest::newRow("at the range") << 0.0 << "92233" << "92233" << 92233.0 << false;
-    QTest::newRow("beyond the range") << 0.0 << "92234" << "1" << 1.0 << true;
-    QTest::newRow("beyond the record's sum") << 92000.0 << "234" << "1" << 1.0 << true;
+    QTest::addColumn<QString>("refusal"); // the error in the dock; empty: taken without one
+    const QString range = XLanguage::Tr(785) + QStringLiteral("->");
+    const QString money = range + QStringLiteral("0~999999999999999");
+    const QString nines20 = QStringLiteral("99999999999999999999");
+    const qint64 e14 = 100000000000000; // 10^12 yuan
+    QTest::newRow("amount at the top") << qint64(1250) << 0.0 << "99999999" << "99999999" << 99999999.0 << QString();
+    QTest::newRow("amount beyond the top") << qint64(1250) << 0.0 << nines20 << nines20 << 99999999.0
+                                           << XLanguage::Tr(73) + "：" + range + "1~99999999";
+    QTest::newRow("subtotal at the top") << e14 << 0.0 << "999" << "999" << 999.0 << QString();
+    QTest::newRow("subtotal beyond the top") << e14 << 0.0 << "1000" << "100" << 100.0
+                                             << XLanguage::Tr(632) + "：" + money;
+    QTest::newRow("total at the top") << e14 << 500.0 << "499" << "499" << 499.0 << QString();
+    QTest::newRow("total beyond the top") << e14 << 500.0 << "500" << "50" << 50.0
+                                          << XLanguage::Tr({1382, 1256}) + "：" + money;
 }
 
-void TestReturnsExchangesViews::moneyBeyond64BitsRefusedByTheKey()
+void TestReturnsExchangesViews::lineAmountWithinItsRanges()
 {
+    QFETCH(qint64, price);
     QFETCH(double, otherAmount);
-    QFETCH(QString, typed);
+    QFETCH(QString, keys);
     QFETCH(QString, shown);
     QFETCH(double, storedAmount);
-    QFETCH(bool, refused);
+    QFETCH(QString, refusal);
     qav::test::XWarehouseWorld world(ENTERPRISE);
-    const qint64 price = 100000000000000;
     const Batches batches = StoreBatches(world, price);
     const QString record = StoreRecord(QStringLiteral("本单"));
     if (otherAmount != 0)
@@ -490,12 +503,16 @@ void TestReturnsExchangesViews::moneyBeyond64BitsRefusedByTheKey()
     QVERIFY(view.InitUiAndData(info));
     view.resize(1300, 400);
     view.show();
-    QTest::qWaitForWindowExposed(&view);
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
     auto* grid = view.GetTable()->GetTableWidget();
-    enum { AMOUNT = 2, SUBTOTAL = 5 };
+    enum { AMOUNT = 2 };
 
-    QVERIFY(qav::test::TypeIntoCell(grid, lineId, AMOUNT, typed));
-    QCOMPARE(listener.messages.contains(XLanguage::Tr(QList<qav::core::XLanguageContentType>{924, 785})), refused);
+    QVERIFY(qav::test::TypeKeysIntoCell(grid, lineId, AMOUNT, keys));
+    const QString said = listener.messages.join(QLatin1Char('|'));
+    if (refusal.isEmpty())
+        QVERIFY2(!said.contains(XLanguage::Tr(785)), qPrintable(said));
+    else
+        QVERIFY2(listener.messages.contains(refusal), qPrintable(said));
     auto* editor = qobject_cast<QLineEdit*>(qav::test::TableCell(grid, lineId, AMOUNT)->GetWidget());
     QVERIFY(editor);
     QCOMPARE(editor->text(), shown);
@@ -505,8 +522,10 @@ void TestReturnsExchangesViews::moneyBeyond64BitsRefusedByTheKey()
             line = candidate;
     QVERIFY(line);
     QCOMPARE(line->GetAmound(), storedAmount);
-    QCOMPARE(qav::test::TableText(grid, lineId, SUBTOTAL),
-             qav::core::XFormatTool::FormatMoneyInt64(qRound64(storedAmount * double(price))));
+    const QString subtotal = XLanguage::Tr(632) + QStringLiteral("=")
+        + qav::core::XFormatTool::FormatMoneyInt64(qRound64(storedAmount * double(price)));
+    const QStringList cells = qav::test::CellsUnderHeaders(grid, grid->GetRowByEntityId(lineId)->GetIndex());
+    QVERIFY2(cells.contains(subtotal), qPrintable(cells.join(QLatin1Char('|'))));
     view.Save();
     QCOMPARE(db_.Scalar("SELECT amound FROM tb_returns_exchanges_item WHERE id = '" + lineId + "'").toDouble(),
              storedAmount);

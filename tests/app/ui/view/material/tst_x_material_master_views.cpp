@@ -234,6 +234,8 @@ private slots:
     void catalogueImportChecksEveryRow_data();
     void catalogueImportChecksEveryRow();
     void typeWorkbooksRoundTrip();
+    void wholeNumberCellsRefuseWhatTheyCannotHold_data();
+    void wholeNumberCellsRefuseWhatTheyCannotHold();
     void planTotalsAndCostLine();
     void planCellsSitUnderTheirHeaders_data();
     void planCellsSitUnderTheirHeaders();
@@ -1677,6 +1679,91 @@ void TstMaterialMasterViews::typeWorkbooksRoundTrip()
     const QPoint centre = cell->mapToGlobal(cell->rect().center());
     const QColor seen = screen.pixelColor(centre);
     QVERIFY2(seen.red() > 200 && seen.green() < 60 && seen.blue() < 60, qPrintable(seen.name()));
+}
+
+void TstMaterialMasterViews::wholeNumberCellsRefuseWhatTheyCannotHold_data()
+{
+    QTest::addColumn<bool>("brand");    // the brand import (column 3, material count), else the type import
+    QTest::addColumn<int>("column");     // the type import's column 4 (use count) or 7 (sort)
+    QTest::addColumn<QVariant>("cell");  // row 3's cell; row 2 is sound
+    QTest::addColumn<QString>("shown");  // the cell's text in the refusal; none when it imports
+    QTest::addColumn<int>("stored");
+    QTest::newRow("sort below int") << false << 7 << QVariant(-2147483649.0) << QStringLiteral("-2147483649") << 0;
+    QTest::newRow("sort 1e20") << false << 7 << QVariant(1e20) << QStringLiteral("100000000000000000000") << 0;
+    QTest::newRow("sort with a fraction") << false << 7 << QVariant(12.5) << QStringLiteral("12.5") << 0;
+    QTest::newRow("sort as a text beyond int") << false << 7 << QVariant(QStringLiteral("2147483648")) << QStringLiteral("2147483648") << 0;
+    QTest::newRow("sort not a number") << false << 7 << QVariant(QStringLiteral("abc")) << QStringLiteral("abc") << 0;
+    QTest::newRow("use count beyond int") << false << 4 << QVariant(2147483648.0) << QStringLiteral("2147483648") << 0;
+    QTest::newRow("brand count 1e20") << true << 3 << QVariant(1e20) << QStringLiteral("100000000000000000000") << 0;
+    QTest::newRow("sort below 0") << false << 7 << QVariant(-1.0) << QStringLiteral("-1") << 0;
+    QTest::newRow("sort beyond the sort cell's top") << false << 7 << QVariant(100000000.0) << QStringLiteral("100000000") << 0;
+    QTest::newRow("sort at the sort cell's top") << false << 7 << QVariant(99999999.0) << QString() << 99999999;
+    QTest::newRow("sort as a text") << false << 7 << QVariant(QStringLiteral(" 7 ")) << QString() << 7;
+    QTest::newRow("sort empty") << false << 7 << QVariant() << QString() << 0;
+    QTest::newRow("use count 3.0") << false << 4 << QVariant(3.0) << QString() << 3;
+    QTest::newRow("brand count 42") << true << 3 << QVariant(42.0) << QString() << 42;
+}
+
+// A whole-number cell of the type and brand imports that holds no int (-2147483649 once stored
+// 2147483647, 1e20 stored 0, 12.5 became 13, "abc" 0) refuses the whole file, naming the row and
+// column, and nothing is added; a sound cell imports as it is written.
+void TstMaterialMasterViews::wholeNumberCellsRefuseWhatTheyCannotHold()
+{
+    QFETCH(bool, brand);
+    QFETCH(int, column);
+    QFETCH(QVariant, cell);
+    QFETCH(QString, shown);
+    QFETCH(int, stored);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("in.xlsx"));
+    {
+        qav::core::XXlsxDocument book;
+        book.write(1, 1, XLanguage::Tr(brand ? 45 : 254));
+        for (int row = 2; row <= 3; ++row) {
+            book.write(row, 1, row == 2 ? QStringLiteral("T1") : QStringLiteral("T2"));
+            if (!brand)
+                book.write(row, 2, row == 2 ? QStringLiteral("T1") : QStringLiteral("T2"));
+            book.write(row, column, row == 2 ? QVariant(5) : cell);
+        }
+        QVERIFY(book.saveAs(path));
+    }
+    XModalHook::Scope scope([&](const XModalHook::Request&) -> QVariant { return path; });
+    const QString title = brand ? XLanguage::Tr({104, 73}) : XLanguage::Tr(column == 4 ? 810 : 157);
+    const QString range = column == 7 ? QStringLiteral("0至99999999") : QStringLiteral("-2147483648至2147483647");
+    const QString refusal = QStringLiteral("第3行第%1列（%2）应为%3的整数，实为“%4”，未导入")
+                                .arg(column)
+                                .arg(title, range, shown);
+    if (brand) {
+        Shown<XMaterialBrandView> view(enterprise_->GetId(), true);
+        const int before = view.view->GetBrandList().size();
+        view.view->MBExcelImportBtnClicked(XLanguage::Tr(687));
+        if (!shown.isEmpty()) {
+            QCOMPARE(view.host.messages.last(), refusal);
+            QCOMPARE(view.view->GetBrandList().size(), before);
+            QVERIFY(!view.view->GetIsChanged());
+            return;
+        }
+        QCOMPARE(view.view->GetBrandList().size(), before + 2);
+        QCOMPARE(view.view->GetBrandList().at(before)->GetMaterialCount(), 5);
+        QCOMPARE(view.view->GetBrandList().last()->GetMaterialCount(), stored);
+        return;
+    }
+    Shown<XMaterialTypeView> view(enterprise_->GetId(), true);
+    const int before = enterprise_->GetMaterialTypeList().size();
+    view.view->MTExcelImportBtnClicked(XLanguage::Tr(687));
+    if (!shown.isEmpty()) {
+        QCOMPARE(view.host.messages.last(), refusal);
+        QCOMPARE(enterprise_->GetMaterialTypeList().size(), before);
+        QVERIFY(!view.view->GetIsChanged());
+        QVERIFY(!view.host.All().contains(QStringLiteral("导入完成")));
+        return;
+    }
+    QCOMPARE(enterprise_->GetMaterialTypeList().size(), before + 2);
+    const XMaterialTypeEntity* imported = enterprise_->GetMaterialTypeList().last();
+    QCOMPARE(column == 7 ? imported->GetSort() : imported->GetUseNum(), stored);
+    QVERIFY(view.view->BeginSave());
+    if (column == 7)
+        QCOMPARE(db_.Scalar(QStringLiteral("SELECT sort FROM tb_material_type WHERE name='T2'")).toLongLong(), qint64(stored));
 }
 
 // Subtotals and total of three lines; "申请费用" on 2.7 x 12.345 hands the dispatcher a cost line of

@@ -1,7 +1,8 @@
 // A print template made and used in the real main window on a seeded SQLite data root: 资源 → 打印模板,
 // add, type 3, save, 编辑, the job's name and door/window table dropped on the paper, save; then a
 // job's door/window table printed with it (command 836) into a PDF through the preview hook, read
-// back with pdfinfo and pdftotext.
+// back with pdfinfo and pdftotext. A template deleted in the list while its designer is open: the
+// designer takes no more edits, and closing it and the program ends normally.
 #include "api_cpp/entity/customer/x_engineering_entity.h"
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
 #include "api_cpp/entity/customer/x_project_entity.h"
@@ -18,11 +19,14 @@
 #include "api_cpp/ui/table/x_table_row.h"
 #include "api_cpp/ui/table/x_table_unit.h"
 #include "api_cpp/ui/table/x_table_widget.h"
+#include "api_cpp/ui/print/x_base_pel.h"
 #include "api_cpp/ui/widget/x_modal_hook.h"
+#include "api_cpp/ui/widget/x_tab_widget.h"
 #include "api_cpp/ui/widget/x_tool_button.h"
 #include "api_h/tool/x_bean_tool.h"
 #include "core/x_command_analyzing.h"
 #include "resources/x_app_resources.h"
+#include "ui/dockwidget/x_command_dockwidget.h"
 #include "ui/dockwidget/x_view_dockwidget.h"
 #include "ui/menutab/x_main_menutab.h"
 #include "ui/menutab/x_menutab_widget.h"
@@ -32,9 +36,12 @@
 #include "x_app_test_fixture.h"
 #include "x_application.h"
 #include "x_main_sequence.h"
+#include "x_modal_answers.h"
 #include "x_test_support.h"
 #include <QComboBox>
 #include <QDir>
+#include <QGraphicsItem>
+#include <QGraphicsScene>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMimeData>
@@ -42,8 +49,10 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
+#include <QPointer>
 #include <QPushButton>
 #include <QSettings>
+#include <QTabBar>
 #include <QtTest>
 #include <cmath>
 #include <memory>
@@ -118,6 +127,89 @@ class TstPrintTemplateInMainWindow : public QObject
                 return button;
         return nullptr;
     }
+    // A button of the template's row: the one captioned `text`, or the delete button for none.
+    static QPushButton* RowButton(XPrintTemplateView& list, const QString& id, const QString& text)
+    {
+        auto* row = list.GetTable()->GetTableWidget()->GetRowByEntityId(id);
+        if (!row || !row->GetOperationBtnParentWidget())
+            return nullptr;
+        for (QPushButton* button : row->GetOperationBtnParentWidget()->findChildren<QPushButton*>())
+            if (text.isEmpty() ? button->objectName() == QLatin1String("delete") : button->text() == text)
+                return button;
+        return nullptr;
+    }
+    qav::ui::custom::XTabWidget* Tabs() const { return window_->GetViewDockwidget()->GetTabWidget(); }
+    // Clicks the tab of `view` as a user does.
+    void ClickTab(qav::ui::view::XBaseView* view)
+    {
+        Pause();
+        const int index = window_->GetViewDockwidget()->GetViewIndex(view);
+        QVERIFY(index >= 0);
+        QTabBar* bar = Tabs()->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+        QCOMPARE(Tabs()->currentIndex(), index);
+    }
+    // 资源 → 项目资源 → 打印模板: the list comes to the front.
+    void OpenList(XPrintTemplateView*& list)
+    {
+        auto* ribbon = window_->GetMainMenuTab();
+        qav::ui::menutab::XMenutabWidget* group = ribbon->GetGroupOf(611);
+        QVERIFY(group);
+        for (int i = 0; i < ribbon->count(); ++i)
+            if (ribbon->widget(i)->isAncestorOf(group))
+                ribbon->setCurrentIndex(i);
+        QCOMPARE(ribbon->tabText(ribbon->currentIndex()), XLanguage::Tr(103));
+        QVERIFY(group->GetButton(611)->isVisible());
+        Pause();
+        QTest::mouseClick(group->GetButton(611), Qt::LeftButton);
+        QTRY_VERIFY(qobject_cast<XPrintTemplateView*>(Current()));
+        list = qobject_cast<XPrintTemplateView*>(Current());
+        QCOMPARE(list->GetTitle(), QStringLiteral("打印模板"));
+    }
+    // 添加 stores a new template at once; its type 3 (实例表) is chosen and saved. Its id.
+    void AddInstanceTemplate(XPrintTemplateView& list, QString& id)
+    {
+        const int stored = qav::test::XAppTestRoot::Count(QStringLiteral("tb_print_template"));
+        QPushButton* add = TableButton(list, XLanguage::Tr(76));
+        QVERIFY(add);
+        QTest::mouseClick(add, Qt::LeftButton);
+        QCOMPARE(qav::test::XAppTestRoot::Count(QStringLiteral("tb_print_template")), stored + 1);
+        id = X_APPLICATION.enterprise->GetPrintTemplateList().first()->GetId();
+        auto* unit = list.GetTable()->GetTableWidget()->GetUnitByIdAndProperty(id, QStringLiteral("type"));
+        QVERIFY(unit);
+        auto* type = qobject_cast<QComboBox*>(unit->GetWidget());
+        QVERIFY(type);
+        type->setFocus();
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(type, Qt::Key_Down);
+        QCOMPARE(type->currentText(), QStringLiteral("实例表"));
+        QVERIFY(list.GetIsChanged());
+        SaveCurrent();
+        QTRY_VERIFY(!list.GetIsChanged());
+        QCOMPARE(qav::test::XAppTestRoot::Count(QStringLiteral("tb_print_template"),
+                                                QStringLiteral("id='%1' AND type=3").arg(id)),
+                 1);
+    }
+    // 编辑 on the template's row opens its designer in front.
+    void EditTemplate(XPrintTemplateView& list, const QString& id, XPrintTemplateItemView*& designer)
+    {
+        QPushButton* edit = RowButton(list, id, XLanguage::Tr(170));
+        QVERIFY(edit);
+        Pause();
+        QTest::mouseClick(edit, Qt::LeftButton);
+        QTRY_VERIFY(qobject_cast<XPrintTemplateItemView*>(Current()));
+        designer = qobject_cast<XPrintTemplateItemView*>(Current());
+        QCOMPARE(designer->GetEntityId(), id);
+    }
+    // The designer's items on its canvas, its paper not counted.
+    static int CanvasItems(XPrintTemplateItemView& designer)
+    {
+        int items = 0;
+        for (QGraphicsItem* item : designer.GetGraphicsView()->GetScene()->items())
+            if (auto* pel = dynamic_cast<qav::ui::print::XBasePel*>(item); pel && !pel->GetPrintTemplateEntity())
+                ++items;
+        return items;
+    }
     // Drops the palette field of `property` on the paper at `at` (scene millimetres).
     static void Drop(XPrintTemplateItemView& view, const QString& property, const QPointF& at)
     {
@@ -191,58 +283,21 @@ private slots:
     {
         // Questions the views ask while a person works are answered with nothing.
         XModalHook::Scope quiet([](const XModalHook::Request&) { return QVariant(); });
-        // 资源 → 项目资源 → 打印模板.
-        auto* ribbon = window_->GetMainMenuTab();
-        qav::ui::menutab::XMenutabWidget* group = ribbon->GetGroupOf(611);
-        QVERIFY(group);
-        for (int i = 0; i < ribbon->count(); ++i)
-            if (ribbon->widget(i)->isAncestorOf(group))
-                ribbon->setCurrentIndex(i);
-        QCOMPARE(ribbon->tabText(ribbon->currentIndex()), XLanguage::Tr(103));
-        QVERIFY(group->GetButton(611)->isVisible());
-        QTest::mouseClick(group->GetButton(611), Qt::LeftButton);
-        QTRY_VERIFY(qobject_cast<XPrintTemplateView*>(Current()));
-        auto* list = qobject_cast<XPrintTemplateView*>(Current());
-        QCOMPARE(list->GetTitle(), QStringLiteral("打印模板"));
-
-        // Add: the new template is stored at once; then type 3 (实例表) and save.
-        QPushButton* add = TableButton(*list, XLanguage::Tr(76));
-        QVERIFY(add);
-        QTest::mouseClick(add, Qt::LeftButton);
-        QCOMPARE(qav::test::XAppTestRoot::Count(QStringLiteral("tb_print_template")), 1);
+        // 资源 → 项目资源 → 打印模板; add, type 3 (实例表) and save; 编辑 opens the designer.
+        XPrintTemplateView* list = nullptr;
+        OpenList(list);
+        if (QTest::currentTestFailed())
+            return;
+        QString id;
+        AddInstanceTemplate(*list, id);
+        if (QTest::currentTestFailed())
+            return;
         XPrintTemplateEntity* printTemplate = X_APPLICATION.enterprise->GetPrintTemplateList().first();
-        const QString id = printTemplate->GetId();
-        auto* unit = list->GetTable()->GetTableWidget()->GetUnitByIdAndProperty(id, QStringLiteral("type"));
-        QVERIFY(unit);
-        auto* type = qobject_cast<QComboBox*>(unit->GetWidget());
-        QVERIFY(type);
-        type->setFocus();
-        for (int i = 0; i < 3; ++i)
-            QTest::keyClick(type, Qt::Key_Down);
-        QCOMPARE(type->currentText(), QStringLiteral("实例表"));
-        QVERIFY(list->GetIsChanged());
-        SaveCurrent();
-        QTRY_VERIFY(!list->GetIsChanged());
-        QCOMPARE(qav::test::XAppTestRoot::Count(QStringLiteral("tb_print_template"),
-                                                QStringLiteral("id='%1' AND type=3").arg(id)),
-                 1);
-
-        // 编辑 opens the designer of that template.
+        QCOMPARE(printTemplate->GetId(), id);
         XPrintTemplateItemView* designer = nullptr;
-        {
-            QPushButton* edit = nullptr;
-            auto* row = list->GetTable()->GetTableWidget()->GetRowByEntityId(id);
-            QVERIFY(row && row->GetOperationBtnParentWidget());
-            for (QPushButton* button : row->GetOperationBtnParentWidget()->findChildren<QPushButton*>())
-                if (button->text() == XLanguage::Tr(170))
-                    edit = button;
-            QVERIFY(edit);
-            Pause();
-            QTest::mouseClick(edit, Qt::LeftButton);
-            QTRY_VERIFY(qobject_cast<XPrintTemplateItemView*>(Current()));
-            designer = qobject_cast<XPrintTemplateItemView*>(Current());
-        }
-        QCOMPARE(designer->GetEntityId(), id);
+        EditTemplate(*list, id, designer);
+        if (QTest::currentTestFailed())
+            return;
         designer->GetGraphicsView()->centerOn(QPointF(80, 60));
         QTest::qWait(50);
         Drop(*designer, QStringLiteral("name"), QPointF(20, 10));
@@ -319,6 +374,103 @@ private slots:
         QCOMPARE(qav::test::XAppTestRoot::Count(QStringLiteral("tb_print_widget"),
                                                 QStringLiteral("print_template_id='%1'").arg(id)),
                  2);
+    }
+
+    // The template of an open designer deleted in the list (确定) and saved: its rows are gone, and
+    // the designer, raised, takes no more edits; closing its tab, or the main window with the
+    // designer still open (as the program's end on SIGTERM does), frees nothing twice, and the
+    // state files are written.
+    void designerOfATemplateDeletedInTheList_data()
+    {
+        QTest::addColumn<bool>("raisedAndClosed");
+        QTest::newRow("designer raised, its tab closed, then the program ends") << true;
+        QTest::newRow("the program ends with the designer behind the list") << false;
+    }
+    void designerOfATemplateDeletedInTheList()
+    {
+        QFETCH(bool, raisedAndClosed);
+        if (!window_->isVisible()) {
+            window_->show();
+            QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+        }
+        QStringList asked;
+        XModalHook::Scope confirm(qav::test::ClickBoxButton(XLanguage::Tr(15), &asked));
+        XPrintTemplateView* list = nullptr;
+        OpenList(list);
+        if (QTest::currentTestFailed())
+            return;
+        QString id;
+        AddInstanceTemplate(*list, id);
+        if (QTest::currentTestFailed())
+            return;
+        XPrintTemplateItemView* designer = nullptr;
+        EditTemplate(*list, id, designer);
+        if (QTest::currentTestFailed())
+            return;
+        const QPointer<XPrintTemplateItemView> watch(designer);
+        // 恢复默认 and Ctrl+S: the default layout of a door/window instance is stored.
+        QTest::mouseClick(designer->GetRestoreButton(), Qt::LeftButton);
+        QVERIFY(designer->GetIsChanged());
+        SaveCurrent();
+        QTRY_VERIFY(!designer->GetIsChanged());
+        const QString items = QStringLiteral("print_template_id='%1'").arg(id);
+        QVERIFY(qav::test::XAppTestRoot::Count(QStringLiteral("tb_print_widget"), items) > 0);
+        QVERIFY(CanvasItems(*designer) > 0);
+
+        // Back in the list: the row's delete button, 确定, then 保存.
+        ClickTab(list);
+        if (QTest::currentTestFailed())
+            return;
+        QPushButton* del = RowButton(*list, id, QString());
+        QVERIFY(del);
+        Pause();
+        QTest::mouseClick(del, Qt::LeftButton);
+        QCOMPARE(asked, QStringList{XLanguage::Tr(10022)});
+        QVERIFY(list->GetIsChanged());
+        QVERIFY(!list->GetTable()->GetTableWidget()->GetRowByEntityId(id));
+        SaveCurrent();
+        QTRY_VERIFY(!list->GetIsChanged());
+        QCOMPARE(qav::test::XAppTestRoot::Count(QStringLiteral("tb_print_template"), QStringLiteral("id='%1'").arg(id)), 0);
+        QCOMPARE(qav::test::XAppTestRoot::Count(QStringLiteral("tb_print_widget"), items), 0);
+        // The items the save let go of left the canvas with them.
+        QVERIFY(watch);
+        QCOMPARE(CanvasItems(*designer), 0);
+
+        if (raisedAndClosed) {
+            auto* messages = window_->GetCommandDockwidget();
+            messages->ClearMsg();
+            ClickTab(designer);
+            if (QTest::currentTestFailed())
+                return;
+            const QString gone = XLanguage::Tr(30053).arg(designer->GetTitle());
+            QTRY_VERIFY2(messages->GetMsgText().contains(gone), qPrintable(messages->GetMsgText()));
+            QCOMPARE(messages->GetMsgText().count(gone), 1);
+            // Kept as it is: nothing opened in its place, and nothing on it takes an edit.
+            QVERIFY(watch);
+            QCOMPARE(Current(), designer);
+            QVERIFY(!designer->GetGraphicsView()->isEnabled());
+            QVERIFY(!designer->GetRestoreButton()->isEnabled());
+            QVERIFY(!designer->GetPreviewButton()->isEnabled());
+            XInfo refused;
+            QVERIFY(!designer->PropertyChanged({id}, {QStringLiteral("paper_width")}, {120.0}, refused));
+            QCOMPARE(refused.GetInfo(), gone);
+            QVERIFY(!designer->GetIsChanged());
+            Pause();
+            QVERIFY(window_->GetViewDockwidget()->TabClose(window_->GetViewDockwidget()->GetViewIndex(designer)));
+            QVERIFY(!watch);
+            QCOMPARE(qav::test::XAppTestRoot::Count(QStringLiteral("tb_print_template"), QStringLiteral("id='%1'").arg(id)), 0);
+        }
+        // The end of the program, as SIGTERM brings it: the main window closes with its views, then
+        // the state files are written.
+        for (const QString& file : {X_APPLICATION.GetConfigFilePath(), X_APPLICATION.GetHistoryFilePath()})
+            QFile::remove(file);
+        QVERIFY(window_->close());
+        QVERIFY(!watch);
+        QStringList unsaved;
+        QVERIFY2(X_APPLICATION.SaveConfig(&unsaved), qPrintable(unsaved.join(QStringLiteral("; "))));
+        QVERIFY(QFileInfo(X_APPLICATION.GetConfigFilePath()).size() > 0);
+        QVERIFY(QFile::exists(X_APPLICATION.GetHistoryFilePath()));
+        QCOMPARE(qav::test::XAppTestRoot::Count(QStringLiteral("tb_print_widget"), items), 0);
     }
 };
 

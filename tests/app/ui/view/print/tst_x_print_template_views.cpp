@@ -1,10 +1,11 @@
 // The print template list and designer on a seeded database under a real window: ordering, edits,
 // the edit button, saving and reloading, dropping a palette field, restoring the default layout,
-// the preview command, and a screenshot of the designer.
+// the preview command, a designer whose template is freed, and a screenshot of the designer.
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
 #include "api_cpp/entity/print/x_print_template_entity.h"
 #include "api_cpp/entity/print/x_print_widget_entity.h"
 #include "api_cpp/entity/produce/x_process_draw_entity.h"
+#include "api_cpp/other/x_entity_property.h"
 #include "api_cpp/other/x_language.h"
 #include "api_cpp/service/print/x_print_template_service.h"
 #include "api_cpp/ui/dialog/x_print_preview_dialog.h"
@@ -422,6 +423,66 @@ private slots:
         QCOMPARE(live, expected);
         for (XPrintWidgetEntity* item : drawing->GetItemList())
             QCOMPARE(item->GetPel() != nullptr, !item->GetIsDelEntityState());
+    }
+
+    void designerOutlivesItsTemplate()
+    {
+        // The enterprise's list freed under an open designer with unsaved edits (a new load of the
+        // enterprise): the canvas goes with the template, and the designer saves nothing.
+        XPrintTemplateEntity* drawing = MakeTemplate(enterprise_->GetId(), "drawing", 7, 1);
+        enterprise_->GetPrintTemplateList() << drawing;
+        XInfo saved;
+        QVERIFY(drawing->Save(saved));
+        auto view = OpenDesigner(drawing);
+        QVERIFY(view);
+        XMessages messages(view.get());
+        view->GetRestoreButton()->click();
+        QVERIFY(view->GetIsChanged());
+        enterprise_->SetPrintTemplateList({});
+        QVERIFY(!view->GetGraphicsView());
+        QVERIFY(!view->GetRestoreButton()->isEnabled());
+        QVERIFY(!view->BeginSave());
+        QVERIFY(view->GetIsChanged());
+        QCOMPARE(messages.texts.last(), XLanguage::Tr(30053).arg(view->GetTitle()));
+        QCOMPARE(db_.Scalar("SELECT COUNT(*) FROM tb_print_widget").toInt(), 1);
+        view.reset();
+    }
+
+    void tablePagesOnlyByTemplatesStillListed()
+    {
+        // A table item offers the other templates of its type to page by. One of them freed (the
+        // list's save of a deleted template) and another marked deleted while the designer is open:
+        // the table offers only the template still there.
+        XPrintTemplateEntity* instances = MakeTemplate(enterprise_->GetId(), "instances", 1, 1);
+        auto* table = new XPrintWidgetEntity(instances->GetId());
+        table->SetType(2);
+        table->SetPropertyText(QStringLiteral("{\"x\":{\"sort\":0,\"value\":20},\"y\":{\"sort\":1,\"value\":30},"
+                                              "\"width\":{\"sort\":2,\"value\":100},\"height\":{\"sort\":3,\"value\":40}}"));
+        instances->AppendItem(table);
+        XPrintTemplateEntity* freed = MakeTemplate(enterprise_->GetId(), "freed", 1, 1);
+        XPrintTemplateEntity* marked = MakeTemplate(enterprise_->GetId(), "marked", 1, 1);
+        XPrintTemplateEntity* kept = MakeTemplate(enterprise_->GetId(), "kept", 1, 1);
+        enterprise_->GetPrintTemplateList() << instances << freed << marked << kept;
+        auto view = OpenDesigner(instances);
+        QVERIFY(view);
+        QVERIFY(table->GetPel());
+        const auto pagedBy = [&]() {
+            QVector<qav::core::XEntityProperty> rows;
+            table->GetPel()->GetEntityProperty(rows);
+            QStringList names;
+            for (const qav::core::XEntityProperty& row : rows) {
+                if (row.propertyName != QLatin1String("pagingPtId"))
+                    continue;
+                for (const QVariant& name : row.enumParams.GetValues())
+                    names << name.toString();
+            }
+            return names;
+        };
+        QCOMPARE(pagedBy(), (QStringList{"freed", "marked", "kept"}));
+        enterprise_->GetPrintTemplateList().removeOne(freed);
+        delete freed;
+        marked->SetEntityDel();
+        QCOMPARE(pagedBy(), QStringList{"kept"});
     }
 
     void documentTypesWithoutASampleCannotRestore_data()

@@ -489,7 +489,7 @@ void TestOptimizeSlabEditView::importsWorkbooksOfAnotherProgram()
     shown.view->DemandExcelImportBtnClicked(XLanguage::Tr(687));
     QVERIFY(shown.view->GetOptimizeSlabEntity()->GetDemandList().isEmpty());
     QCOMPARE(TableRows(shown.view->GetDemandTable()), 0);
-    QCOMPARE(shown.messages.last(), QStringLiteral("第4行第1列（") + XLanguage::Tr(74) + QStringLiteral("）应为正整数，实为“")
+    QCOMPARE(shown.messages.last(), QStringLiteral("第4行第1列（") + XLanguage::Tr(74) + QStringLiteral("）应为1至2147483647的整数，实为“")
                                         + value + QStringLiteral("”，未导入"));
 }
 

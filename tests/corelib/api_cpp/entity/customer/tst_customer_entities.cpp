@@ -21,6 +21,7 @@
 #include "api_cpp/entity/produce/x_batch_entity.h"
 #include "api_cpp/entity/produce/x_currency_param_entity.h"
 #include "api_cpp/entity/produce/x_process_draw_entity.h"
+#include "api_cpp/entity/material/x_material_brand_entity.h"
 #include "api_cpp/entity/material/x_material_entity.h"
 #include "api_cpp/entity/material/x_material_extend_unit_entity.h"
 #include "api_cpp/entity/material/x_material_plan_entity.h"
@@ -215,6 +216,69 @@ private slots:
         XInfo info;
         customer.ToString(info);
         QVERIFY(info.GetInfo().endsWith(QStringLiteral("[地址=Road 1][联系人=][联系方式=][备注=vip][工程数量=2]")));
+    }
+
+    // A material type or brand is found by id as a walk of the list in order finds it (the first
+    // of two with one id), through an index that follows every change of the lists: the setters
+    // and appenders, and the list handed out (appended to, replaced in place, removed from, an id
+    // changed). A thousand look-ups read the list to build the index once, not once per look-up.
+    void materialTypeAndBrandLookupsFollowTheLists()
+    {
+        using qav::entity::material::XMaterialBrandEntity;
+        using qav::entity::material::XMaterialTypeEntity;
+        XEnterpriseEntity enterprise;
+        auto* first = new XMaterialTypeEntity();
+        auto* second = new XMaterialTypeEntity();
+        enterprise.AppendMaterialType(first);
+        QCOMPARE(enterprise.GetMaterialTypeById(first->GetId()), first);
+        QCOMPARE(enterprise.GetMaterialTypeById(second->GetId()), nullptr);
+        enterprise.AppendMaterialType(second);
+        QCOMPARE(enterprise.GetMaterialTypeById(second->GetId()), second);
+        auto* twin = new XMaterialTypeEntity();
+        twin->SetId(first->GetId());
+        enterprise.AppendMaterialType(twin);
+        QCOMPARE(enterprise.GetMaterialTypeById(first->GetId()), first);
+
+        auto* added = new XMaterialTypeEntity();
+        enterprise.GetMaterialTypeList().append(added);
+        QCOMPARE(enterprise.GetMaterialTypeById(added->GetId()), added);
+        auto* replacement = new XMaterialTypeEntity();
+        enterprise.GetMaterialTypeList()[1] = replacement;
+        const QString gone = second->GetId();
+        delete second;
+        QCOMPARE(enterprise.GetMaterialTypeById(gone), nullptr);
+        QCOMPARE(enterprise.GetMaterialTypeById(replacement->GetId()), replacement);
+        enterprise.GetMaterialTypeList().removeOne(first);
+        delete first;
+        QCOMPARE(enterprise.GetMaterialTypeById(twin->GetId()), twin);
+        const QString twinId = twin->GetId();
+        enterprise.SetMaterialTypeList({added}); // deletes the others
+        QCOMPARE(enterprise.GetMaterialTypeById(twinId), nullptr);
+        QCOMPARE(enterprise.GetMaterialTypeById(added->GetId()), added);
+        const QString oldId = added->GetId();
+        enterprise.GetMaterialTypeList().first()->SetId(twinId);
+        QCOMPARE(enterprise.GetMaterialTypeById(twinId), added);
+        QCOMPARE(enterprise.GetMaterialTypeById(oldId), nullptr);
+
+        QList<XMaterialTypeEntity*> many;
+        for (int i = 0; i < 1000; ++i)
+            many << new XMaterialTypeEntity();
+        enterprise.SetMaterialTypeList(many);
+        const auto& index = enterprise.GetMaterialTypeIndex();
+        const qint64 builds = index.GetBuildCount();
+        const qint64 read = index.GetEntriesRead();
+        for (XMaterialTypeEntity* type : qAsConst(many))
+            QCOMPARE(enterprise.GetMaterialTypeById(type->GetId()), type);
+        QCOMPARE(index.GetBuildCount() - builds, qint64(1));
+        QVERIFY2(index.GetEntriesRead() - read <= 2 * many.size(),
+                 qPrintable(QString::number(index.GetEntriesRead() - read)));
+
+        auto* brand = new XMaterialBrandEntity();
+        enterprise.AppendMaterialBrand(brand);
+        QCOMPARE(enterprise.GetMaterialBrandById(brand->GetId()), brand);
+        const QString brandId = brand->GetId();
+        enterprise.SetMaterialBrandList({});
+        QCOMPARE(enterprise.GetMaterialBrandById(brandId), nullptr);
     }
 
     // Appenders ignore null; list setters delete what they drop and keep what is passed again;

@@ -389,7 +389,9 @@ private slots:
     // Every document's sum of amount × price, at and beyond the 64-bit range: in range the figure
     // of today (an order adds fractional amounts in double, cut after each line; cost lines
     // multiply whole amounts exactly), beyond it the checked form says so and the plain one gives
-    // 0, never a wrapped, negative figure. The editors' check agrees with the sum.
+    // 0, never a wrapped, negative figure. The editors' check agrees with the sum; for cost
+    // applications and returns it holds a line and the total to the money range of a document line
+    // (0~999999999999999 yuan) as well.
     void moneySumsStayIn64Bits_data()
     {
         const qint64 max = std::numeric_limits<qint64>::max();
@@ -421,6 +423,11 @@ private slots:
                                     << qint64(order ? 2000 : 5000000000) << 1.0 << qint64(1) << false << qint64(0);
             *row("sum beyond") << 1.0 << qint64(6000000000000000000) << 1.0 << qint64(6000000000000000000) << false
                                << qint64(0);
+            if (place == QLatin1String("application")) {
+                const qint64 top = XFormatTool::LINE_MONEY_TOP_HUNDREDTHS;
+                *row("at the money top") << 1.0 << top - 1 << 1.0 << qint64(1) << true << top;
+                *row("beyond the money top") << 1.0 << top - 1 << 1.0 << qint64(2) << true << top + 1;
+            }
         }
     }
     void moneySumsStayIn64Bits()
@@ -433,6 +440,7 @@ private slots:
         QFETCH(bool, ok);
         QFETCH(qint64, total);
         qint64 checked = -1;
+        const bool inMoneyRange = ok && total <= XFormatTool::LINE_MONEY_TOP_HUNDREDTHS;
         if (place == QLatin1String("order")) {
             XJxcOrderEntity order(QStringLiteral("E1"), QStringLiteral("C1"), QStringLiteral("U1"), QString(), QString());
             auto* first = new XJxcOrderItemEntity(QStringLiteral("E1"), order.GetId(), QStringLiteral("M1"));
@@ -449,7 +457,7 @@ private slots:
             XApplyCostEntity application;
             XApplyCostItemEntity* second = CostLine(0, 0);
             application.SetItemList({CostLine(int(amount1), price1), second});
-            QVERIFY(application.AcceptsLineMoney(second, int(amount2), price2) == ok);
+            QVERIFY(application.AcceptsLineMoney(second, int(amount2), price2) == inMoneyRange);
             second->SetAmound(int(amount2)).SetMoneyInt64(price2);
             QCOMPARE(application.GetMoneyInt64(checked), ok);
             QCOMPARE(application.GetMoneyInt64(), total);
@@ -521,7 +529,7 @@ private slots:
             document.AppendItem(second);
             QCOMPARE(XReturnsExchangesEntity::AcceptsLineMoney(document.GetItemList(), second, amount2, NULL_STRING,
                                                                {&material}),
-                     ok);
+                     inMoneyRange);
             second->SetAmound(amount2);
             checked = document.GetTotalMoneyByApplyCost({&material});
             QCOMPARE(checked, total);

@@ -60,6 +60,15 @@ struct XCatalogue
     XMaterialBrandEntity* brand;
 };
 
+// Types the text into the dialog's screen afresh, key by key; the number of materials listed.
+int Screen(XSelectMaterialDialog& dialog, const QString& text)
+{
+    auto* screen = qobject_cast<XLineEdit*>(dialog.GetTable()->GetScreenWidgetList().first());
+    screen->clear();
+    QTest::keyClicks(screen, text);
+    return dialog.GetTable()->GetPage().GetTotalCount();
+}
+
 QCheckBox* CheckBoxOf(XSelectMaterialDialog& dialog, const QString& id)
 {
     XTableWidget* grid = dialog.GetTable()->GetTableWidget();
@@ -125,6 +134,65 @@ private slots:
         auto* screen = qobject_cast<XLineEdit*>(dialog.GetTable()->GetScreenWidgetList().first());
         QTest::keyClicks(screen, typed);
         QCOMPARE(dialog.GetTable()->GetPage().GetTotalCount(), count);
+    }
+
+    // Each key looks every material's type up through the enterprise's index: the type list is
+    // read at most twice over all the keys (one check, one build), never once per material as a
+    // walk of the list would (materials × types entries). Types added, renamed or removed after
+    // the dialog was opened are searched as the lists hold them now.
+    void screenFindsTypesThroughTheEnterpriseIndex()
+    {
+        const int typeCount = 3000;
+        const int materialCount = 600;
+        XEnterpriseEntity enterprise;
+        QList<XMaterialTypeEntity*> types;
+        for (int t = 0; t < typeCount; ++t)
+            types << new XMaterialTypeEntity(QStringLiteral("e1"), QStringLiteral("T%1").arg(t),
+                                             QStringLiteral("Type%1").arg(t), QString(), XMT_LINE, Qt::black);
+        enterprise.SetMaterialTypeList(types);
+        // Material k is of type 2999 - k, near the end of the list.
+        for (int k = 0; k < materialCount; ++k) {
+            auto* material = new XMaterialEntity(QStringLiteral("e1"), types.at(typeCount - 1 - k)->GetId());
+            material->SetName(QStringLiteral("m%1").arg(k));
+            enterprise.AppendMaterial(material);
+        }
+        // Materials of types the enterprise does not list yet.
+        auto* quartz = new XMaterialTypeEntity(QStringLiteral("e1"), QStringLiteral("Q"), QStringLiteral("Quartz"),
+                                               QString(), XMT_SLAB, Qt::black);
+        auto* onyx = new XMaterialTypeEntity(QStringLiteral("e1"), QStringLiteral("O"), QStringLiteral("Onyx"),
+                                             QString(), XMT_SLAB, Qt::black);
+        enterprise.AppendMaterial(new XMaterialEntity(QStringLiteral("e1"), quartz->GetId()));
+        enterprise.AppendMaterial(new XMaterialEntity(QStringLiteral("e1"), onyx->GetId()));
+
+        XSelectMaterialDialog dialog(&enterprise, false, false, {});
+        const auto& index = enterprise.GetMaterialTypeIndex();
+        const qint64 lookups = index.GetLookupCount();
+        const qint64 read = index.GetEntriesRead();
+        // Titles Type2900 … Type2999 are the types of m0 … m99; six keys.
+        QCOMPARE(Screen(dialog, QStringLiteral("Type29")), 100);
+        QVERIFY2(index.GetLookupCount() - lookups >= 6 * materialCount,
+                 qPrintable(QString::number(index.GetLookupCount() - lookups)));
+        QVERIFY2(index.GetEntriesRead() - read <= 2 * typeCount,
+                 qPrintable(QString::number(index.GetEntriesRead() - read)));
+        QCOMPARE(ShownRows(dialog.GetTable()).first(), QStringLiteral("1:m0||T2999|||"));
+
+        QCOMPARE(Screen(dialog, QStringLiteral("Quartz")), 0);
+        enterprise.AppendMaterialType(quartz);
+        QCOMPARE(Screen(dialog, QStringLiteral("Quartz")), 1);
+        enterprise.GetMaterialTypeList().append(onyx);
+        QCOMPARE(Screen(dialog, QStringLiteral("Onyx")), 1);
+
+        types.last()->SetTitle(QStringLiteral("Frame"));
+        QCOMPARE(Screen(dialog, QStringLiteral("Frame")), 1);
+        QList<XMaterialTypeEntity*> kept = enterprise.GetMaterialTypeList();
+        kept.removeOne(types.last()); // deleted by the setter
+        enterprise.SetMaterialTypeList(kept);
+        QCOMPARE(Screen(dialog, QStringLiteral("Frame")), 0);
+        QCOMPARE(Screen(dialog, QStringLiteral("Type2998")), 1);
+        enterprise.GetMaterialTypeList().removeOne(quartz);
+        delete quartz;
+        QCOMPARE(Screen(dialog, QStringLiteral("Quartz")), 0);
+        QCOMPARE(Screen(dialog, QStringLiteral("Onyx")), 1);
     }
 
     // Checks are collected across pages and shown again on return; an id reported twice is kept

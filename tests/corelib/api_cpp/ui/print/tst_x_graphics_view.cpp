@@ -1,13 +1,17 @@
 // The template designer canvas under a real window: drops, selection, moves with and without
-// snapping, corner resizes, keys, the wheel, property edits and write-back.
+// snapping, corner resizes, keys, the wheel, property edits and write-back, and items whose
+// entities go or are shown by a newer canvas.
 #include "api_cpp/entity/print/x_print_template_entity.h"
 #include "api_cpp/entity/print/x_print_widget_entity.h"
+#include "api_cpp/ui/print/x_base_pel.h"
 #include "api_cpp/ui/print/x_draggable_label.h"
 #include "api_cpp/ui/print/x_graphics_view.h"
 #include "api_cpp/ui/print/x_paper.h"
 #include "api_cpp/ui/print/x_rect_item.h"
 #include <QApplication>
 #include <QDrag>
+#include <QGraphicsItem>
+#include <QGraphicsScene>
 #include <QTimer>
 #include <QJsonDocument>
 #include <QMimeData>
@@ -362,6 +366,56 @@ private slots:
         QVector<XEntityProperty> rows;
         text->GetEntityProperty(rows);
         QCOMPARE(rows.size(), 1);
+    }
+
+    void itemsFreedElsewhereLeaveTheCanvas()
+    {
+        // The template list's save of a removed template frees its items under an open designer.
+        XPrintTemplateEntity printTemplate(XBaseEntity::GetNewId(), QStringLiteral("T"));
+        auto* kept = new XPrintWidgetEntity(QString(), QStringLiteral("Code"), QStringLiteral("A"), 1);
+        auto* freed = new XPrintWidgetEntity(QString(), QStringLiteral("Name"), QStringLiteral("B"), 4);
+        printTemplate.AppendItem(kept);
+        printTemplate.AppendItem(freed);
+        auto view = std::make_unique<XGraphicsView>(&printTemplate, QList<XPrintWidgetEntity*>{},
+                                                    QList<XPrintTemplateEntity*>{});
+        view->resize(600, 400);
+        view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+        view->SelectedEntity(freed->GetId());
+        QCOMPARE(view->GetSelectedList().size(), 1);
+        const auto shown = [&view]() {
+            QList<XBaseEntity*> entities;
+            for (QGraphicsItem* item : view->GetScene()->items())
+                if (auto* pel = dynamic_cast<XBasePel*>(item); pel && pel != view->GetPaper())
+                    entities << pel->GetBaseEntity();
+            return entities;
+        };
+        QCOMPARE(shown().size(), 2);
+        printTemplate.GetItemList().removeOne(freed);
+        delete freed;
+        QCOMPARE(shown(), (QList<XBaseEntity*>{kept}));
+        QVERIFY(view->GetSelectedList().isEmpty());
+        QVERIFY(!view->grab().isNull());
+        view.reset();
+        QCOMPARE(kept->GetPel(), nullptr);
+    }
+
+    void aCanvasOpenedAgainKeepsTheItems()
+    {
+        // A designer opened again in place of another (刷新, a write it had read) makes its canvas
+        // before the old one goes: the items stay bound to the new one.
+        XPrintTemplateEntity printTemplate(XBaseEntity::GetNewId(), QStringLiteral("T"));
+        auto* text = new XPrintWidgetEntity(QString(), QStringLiteral("Code"), QStringLiteral("A"), 1);
+        printTemplate.AppendItem(text);
+        auto old = std::make_unique<XGraphicsView>(&printTemplate, QList<XPrintWidgetEntity*>{},
+                                                   QList<XPrintTemplateEntity*>{});
+        XGraphicsView fresh(&printTemplate, {}, {});
+        old.reset();
+        QVERIFY(text->GetPel());
+        QCOMPARE(text->GetPel()->GetGraphicsView(), &fresh);
+        QVector<XEntityProperty> rows;
+        text->GetEntityProperty(rows);
+        QVERIFY(rows.size() > 1); // the item's own rows, which the property dock shows
     }
 };
 

@@ -332,6 +332,15 @@ private slots:
         QTest::newRow("int in range") << QVariant(5) << QVariant(1) << QVariant(10) << "7" << QVariant(7) << "";
         QTest::newRow("int above top") << QVariant(5) << QVariant(1) << QVariant(10) << "11" << QVariant()
                                        << range + "1~10";
+        // Keys past the top's digits are refused with the range, not dropped; so is a whole number
+        // too large for an int.
+        QTest::newRow("int of more digits than the top") << QVariant(5) << QVariant(0.0) << QVariant(99999999.0)
+                                                         << "100000000" << QVariant() << range + "0~99999999";
+        QTest::newRow("int beyond an int under limits") << QVariant(5) << QVariant(0.0) << QVariant(99999999.0)
+                                                        << "99999999999999999999" << QVariant()
+                                                        << range + "0~99999999";
+        QTest::newRow("int beyond an int without limits") << QVariant(5) << QVariant() << QVariant() << "99999999999"
+                                                          << QVariant() << range + "-2147483648~2147483647";
         QTest::newRow("int text") << QVariant(5) << QVariant() << QVariant() << "abc" << QVariant()
                                   << XLanguage::Tr(10155);
         QTest::newRow("real text") << QVariant(1.0) << QVariant() << QVariant() << "abc" << QVariant()
@@ -374,6 +383,11 @@ private slots:
         QTest::newRow("above top") << price << QVariant(0.0) << QVariant(100.0) << "100.01" << QVariant()
                                    << range + "0~100";
         QTest::newRow("no amount") << price << QVariant(0.0) << QVariant() << "12a" << QVariant() << XLanguage::Tr(10154);
+        // An amount beyond 64 bits is a number beyond the range, not "no amount".
+        QTest::newRow("beyond 64 bits") << price << QVariant(0.0) << QVariant() << "99999999999999999999" << QVariant()
+                                        << range + "0~999999999999999";
+        QTest::newRow("exponent form") << price << QVariant(0.0) << QVariant() << "1e5" << QVariant()
+                                       << XLanguage::Tr(10154);
         QTest::newRow("amount in range") << price << QVariant(0.0) << QVariant() << "12.5"
                                          << QVariant(QStringLiteral("12.5")) << "";
     }

@@ -75,7 +75,6 @@ bool XWarehouseLocationView::InitUiAndData(XInfo& info)
         info.Append(10064);
         return false;
     }
-    qav::entity::customer::XEnterpriseEntity* enterprise = qav::X_APPLICATION.enterprise;
     auto& batchService = qav::service::jxc::XInStorageItemService::GetService();
     QString materialId;
     if (line_->GetTypeToEnum() == 0) {
@@ -90,15 +89,9 @@ bool XWarehouseLocationView::InitUiAndData(XInfo& info)
         info.Append(QStringLiteral("不允许的入库明细类型"));
         return false;
     }
-    if (enterprise) {
-        for (auto* material : enterprise->GetMaterialList())
-            if (material->GetId() == materialId)
-                material_ = material;
-        if (material_)
-            materialType_ = enterprise->GetMaterialTypeById(material_->GetTypeId());
-    }
+    materialId_ = materialId;
     // Without its material or the material's type the line has no units to place by.
-    if (!material_ || !materialType_) {
+    if (!FindMaterial()) {
         info.Append(10064);
         info.SetError();
         return false;
@@ -153,9 +146,43 @@ bool XWarehouseLocationView::InitUiAndData(XInfo& info)
     return true;
 }
 
+bool XWarehouseLocationView::FindMaterial()
+{
+    if (material_ && materialType_ && material_->GetId() == materialId_ && material_->GetTypeId() == materialType_->GetId())
+        return true;
+    material_ = nullptr;
+    materialType_ = nullptr;
+    qav::entity::customer::XEnterpriseEntity* enterprise = qav::X_APPLICATION.enterprise;
+    if (!enterprise)
+        return false;
+    for (auto* material : enterprise->GetMaterialList())
+        if (material->GetId() == materialId_) {
+            material_ = material;
+            break;
+        }
+    if (material_)
+        materialType_ = enterprise->GetMaterialTypeById(material_->GetTypeId());
+    return material_ && materialType_;
+}
+
+bool XWarehouseLocationView::HoldsMaterial()
+{
+    if (FindMaterial())
+        return true;
+    if (!isGoneSaid_) {
+        isGoneSaid_ = true;
+        XInfo info(XLanguage::Tr(30054).arg(GetTitle()));
+        info.SetError();
+        emit SendCommandMsg(info);
+    }
+    return false;
+}
+
 void XWarehouseLocationView::Paging()
 {
     if (!table_)
+        return;
+    if (!HoldsMaterial())
         return;
     const QMap<QVariant, QString> units = material_->GetMaterialExtendUnitSelectMap(materialType_);
     QList<XTableRow*> rows;
@@ -176,14 +203,17 @@ void XWarehouseLocationView::Paging()
     table_->Refresh(rows);
 }
 
-void XWarehouseLocationView::AppendLocation(const QString& storageId, const QString& shelfId)
+bool XWarehouseLocationView::AppendLocation(const QString& storageId, const QString& shelfId)
 {
+    if (!HoldsMaterial())
+        return false;
     auto* location = new XWarehouseLocationEntity(line_->GetId(), storageId);
     if (!shelfId.isEmpty())
         location->SetShelfId(shelfId);
     line_->AppendWl(location);
     Paging();
     Changed();
+    return true;
 }
 
 void XWarehouseLocationView::Add()
@@ -211,20 +241,16 @@ bool XWarehouseLocationView::DropText(const QString& text)
     if (object.contains(QStringLiteral("storageId"))) {
         const QString id = object.value(QStringLiteral("storageId")).toString();
         for (const XStorageEntity* storage : GetStorages())
-            if (storage->GetId() == id) {
-                AppendLocation(id, QString());
-                return true;
-            }
+            if (storage->GetId() == id)
+                return AppendLocation(id, QString());
         return false;
     }
     if (object.contains(QStringLiteral("shelfId"))) {
         const QString id = object.value(QStringLiteral("shelfId")).toString();
         for (const XStorageEntity* storage : GetStorages())
             for (const auto* shelf : storage->GetShelfList())
-                if (shelf->GetId() == id) {
-                    AppendLocation(storage->GetId(), id);
-                    return true;
-                }
+                if (shelf->GetId() == id)
+                    return AppendLocation(storage->GetId(), id);
     }
     return false;
 }
@@ -233,6 +259,8 @@ bool XWarehouseLocationView::DropText(const QString& text)
 // otherwise the shelf goes back to none, so no location names a shelf of another storage.
 void XWarehouseLocationView::PropertyChange(const QString& entityId, const QString& propertyName, const QVariant& value)
 {
+    if (!HoldsMaterial())
+        return;
     for (XWarehouseLocationEntity* location : line_->GetWlList()) {
         if (location->GetId() != entityId)
             continue;
@@ -254,6 +282,8 @@ void XWarehouseLocationView::PropertyChange(const QString& entityId, const QStri
 
 void XWarehouseLocationView::Del(const QList<QVariant>& entityIdList)
 {
+    if (!HoldsMaterial())
+        return;
     for (XWarehouseLocationEntity* location : line_->GetWlList())
         if (entityIdList.contains(location->GetId()))
             location->SetEntityDel();
@@ -263,6 +293,8 @@ void XWarehouseLocationView::Del(const QList<QVariant>& entityIdList)
 
 void XWarehouseLocationView::Save()
 {
+    if (!HoldsMaterial())
+        return;
     QList<qav::core::XBaseEntity*> logged;
     for (XWarehouseLocationEntity* location : line_->GetWlList())
         logged << location;

@@ -3,6 +3,8 @@
 #include "api_cpp/ui/widget/x_base_view.h"
 #include <QList>
 #include <QMap>
+#include <QPointer>
+#include <QString>
 #include <QVariant>
 
 namespace qav::core {
@@ -63,12 +65,21 @@ public:
     bool DropText(const QString& text);
 
 private:
-    void AppendLocation(const QString& storageId, const QString& shelfId);
+    // False when the view takes no change (its material is gone).
+    bool AppendLocation(const QString& storageId, const QString& shelfId);
+    // The line's material and its type in the enterprise's lists. Those lists may be loaded anew
+    // while the view is open (初始化 of the base data replaces them): the two are then found again
+    // by id. False when either is no longer there; the view then says so and takes no change.
+    bool FindMaterial();
+    // FindMaterial, and when it fails says once (in the command dock) that the material is gone.
+    bool HoldsMaterial();
 
     qav::core::XBaseEntity* entity;
     qav::entity::jxc::XInStorageItemEntity* line_ = nullptr; // the same object as `entity`
-    qav::entity::material::XMaterialEntity* material_ = nullptr;     // not owned
-    qav::entity::material::XMaterialTypeEntity* materialType_ = nullptr; // not owned
+    QString materialId_;
+    QPointer<qav::entity::material::XMaterialEntity> material_;         // the enterprise's, not owned
+    QPointer<qav::entity::material::XMaterialTypeEntity> materialType_; // the enterprise's, not owned
+    bool isGoneSaid_ = false;
     QMap<QVariant, QString> storageNames_;
     QMap<QVariant, QMap<QVariant, QString>> shelfChoices_;
     qav::ui::custom::XEnhanceTableWidget* table_ = nullptr;

@@ -197,6 +197,8 @@ private slots:
     void locationsAgainstReceived_data();
     void locationsAgainstReceived();
     void locationDropsAndShelves();
+    void locationsOutliveTheListsLoadedAgain_data();
+    void locationsOutliveTheListsLoadedAgain();
     void analysisRangesAndLabels();
     void analysisCachesRatiosAndDraws();
     void analysisValuesCostLinesAndKeepsPlacedAmounts();
@@ -395,6 +397,86 @@ void TestStockViews::locationsAgainstReceived()
     qDeleteAll(stored);
     QCOMPARE(storedCount, int(placed.size()));
 }
+
+void TestStockViews::locationsOutliveTheListsLoadedAgain_data()
+{
+    QTest::addColumn<bool>("loadedAgain");
+    QTest::newRow("the same records loaded again") << true;
+    QTest::newRow("the records gone") << false;
+}
+
+// 初始化 of the base data loads the enterprise's material types and materials anew while a batch's
+// locations may be open, freeing the records the view was opened with. The view finds the batch's
+// material and type again by id and goes on as before; when they are no longer there it says so
+// once, takes no change and stores nothing.
+void TestStockViews::locationsOutliveTheListsLoadedAgain()
+{
+    QFETCH(bool, loadedAgain);
+    using qav::entity::material::XMaterialEntity;
+    using qav::entity::material::XMaterialExtendUnitEntity;
+    using qav::entity::material::XMaterialTypeEntity;
+    qav::test::XWarehouseWorld world(ENTERPRISE);
+    StoreStorage(QStringLiteral("一号库"));
+    const QString typeId = world.type->GetId(), boltId = world.bolt->GetId(), boxId = world.box->GetId();
+    const QString batchId = StoreBatch(StoreReceipt(3), 2, boltId, 10, boxId);
+    qav::ui::view::XWarehouseLocationView view(qav::service::jxc::XInStorageItemService::GetService().Get(batchId), nullptr);
+    QStringList messages;
+    Host(view, &messages);
+    XInfo info;
+    QVERIFY2(view.InitUiAndData(info), qPrintable(info.GetInfo()));
+    auto* grid = view.GetTable()->GetTableWidget();
+    QMetaObject::invokeMethod(&view, "Add");
+    QCOMPARE(grid->GetRowList().size(), 1);
+
+    // The lists as loading them again leaves them: new records of the same ids, or none.
+    QList<XMaterialTypeEntity*> types;
+    QList<XMaterialEntity*> materials;
+    if (loadedAgain) {
+        auto* type = new XMaterialTypeEntity();
+        type->SetId(typeId);
+        type->SetEnterpriseId(ENTERPRISE);
+        type->SetName(QStringLiteral("五金"));
+        type->SetBaseUnit(QStringLiteral("个"));
+        auto* bolt = new XMaterialEntity(ENTERPRISE, typeId);
+        bolt->SetId(boltId);
+        bolt->SetName(QStringLiteral("螺栓"));
+        auto* box = new XMaterialExtendUnitEntity(boltId);
+        box->SetId(boxId);
+        box->SetName(QStringLiteral("箱"));
+        box->SetConversionRate(12);
+        bolt->AppendMaterialExtendUnitItem(box);
+        types << type;
+        materials << bolt;
+    }
+    world.enterprise->SetMaterialTypeList(types);
+    world.enterprise->SetMaterialList(materials);
+    world.type = nullptr;
+    world.bolt = nullptr;
+    world.box = nullptr;
+
+    messages.clear();
+    QMetaObject::invokeMethod(&view, "Add");
+    for (const auto* row : grid->GetRowList())
+        QMetaObject::invokeMethod(&view, "PropertyChange", Q_ARG(QString, row->GetEntityId()),
+                                  Q_ARG(QString, QStringLiteral("amound")), Q_ARG(QVariant, 60.0));
+    view.Save();
+    const QList<qav::entity::jxc::XWarehouseLocationEntity*> stored
+        = qav::service::jxc::XWarehouseLocationService::GetService().GetAll(QStringLiteral("in_storage_item_id"),
+                                                                            QVariant(batchId));
+    const int storedCount = stored.size();
+    qDeleteAll(stored);
+    if (loadedAgain) {
+        // Two of 60 against 10 boxes of 12 of the material found again: no difference, saved.
+        QCOMPARE(messages, QStringList{XLanguage::Tr(175)});
+        QCOMPARE(grid->GetRowList().size(), 2);
+        QCOMPARE(storedCount, 2);
+        return;
+    }
+    QCOMPARE(messages, QStringList{XLanguage::Tr(30054).arg(view.GetTitle())});
+    QCOMPARE(grid->GetRowList().size(), 1);
+    QCOMPARE(storedCount, 0);
+}
+
 
 // Drops: {"storageId"} adds a location of that storage; with both keys only the storage counts (an
 // unknown storage adds nothing even beside a known shelf); {"shelfId"} adds one of the shelf's

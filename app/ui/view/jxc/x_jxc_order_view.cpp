@@ -307,11 +307,7 @@ void XJxcOrderView::PropertyChange(const QString& id, const QString& property, c
         return;
     }
     qint64 hundredths = 0;
-    bool number = true;
-    const double typed = value.type() == QVariant::String ? 0.0 : value.toDouble(&number);
-    const bool ok = value.type() == QVariant::String ? XFormatTool::ParseMoneyInt64(value.toString(), hundredths)
-                                                     : number && XFormatTool::MoneyInt64FromDouble(typed, hundredths);
-    if (!ok) {
+    if (!TypedMoney(value, hundredths)) {
         Message(XInfo(10093), 1);
         return;
     }

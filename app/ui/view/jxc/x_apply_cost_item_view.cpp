@@ -44,10 +44,11 @@ namespace {
 const QString HISTORY = QStringLiteral("历史申请");
 
 // A unit price or subtotal column: the money text typed is read exactly; never below 0, the top
-// the money range of a document line (the table's cap for an open top).
+// the money range of a document line (the table's cap for an open top). Twice a count's width, so
+// that a figure of eight digits and its cents shows whole (the parameter group gives up the room).
 XTableColumn MoneyColumn(const QString& caption, const QString& property)
 {
-    return XTableColumn(caption, property, 0.5, QVariant(0.0), QVariant()).SetIsMoney(true);
+    return XTableColumn(caption, property, 1.0, QVariant(0.0), QVariant()).SetIsMoney(true);
 }
 
 // A money cell's text.
@@ -108,7 +109,7 @@ bool XApplyCostItemView::InitUiAndData(XInfo& info)
     auto* layout = new QHBoxLayout(this);
     const QList<XTableColumn> columns{XTableColumn(XLanguage::Tr(827), QStringLiteral("number"), 0.5),
                                       XTableColumn(XLanguage::Tr(104), QStringLiteral("material"), 2.0),
-                                      XTableColumn(XLanguage::Tr({9, 611}), QStringLiteral("material_param"), 4.0),
+                                      XTableColumn(XLanguage::Tr({9, 611}), QStringLiteral("material_param"), 3.0),
                                       XTableColumn(XLanguage::Tr(73), QStringLiteral("amound"), 0.5, QVariant(0.0),
                                                    QVariant(qav::core::XFormatTool::LINE_AMOUNT_TOP)),
                                       XTableColumn(XLanguage::Tr(378), QStringLiteral("unit_id")),

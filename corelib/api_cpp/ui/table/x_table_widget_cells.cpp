@@ -32,7 +32,6 @@
 #include <QVector2D>
 #include <QVector3D>
 #include <cmath>
-#include <limits>
 
 namespace qav::ui::custom {
 
@@ -45,24 +44,10 @@ const QString FAILURE_STYLE = QStringLiteral("border:1px solid rgba(255,0,0,255)
 const QString SUCCESS_STYLE = QStringLiteral("border:0px");
 // The unit's value when the field took focus: what a refused edit goes back to.
 const char* const EDIT_START_PROPERTY = "qavEditStart";
-// A real cell keeps what is typed only up to the 15 significant digits a double holds
-// (std::numeric_limits<double>::digits10): a 23-digit number would come back as
-// 99999999999999991611392. So no real cell takes a larger magnitude, whatever its limits say, and
-// one without a bottom or top limit takes this range.
-constexpr double EXACT_LIMIT = 999999999999999.0;
-// The money columns of document lines leave their top open and take this cap: it is the money
-// range of a document line.
-static_assert(double(XFormatTool::LINE_MONEY_TOP) == EXACT_LIMIT, "a document line's money top is the exact cap");
-
-double LowerLimit(const QVariant& bottom)
-{
-    return bottom.isValid() ? qMax(bottom.toDouble(), -EXACT_LIMIT) : -EXACT_LIMIT;
-}
-
-double UpperLimit(const QVariant& top)
-{
-    return top.isValid() ? qMin(top.toDouble(), EXACT_LIMIT) : EXACT_LIMIT;
-}
+// The money columns of document lines leave their top open and take the exact cap of a real
+// field: it is the money range of a document line.
+static_assert(double(XFormatTool::LINE_MONEY_TOP) == XLineEdit::EXACT_LIMIT,
+              "a document line's money top is the exact cap");
 
 // Setting the sheet a field already has polishes it and its children again (a price field's list
 // of hundreds of prompts at each keystroke): only a change is set.
@@ -108,12 +93,12 @@ QValidator* IntKeysValidator(const QVariant& bottom, QObject* parent)
 
 QString XTableWidget::RefusalText(const QString& title, const QString& reason)
 {
-    return title.isEmpty() ? reason : title + QStringLiteral("：") + reason;
+    return XLineEdit::RefusalText(title, reason);
 }
 
 QString XTableWidget::OutOfRangeReason(const QString& low, const QString& high)
 {
-    return XLanguage::Tr(785) + QStringLiteral("->") + low + QStringLiteral("~") + high;
+    return XLineEdit::OutOfRangeReason(low, high);
 }
 
 // A widget moved from one window into another walks the whole focus chain of the window it leaves,
@@ -331,8 +316,8 @@ XTableWidget::XCell XTableWidget::CreateValueCell(XTableRow* row, XTableUnit* un
         return {editor, editor};
     }
     case QVariant::Vector2D: {
-        const double minimum = LowerLimit(bottom);
-        const double maximum = UpperLimit(top);
+        const double minimum = XLineEdit::LowerLimit(bottom);
+        const double maximum = XLineEdit::UpperLimit(top);
         auto* editor = new XVectorWidget(QString(), propertyName, value, minimum, maximum,
                                          unit->GetDecimalPlaces(), CellParent());
         editor->SetMouseEvent(true);
@@ -776,41 +761,20 @@ void XTableWidget::LineEditChanged(XLineEdit* editor, bool commit)
         MarkRefused(editor, unit, message);
         emit SendVerificationInfo(message);
     };
-    auto outOfRange = [&](const QString& low, const QString& high) { refuse(OutOfRangeReason(low, high)); };
-    // A number is within the column's range, the magnitude capped where a double stays exact.
-    const double minimum = LowerLimit(bottom);
-    const double maximum = UpperLimit(top);
-    auto outsideNumberRange = [&](double d) {
-        if (minimum <= d && d <= maximum)
-            return false;
-        outOfRange(XFormatTool::FormatDouble(minimum, 2), XFormatTool::FormatDouble(maximum, 2));
-        return true;
-    };
     QVariant value;
     switch (static_cast<int>(unit->GetValue().type())) {
-    case QVariant::Int: {
-        bool ok = false;
-        const int n = text.toInt(&ok);
-        // A whole number too large for an int lies outside the cell's range (an int's without limits).
-        if (!ok && QRegularExpression(QStringLiteral("\\A[+-]?\\d+\\z")).match(text).hasMatch())
-            return outOfRange(bottom.isValid() ? LimitText(bottom) : QString::number(std::numeric_limits<int>::min()),
-                              top.isValid() ? LimitText(top) : QString::number(std::numeric_limits<int>::max()));
-        if (!ok)
-            return refuse(XLanguage::Tr(10155));
-        if ((bottom.isValid() && n < bottom.toInt()) || (top.isValid() && top.toInt() < n))
-            return outOfRange(LimitText(bottom), LimitText(top));
-        value = n;
-        break;
-    }
+    case QVariant::Int:
     case QVariant::Double: {
-        bool ok = false;
-        const double d = text.toDouble(&ok);
-        if (!ok)
-            return refuse(XLanguage::Tr(10154));
-        if (outsideNumberRange(d))
-            return;
+        // The one check of typed numbers, the one every bounded line edit makes.
+        const QString why = XLineEdit::NumberRefusal(text, unit->GetValue().type(), bottom, top);
+        if (!why.isEmpty())
+            return refuse(why);
+        if (unit->GetValue().type() == QVariant::Int) {
+            value = text.toInt();
+            break;
+        }
         X_LOG_DEBUG << "表格内容修改：" + propertyName + "，开始发出修改信号";
-        value = d;
+        value = text.toDouble();
         break;
     }
     default: {
@@ -822,18 +786,20 @@ void XTableWidget::LineEditChanged(XLineEdit* editor, bool commit)
                 // An amount too large for 64 bits is a number all the same: refused as beyond the range.
                 bool number = false;
                 const double amount = text.toDouble(&number);
-                if (number && !std::isnan(amount) && outsideNumberRange(amount))
-                    return;
-                return refuse(XLanguage::Tr(10154));
+                const QString why =
+                    number && !std::isnan(amount) ? XLineEdit::RangeRefusal(amount, bottom, top) : QString();
+                return refuse(why.isEmpty() ? XLanguage::Tr(10154) : why);
             }
-            if (!text.isEmpty() && outsideNumberRange(double(hundredths) / 100.0))
-                return;
+            const QString why =
+                text.isEmpty() ? QString() : XLineEdit::RangeRefusal(double(hundredths) / 100.0, bottom, top);
+            if (!why.isEmpty())
+                return refuse(why);
             value = editor->text();
             break;
         }
         const int length = editor->text().length();
         if ((bottom.isValid() && length < bottom.toInt()) || (top.isValid() && top.toInt() < length))
-            return outOfRange(LimitText(bottom), LimitText(top));
+            return refuse(OutOfRangeReason(LimitText(bottom), LimitText(top)));
         value = editor->text();
         break;
     }

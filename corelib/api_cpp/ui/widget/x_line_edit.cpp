@@ -9,16 +9,49 @@
 #include "api_cpp/ui/widget/x_history_list_widget.h"
 #include "api_cpp/ui/widget/x_modal_hook.h"
 #include <QClipboard>
-#include <QDoubleValidator>
 #include <QDropEvent>
+#include <QFormLayout>
+#include <QGridLayout>
 #include <QGuiApplication>
-#include <QIntValidator>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QListWidget>
 #include <QMimeData>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
+#include <QTimer>
 #include <QToolTip>
+#include <cmath>
+#include <limits>
 
 namespace qav::ui::custom {
+
+using qav::core::XFormatTool;
+using qav::core::XLanguage;
+
+namespace {
+QString LimitText(const QVariant& limit)
+{
+    return limit.isValid() ? limit.toString() : QString();
+}
+
+// The keys a number field lets be typed: a sign, digits, and for a real number a point and four
+// decimals. A number beyond the range (a sign below a bottom of 0 too) is let through, so that the
+// field's check refuses it with the range instead of dropping the key unsaid.
+QValidator* NumberKeysValidator(bool real, QObject* parent)
+{
+    return new QRegularExpressionValidator(
+        QRegularExpression(real ? QStringLiteral("[+-]?\\d*(\\.\\d{0,4})?") : QStringLiteral("[+-]?\\d*")), parent);
+}
+
+QString CaptionOf(const QLabel* label)
+{
+    QString caption = label->text().trimmed();
+    while (caption.endsWith(QLatin1Char(':')) || caption.endsWith(QChar(0xFF1A)))
+        caption.chop(1);
+    return caption;
+}
+} // namespace
 
 // The pop-up becomes a tool-tip window before it gets the line edit as parent. Made a window while
 // inside the line edit's window, it would be taken out of that window's whole focus chain, a walk
@@ -38,13 +71,13 @@ XLineEdit::XLineEdit(QWidget* parent, const QVariant& value, const QString& prop
     case QVariant::Int:
         setText(QString::number(value.toInt()));
         if (bounded)
-            setValidator(new QIntValidator(bottom.toInt(), top.toInt(), this));
+            setValidator(NumberKeysValidator(false, this));
         break;
     case QVariant::Double:
-        setText(qav::core::XFormatTool::FormatDouble(value.toDouble(), 2));
+        setText(XFormatTool::FormatDouble(value.toDouble(), 2));
         // Shows two decimals but accepts four.
         if (bounded)
-            setValidator(new QDoubleValidator(bottom.toDouble(), top.toDouble(), 4, this));
+            setValidator(NumberKeysValidator(true, this));
         break;
     default:
         if (value.type() != QVariant::String)
@@ -55,6 +88,7 @@ XLineEdit::XLineEdit(QWidget* parent, const QVariant& value, const QString& prop
             setMaxLength(top.toInt());
         break;
     }
+    editStart_ = text();
     setAlignment(Qt::AlignCenter);
     connect(this, &QLineEdit::textEdited, this, &XLineEdit::TextEditedSlot);
     connect(this, &QLineEdit::editingFinished, this, &XLineEdit::OnEditingFinished);
@@ -113,6 +147,70 @@ QVariant XLineEdit::GetValue() const
 void XLineEdit::SetValue(const QVariant& value)
 {
     setText(value.toString());
+    editStart_ = text();
+}
+
+QString XLineEdit::GetRefusal(const QString& text) const
+{
+    const bool number = defValue_.type() == QVariant::Int || defValue_.type() == QVariant::Double;
+    if (!number || !bottom_.isValid() || !top_.isValid())
+        return QString();
+    return NumberRefusal(text, defValue_.type(), bottom_, top_);
+}
+
+double XLineEdit::LowerLimit(const QVariant& bottom)
+{
+    return bottom.isValid() ? qMax(bottom.toDouble(), -EXACT_LIMIT) : -EXACT_LIMIT;
+}
+
+double XLineEdit::UpperLimit(const QVariant& top)
+{
+    return top.isValid() ? qMin(top.toDouble(), EXACT_LIMIT) : EXACT_LIMIT;
+}
+
+QString XLineEdit::NumberRefusal(const QString& typed, int type, const QVariant& bottom, const QVariant& top)
+{
+    const QString text = typed.trimmed();
+    bool ok = false;
+    if (type == QVariant::Int) {
+        const int n = text.toInt(&ok);
+        // A whole number too large for an int lies outside the range (an int's without limits).
+        if (!ok && QRegularExpression(QStringLiteral("\\A[+-]?\\d+\\z")).match(text).hasMatch())
+            return OutOfRangeReason(
+                bottom.isValid() ? LimitText(bottom) : QString::number(std::numeric_limits<int>::min()),
+                top.isValid() ? LimitText(top) : QString::number(std::numeric_limits<int>::max()));
+        if (!ok)
+            return XLanguage::Tr(10155);
+        if ((bottom.isValid() && n < bottom.toInt()) || (top.isValid() && top.toInt() < n))
+            return OutOfRangeReason(LimitText(bottom), LimitText(top));
+        return QString();
+    }
+    if (type == QVariant::Double) {
+        const double d = text.toDouble(&ok);
+        if (!ok || std::isnan(d))
+            return XLanguage::Tr(10154);
+        return RangeRefusal(d, bottom, top);
+    }
+    return QString();
+}
+
+QString XLineEdit::RangeRefusal(double value, const QVariant& bottom, const QVariant& top)
+{
+    const double minimum = LowerLimit(bottom);
+    const double maximum = UpperLimit(top);
+    if (minimum <= value && value <= maximum)
+        return QString();
+    return OutOfRangeReason(XFormatTool::FormatDouble(minimum, 2), XFormatTool::FormatDouble(maximum, 2));
+}
+
+QString XLineEdit::RefusalText(const QString& title, const QString& reason)
+{
+    return title.isEmpty() ? reason : title + QStringLiteral("：") + reason;
+}
+
+QString XLineEdit::OutOfRangeReason(const QString& low, const QString& high)
+{
+    return XLanguage::Tr(785) + QStringLiteral("->") + low + QStringLiteral("~") + high;
 }
 
 void XLineEdit::SetPropertyName(const QString& name)
@@ -162,6 +260,20 @@ void XLineEdit::OnEditingFinished()
 {
     if (isEdited_) {
         isEdited_ = false;
+        lastSaid_.clear();
+        const QString why = GetRefusal(text());
+        if (!why.isEmpty()) {
+            // Keystrokes on the way to the refused text were not sent: the field shows again what
+            // the edit started from, and the refused text goes into no history.
+            SayRefusal(text(), why);
+            setText(editStart_);
+            if (historyList_)
+                historyList_->hide();
+            if (inputPromptList_)
+                inputPromptList_->hide();
+            return;
+        }
+        editStart_ = text();
         emit TextEdited(GetValue());
     }
     if (inputPromptList_)
@@ -203,20 +315,89 @@ void XLineEdit::SayIfCut(const QString& incoming, bool replacesAll)
     const int kept = replacesAll ? 0 : text().size() - selectedText().size();
     if (incoming.size() <= limit - kept)
         return;
-    qav::core::XInfo info(qav::core::XFormatTool::QuoteValue(incoming)
-                          + qav::core::XLanguage::Tr(30008).arg(limit));
+    qav::core::XInfo info(XFormatTool::QuoteValue(incoming) + XLanguage::Tr(30008).arg(limit));
     info.SetWarning();
-    if (auto* view = qav::ui::view::XBaseView::FindView(this))
-        emit view->SendCommandMsg(info);
-    else
-        QToolTip::showText(mapToGlobal(QPoint(0, height())), info.GetInfo(), this);
+    Say(info);
 }
 
+void XLineEdit::SayIfDropped(const QString& incoming)
+{
+    if (isReadOnly() || !validator())
+        return;
+    QString result = text();
+    result.replace(hasSelectedText() ? selectionStart() : cursorPosition(), selectedText().size(), incoming);
+    int position = 0;
+    if (validator()->validate(result, position) != QValidator::Invalid)
+        return;
+    const QString why = GetRefusal(result);
+    if (!why.isEmpty())
+        SayRefusal(result, why);
+}
+
+void XLineEdit::SayRefusal(const QString& text, const QString& reason)
+{
+    const QString caption = Caption();
+    const QString said = RefusalText(caption.isEmpty() ? XFormatTool::QuoteValue(text) : caption, reason);
+    // Each keystroke is tested: the same reason is said once, not once per key.
+    if (said == lastSaid_)
+        return;
+    lastSaid_ = said;
+    qav::core::XInfo info(said);
+    info.SetError();
+    Say(info);
+}
+
+void XLineEdit::Say(const qav::core::XInfo& info)
+{
+    if (auto* view = qav::ui::view::XBaseView::FindView(this)) {
+        qav::core::XInfo said = info;
+        emit view->SendCommandMsg(said);
+    } else {
+        // Shown once the focus has settled: a refusal said as the focus leaves would be hidden by
+        // the focus arriving in the next field.
+        const QString text = info.GetInfo();
+        QTimer::singleShot(0, this, [this, text] { QToolTip::showText(mapToGlobal(QPoint(0, height())), text, this); });
+    }
+}
+
+// The label before the field in its form or grid; empty when it has none.
+QString XLineEdit::Caption() const
+{
+    QWidget* holder = parentWidget();
+    if (!holder)
+        return QString();
+    auto* self = const_cast<XLineEdit*>(this);
+    for (QFormLayout* form : holder->findChildren<QFormLayout*>()) {
+        if (auto* label = qobject_cast<QLabel*>(form->labelForField(self)))
+            return CaptionOf(label);
+    }
+    for (QGridLayout* grid : holder->findChildren<QGridLayout*>()) {
+        const int index = grid->indexOf(self);
+        if (index < 0)
+            continue;
+        int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+        grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
+        QLayoutItem* before = column > 0 ? grid->itemAtPosition(row, column - 1) : nullptr;
+        if (auto* label = before ? qobject_cast<QLabel*>(before->widget()) : nullptr)
+            return CaptionOf(label);
+    }
+    return QString();
+}
+
+// The text dialog and the history give a whole text at once: it passes the field's check before
+// it is shown or sent.
 void XLineEdit::CommitText(const QString& text)
 {
+    lastSaid_.clear();
+    const QString why = GetRefusal(text);
+    if (!why.isEmpty()) {
+        SayRefusal(text, why);
+        return;
+    }
     SayIfCut(text, true);
     isEdited_ = false; // committed here; the next editing finish has nothing more to report
     setText(text);
+    editStart_ = this->text();
     emit TextEdited(GetValue());
     emit TextChange(GetValue());
 }
@@ -267,8 +448,14 @@ void XLineEdit::mouseDoubleClickEvent(QMouseEvent*)
 
 void XLineEdit::keyPressEvent(QKeyEvent* event)
 {
-    if (event->matches(QKeySequence::Paste))
+    if (event->matches(QKeySequence::Paste)) {
+        lastSaid_.clear();
         SayIfCut(QGuiApplication::clipboard()->text());
+        SayIfDropped(QGuiApplication::clipboard()->text());
+    } else if (!event->text().isEmpty() && event->text().at(0).isPrint()
+               && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        SayIfDropped(event->text()); // a key the keys filter drops ("a" in a number field)
+    }
     QLineEdit::keyPressEvent(event);
     switch (event->key()) {
     case Qt::Key_Escape:
@@ -304,15 +491,19 @@ void XLineEdit::keyPressEvent(QKeyEvent* event)
 void XLineEdit::mouseReleaseEvent(QMouseEvent* event)
 {
     // The middle button pastes the X selection.
-    if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection())
+    if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
         SayIfCut(QGuiApplication::clipboard()->text(QClipboard::Selection));
+        SayIfDropped(QGuiApplication::clipboard()->text(QClipboard::Selection));
+    }
     QLineEdit::mouseReleaseEvent(event);
 }
 
 void XLineEdit::dropEvent(QDropEvent* event)
 {
-    if (event->mimeData() && event->mimeData()->hasText())
+    if (event->mimeData() && event->mimeData()->hasText()) {
         SayIfCut(event->mimeData()->text());
+        SayIfDropped(event->mimeData()->text());
+    }
     QLineEdit::dropEvent(event);
 }
 
@@ -320,6 +511,15 @@ void XLineEdit::enterEvent(QEvent* event)
 {
     selectAllOnPress_ = true;
     QLineEdit::enterEvent(event);
+}
+
+void XLineEdit::focusInEvent(QFocusEvent* event)
+{
+    // The owner may have set the text itself since the last edit.
+    if (!isEdited_)
+        editStart_ = text();
+    lastSaid_.clear();
+    QLineEdit::focusInEvent(event);
 }
 
 } // namespace qav::ui::custom

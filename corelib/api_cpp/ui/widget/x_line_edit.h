@@ -8,6 +8,10 @@
 class QListWidget;
 class QListWidgetItem;
 
+namespace qav::core {
+class XInfo;
+}
+
 namespace qav::ui::custom {
 
 class XHistoryListWidget;
@@ -16,6 +20,9 @@ class XHistoryListWidget;
 // length limit from the range, values out of its signals in that type. Under it either an input
 // prompt list that the owner fills while the user types, or the history of this field's earlier
 // entries. A double-click opens the multi-line text dialog.
+// A number field with a range takes a text only through its one check (GetRefusal), whichever way
+// it comes in: typed, pasted, dropped, from the text dialog or from the history. A refused text is
+// said with the field's range and is neither kept nor sent.
 // A field whose echo mode is not Normal (passwords) keeps no history, offers none and opens no
 // text dialog: secrets never reach the saved history or another window.
 class QAV_CORE_API XLineEdit : public QLineEdit
@@ -33,6 +40,26 @@ public:
     void SetValue(const QVariant& value);
     // Drops the pending commit of what the user typed: the next editing finish sends no TextEdited.
     void CancelEdit() { isEdited_ = false; }
+    // Why `text` is no value of this field (not of its type, or outside its range), empty when it is
+    // one. Only a number field with a range checks; a text field is cut at its length limit instead.
+    QString GetRefusal(const QString& text) const;
+
+    // A real field keeps what is typed only up to the 15 significant digits a double holds
+    // (std::numeric_limits<double>::digits10): no real field takes a larger magnitude, whatever its
+    // limits say, and one without a bottom or top limit takes this range.
+    static constexpr double EXACT_LIMIT = 999999999999999.0;
+    static double LowerLimit(const QVariant& bottom);
+    static double UpperLimit(const QVariant& top);
+    // The one check of a typed number: why `text` is no `type` (QVariant::Int or Double) between
+    // `bottom` and `top` (an invalid limit leaves that side open), empty when it is one. The fields
+    // and the table cells test their numbers by it.
+    static QString NumberRefusal(const QString& text, int type, const QVariant& bottom, const QVariant& top);
+    // Why a real number lies outside bottom..top (capped at the exact limit), empty when inside.
+    static QString RangeRefusal(double value, const QVariant& bottom, const QVariant& top);
+    // A refused value as it is said: "<title>：<reason>", the reason alone without a title.
+    static QString RefusalText(const QString& title, const QString& reason);
+    // The reason for a value outside its range: "超出范围->low~high".
+    static QString OutOfRangeReason(const QString& low, const QString& high);
 
     const QString& GetPropertyName() const { return propertyName_; }
     void SetPropertyName(const QString& name);
@@ -72,6 +99,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void enterEvent(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     // The history list when this field may use it now (it exists and the echo mode is Normal).
@@ -82,8 +110,20 @@ private:
     // Says once, in the view's command dock (or a tool tip outside a view), that `incoming`, put in
     // place of the selection (or of the whole text), is cut at the length limit.
     void SayIfCut(const QString& incoming, bool replacesAll = false);
+    // Says the refusal of the text that `incoming`, put in place of the selection, would make, when
+    // the keys filter drops it whole (a paste of "abc" into a number field).
+    void SayIfDropped(const QString& incoming);
+    // Says why `text` is refused, named by the field's caption in its form (or by the text itself).
+    void SayRefusal(const QString& text, const QString& reason);
+    // In the view's command dock, or in a tool tip at the field outside a view.
+    void Say(const qav::core::XInfo& info);
+    QString Caption() const;
 
     bool isEdited_ = false;
+    // The text an edit started from: what a refused edit goes back to.
+    QString editStart_;
+    // The refusal said last in this edit, so that keystrokes repeat no word.
+    QString lastSaid_;
     bool isMultEdit_ = true;
     QVariant defValue_;
     QString propertyName_;

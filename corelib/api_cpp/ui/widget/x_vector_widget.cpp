@@ -3,7 +3,6 @@
 #include "api_cpp/other/x_log.h"
 #include "api_cpp/tool/x_format_tool.h"
 #include "api_cpp/ui/widget/x_line_edit.h"
-#include <QDoubleValidator>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -60,12 +59,12 @@ XVectorWidget::XVectorWidget(const QString& caption, const QString& propertyName
         labels_[i] = new QLabel(QString::fromLatin1(NAMES[i]), this);
         labels_[i]->installEventFilter(this);
         layout_->addWidget(labels_[i]);
-        XLineEdit* field = new XLineEdit(this, QVariant::Double, false);
+        // A field with the range takes every text through its check, the text dialog's too.
+        XLineEdit* field = new XLineEdit(this, QVariant(double(components[i])), QString::fromLatin1(NAMES[i]), bottom,
+                                         top, false);
         field->installEventFilter(this);
         field->setFrame(false);
         field->setText(qav::core::XFormatTool::FormatDouble(components[i], decimals));
-        field->SetPropertyName(QString::fromLatin1(NAMES[i]));
-        field->setValidator(new QDoubleValidator(bottom, top, decimals, field));
         connect(field, &XLineEdit::TextEdited, this, SLOTS[i]);
         layout_->addWidget(field);
         fields_[i] = field;

@@ -20,6 +20,7 @@
 #include "ui/dialog/option/x_option_language_tab.h"
 #include "x_app_test_fixture.h"
 #include "x_application.h"
+#include "x_line_edit_entry.h"
 #include "x_test_database.h"
 #include <QCheckBox>
 #include <QDoubleSpinBox>
@@ -29,6 +30,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTabWidget>
+#include <QToolTip>
 #include <QtTest>
 #include <memory>
 
@@ -60,6 +62,18 @@ private:
         if (!query.exec() || !query.next())
             return QStringLiteral("<none>");
         return query.value(0).toString();
+    }
+    // The values of a setting's rows in the database, in no particular order.
+    static QStringList StoredSetting(int type)
+    {
+        QSqlQuery query(qav::core::XObjectRepository::X_DATA_SOURCE->GetSqlDatabase());
+        QStringList values;
+        if (!query.exec(QStringLiteral("SELECT value FROM tb_ui_config WHERE type = %1").arg(type)))
+            return {QStringLiteral("<failed>")};
+        while (query.next())
+            values << query.value(0).toString();
+        values.sort();
+        return values;
     }
     // Types into an edit and commits it with Enter, as a user does.
     static void Type(XLineEdit* edit, const QString& text)
@@ -295,6 +309,91 @@ private slots:
         QCOMPARE(config.GetIntVal(300), 6000);
         Type(stock, QStringLiteral("6500"));
         QCOMPARE(config.GetIntVal(300), 6500);
+    }
+
+    // Every way into a batch default passes the field's check: at the bounds it is stored, beyond
+    // them or as text it is refused with the range, the field shows its value again, and OK stores
+    // nothing of it.
+    void batchDefaultsByEveryWay_data()
+    {
+        QTest::addColumn<int>("field"); // index in the tab: stock length, kerf, offcut, angle
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("refusal"); // the word said, empty when stored
+        const QString range = qav::core::XLanguage::Tr(785) + QStringLiteral("->");
+        const QString kerf = QStringLiteral("锯缝宽度：");
+        const QString angle = QStringLiteral("下料需求默认角度：");
+        const QString stock = QStringLiteral("源料长度：");
+        for (const QString& way : qav::test::LineEditEntryWays()) {
+            const auto row = [&way](const char* name) -> QTestData& { return qav::test::NewWayRow(way, name); };
+            row("kerf at bottom") << 1 << way << "0" << "";
+            row("kerf at top") << 1 << way << "100" << "";
+            row("kerf beyond") << 1 << way << "200" << kerf + range + "0~100";
+            row("kerf text") << 1 << way << "abc" << kerf + qav::core::XLanguage::Tr(10155);
+            row("angle at bottom") << 3 << way << "1" << "";
+            row("angle at top") << 3 << way << "179" << "";
+            row("angle beyond") << 3 << way << "500" << angle + range + "1~179";
+            row("stock at top") << 0 << way << "99999999" << "";
+            row("stock below") << 0 << way << "0" << stock + range + "1~99999999";
+            row("stock text") << 0 << way << "abc" << stock + qav::core::XLanguage::Tr(10155);
+        }
+    }
+    void batchDefaultsByEveryWay()
+    {
+        QFETCH(int, field);
+        QFETCH(QString, way);
+        QFETCH(QString, text);
+        QFETCH(QString, refusal);
+        static const int SETTINGS[] = {300, 301, 302, 357};
+        const int setting = SETTINGS[field];
+        X_APPLICATION.moduleFlags = 0x2;
+        auto& config = XUiConfigService::GetService();
+        const int shown = config.GetIntVal(setting);
+        QVERIFY(config.Flush());
+        const QStringList before = StoredSetting(setting);
+        QCOMPARE(before, QStringList{QString::number(shown)});
+        XOptionDialog dialog(nullptr);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto* batch = static_cast<XOptionBatchOptimizeTab*>(Tab(dialog, 2));
+        dialog.GetEnvironmentView()->GetTabWidget()->setCurrentWidget(batch);
+        XLineEdit* edit = batch->GetEdits().at(field);
+        QToolTip::hideText();
+        QVERIFY(qav::test::EnterText(edit, way, text));
+        if (refusal.isEmpty()) {
+            QCOMPARE(config.GetIntVal(setting), text.toInt());
+        } else {
+            QTRY_COMPARE(QToolTip::text(), refusal);
+            QCOMPARE(edit->text(), QString::number(shown));
+            QCOMPARE(config.GetIntVal(setting), shown);
+        }
+        dialog.AcceptClicked();
+        QVERIFY(config.Flush());
+        QCOMPARE(StoredSetting(setting), refusal.isEmpty() ? QStringList{text} : before);
+        QToolTip::hideText();
+    }
+
+    // A setting stored out of its range by an older version is kept as it is: the field shows it,
+    // refuses a new value beyond the range, and OK leaves the stored row alone.
+    void batchDefaultStoredBeyondItsRangeKept()
+    {
+        X_APPLICATION.moduleFlags = 0x2;
+        auto& config = XUiConfigService::GetService();
+        config.SetVal(301, 200);
+        QVERIFY(config.Flush());
+        XOptionDialog dialog(nullptr);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto* batch = static_cast<XOptionBatchOptimizeTab*>(Tab(dialog, 2));
+        dialog.GetEnvironmentView()->GetTabWidget()->setCurrentWidget(batch);
+        XLineEdit* kerf = batch->GetEdits().at(1);
+        QCOMPARE(kerf->text(), QStringLiteral("200"));
+        QVERIFY(qav::test::EnterText(kerf, QStringLiteral("dialog"), QStringLiteral("300")));
+        QCOMPARE(kerf->text(), QStringLiteral("200"));
+        dialog.AcceptClicked();
+        QVERIFY(config.Flush());
+        QCOMPARE(StoredSetting(301), QStringList{"200"});
+        QToolTip::hideText();
     }
 };
 

@@ -45,6 +45,7 @@
 #include "api_cpp/ui/opengl/x_opengl_param.h"
 #include "x_application.h"
 #include "x_door_window_view_probe.h"
+#include "x_line_edit_entry.h"
 #include "x_main_window_driver.h"
 #include "x_test_database.h"
 #include <QApplication>
@@ -693,6 +694,59 @@ private slots:
         QVERIFY(!again.view->GetIsChanged());
         QCOMPARE(quietTree.size(), 0);
         QCOMPARE(Scalar(QStringLiteral("SELECT code FROM tb_door_window WHERE id='%1'").arg(id)), QStringLiteral("C9"));
+    }
+
+    // Every way into an instance parameter or count passes the field's check: inside its range the
+    // value is stored by 保存, a text or a number beyond it is refused with the range, the view is not
+    // changed by it and the stored value stays.
+    void instanceFieldsByEveryWay_data()
+    {
+        QTest::addColumn<QString>("field"); // "W" for the parameter, else the instance's property
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("refusal"); // the word said, empty when stored
+        const QString range = Tr(785) + QStringLiteral("->");
+        const QString count = Tr(73) + QStringLiteral("(") + Tr(365) + QStringLiteral(")：");
+        for (const QString& way : qav::test::LineEditEntryWays()) {
+            const auto row = [&way](const char* name) -> QTestData& { return qav::test::NewWayRow(way, name); };
+            row("parameter inside") << "W" << way << "2000" << "";
+            row("parameter text") << "W" << way << "abc" << QStringLiteral("宽(W)：") + Tr(10154);
+            row("parameter beyond a double's digits")
+                << "W" << way << "1234567890123456" << QStringLiteral("宽(W)：") + range + "-999999999999999~999999999999999";
+            row("count at top") << "right_symmetric_amound" << way << "99999" << "";
+            row("count beyond") << "right_symmetric_amound" << way << "100000" << count + range + "0~99999";
+        }
+    }
+    void instanceFieldsByEveryWay()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, way);
+        QFETCH(QString, text);
+        QFETCH(QString, refusal);
+        QString why;
+        QVERIFY2(world_->Seed(false, &why), qPrintable(why));
+        const QString id = world_->instance;
+        const QString stored = field == QLatin1String("W")
+                                   ? QStringLiteral("SELECT value FROM tb_door_window_param_value WHERE door_window_id='%1' "
+                                                    "AND window_type_param_id='%2'")
+                                         .arg(id, world_->w)
+                                   : QStringLiteral("SELECT %1 FROM tb_door_window WHERE id='%2'").arg(field, id);
+        const double before = db_.Scalar(stored).toDouble();
+        Shown shown(id);
+        QVERIFY2(shown.opened, qPrintable(shown.info.GetInfo()));
+        XLineEdit* edit = field == QLatin1String("W") ? shown.ParamEdit(world_->w) : shown.Edit(field);
+        QVERIFY(edit);
+        const QString start = edit->text();
+        QVERIFY(qav::test::EnterText(edit, way, text));
+        if (refusal.isEmpty()) {
+            QVERIFY(shown.view->GetIsChanged());
+        } else {
+            QVERIFY2(shown.host.messages.contains(refusal), qPrintable(shown.host.All()));
+            QCOMPARE(edit->text(), start);
+            QVERIFY(!shown.view->GetIsChanged());
+        }
+        shown.view->ViewExtendBtn(Tr(41));
+        QCOMPARE(db_.Scalar(stored).toDouble(), refusal.isEmpty() ? text.toDouble() : before);
     }
 
     // A child row the database refuses: nothing of the save is written, the message is shown, the

@@ -15,6 +15,7 @@
 #include "tool/x_xlsx_document.h"
 #include "ui/view/produce/x_custom_optimize_edit_view.h"
 #include "api_cpp/ui/widget/x_image_label.h"
+#include "x_line_edit_entry.h"
 #include "x_material_picture_fixture.h"
 #include "x_test_database.h"
 #include "x_xlsx_fixture.h"
@@ -188,6 +189,59 @@ private slots:
             }
         }
         QVERIFY(view->grab().save(screenshotPath(QStringLiteral("custom_optimize_options.png"))));
+    }
+
+    // Every way into an option of the job passes its field's check: at the bounds the value is
+    // stored by 保存, beyond them or as text it is refused with the range and 保存 keeps the stored one.
+    void optionsByEveryWay_data()
+    {
+        QTest::addColumn<QString>("property");
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("refusal"); // the word said, empty when stored
+        const QString range = Tr(785) + QStringLiteral("->");
+        const QString kerf = QStringLiteral("锯缝宽度：");
+        for (const QString& way : qav::test::LineEditEntryWays()) {
+            const auto row = [&way](const char* name) -> QTestData& { return qav::test::NewWayRow(way, name); };
+            row("kerf at bottom") << "kerf_width" << way << "0" << "";
+            row("kerf at top") << "kerf_width" << way << "10" << "";
+            row("kerf beyond") << "kerf_width" << way << "99" << kerf + range + "0~10";
+            row("kerf text") << "kerf_width" << way << "abc" << kerf + Tr(10155);
+            row("stock at bottom") << "source_material_length" << way << "1" << "";
+            row("stock text") << "source_material_length" << way << "abc" << QStringLiteral("源料长度：") + Tr(10155);
+            row("offcut at top") << "accept_oddments_length" << way << "500" << "";
+            row("offcut beyond") << "accept_oddments_length" << way << "9999" << QStringLiteral("料头长度：") + range + "0~500";
+        }
+    }
+    void optionsByEveryWay()
+    {
+        QFETCH(QString, property);
+        QFETCH(QString, way);
+        QFETCH(QString, text);
+        QFETCH(QString, refusal);
+        const QString id = storeJob({{1200, 4}});
+        const QString stored = QStringLiteral("SELECT %1 FROM tb_optimize WHERE id='%2'").arg(property, id);
+        const QString before = db_.Scalar(stored).toString();
+        auto view = openView(id);
+        QVERIFY(view);
+        QStringList messages;
+        connect(view.get(), &XCustomOptimizeEditView::SendCommandMsg, this, [&](XInfo& info) { messages.append(info.GetInfo()); });
+        XLineEdit* edit = nullptr;
+        for (XLineEdit* field : view->findChildren<XLineEdit*>())
+            if (field->GetPropertyName() == property)
+                edit = field;
+        QVERIFY(edit);
+        const QString shown = edit->text();
+        QVERIFY(qav::test::EnterText(edit, way, text));
+        if (refusal.isEmpty()) {
+            QCOMPARE(view->GetOptimizeEntity()->property(qPrintable(property)).toString(), text);
+        } else {
+            QVERIFY2(messages.contains(refusal), qPrintable(messages.join(QLatin1Char('/'))));
+            QCOMPARE(edit->text(), shown);
+            QCOMPARE(view->GetOptimizeEntity()->property(qPrintable(property)).toString(), before);
+        }
+        view->Save();
+        QCOMPARE(db_.Scalar(stored).toString(), refusal.isEmpty() ? text : before);
     }
 
     // Paste, run, look, save, close and open again: the same patterns, no notice.

@@ -12,6 +12,7 @@
 #include "api_cpp/ui/widget/x_modal_hook.h"
 #include "tool/x_xlsx_document.h"
 #include "ui/view/produce/x_optimize_slab_edit_view.h"
+#include "x_line_edit_entry.h"
 #include "x_test_database.h"
 #include <QApplication>
 #include <QClipboard>
@@ -20,7 +21,6 @@
 #include <QVector>
 #include <algorithm>
 #include <QGridLayout>
-#include <QIntValidator>
 #include <QLabel>
 #include <QProgressBar>
 #include <QTemporaryDir>
@@ -166,6 +166,8 @@ private slots:
     void importsWorkbooksOfAnotherProgram_data();
     void importsWorkbooksOfAnotherProgram();
     void saveAndReloadKeepJobAndRows();
+    void optionsByEveryWay_data();
+    void optionsByEveryWay();
 
 private:
     XDataSourceType type_;
@@ -313,10 +315,8 @@ void TestOptimizeSlabEditView::editsDropTheResults()
     XOptimizeSlabEditView* view = shown.view;
     auto* kerf = view->GetLineEdit(QStringLiteral("kerf_width"));
     QVERIFY(kerf);
-    auto* validator = qobject_cast<const QIntValidator*>(kerf->validator());
-    QVERIFY(validator);
-    QCOMPARE(validator->bottom(), 0);
-    QCOMPARE(validator->top(), 10);
+    QCOMPARE(kerf->GetBottom(), QVariant(0));
+    QCOMPARE(kerf->GetTop(), QVariant(10));
 
     const auto run = [&] {
         view->ViewExtendBtn(XLanguage::Tr(71));
@@ -523,6 +523,58 @@ void TestOptimizeSlabEditView::saveAndReloadKeepJobAndRows()
     QVERIFY(shown.messages.first() != XLanguage::Tr(175));
     QString why;
     QVERIFY2(db_.CreateSchema({"XOptimizeSlabDemandEntity"}, &why), qPrintable(why));
+}
+
+// Every way into an option of the job passes its field's check: at the bounds the value is stored
+// by 保存, beyond them or as text it is refused with the range and 保存 keeps the stored one.
+void TestOptimizeSlabEditView::optionsByEveryWay_data()
+{
+    QTest::addColumn<QString>("property");
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("refusal"); // the word said, empty when stored
+    const QString range = XLanguage::Tr(785) + QStringLiteral("->");
+    for (const QString& way : qav::test::LineEditEntryWays()) {
+        const auto row = [&way](const char* name) -> QTestData& { return qav::test::NewWayRow(way, name); };
+        row("width at top") << "source_material_width" << way << "12000" << "";
+        row("width text") << "source_material_width" << way << "abc" << QStringLiteral("宽度：") + XLanguage::Tr(10155);
+        row("height at bottom") << "source_material_height" << way << "1" << "";
+        row("height beyond") << "source_material_height" << way << "99999" << QStringLiteral("高度：") + range + "1~12000";
+        row("kerf at top") << "kerf_width" << way << "10" << "";
+        row("kerf beyond") << "kerf_width" << way << "999" << QStringLiteral("锯缝宽度：") + range + "0~10";
+    }
+}
+
+void TestOptimizeSlabEditView::optionsByEveryWay()
+{
+    QFETCH(QString, property);
+    QFETCH(QString, way);
+    QFETCH(QString, text);
+    QFETCH(QString, refusal);
+    QString id;
+    {
+        Shown first(Job({{1200, 800, 3}}));
+        first.view->Save();
+        id = first.view->GetOptimizeSlabEntity()->GetId();
+    }
+    const QString stored = QStringLiteral("SELECT %1 FROM tb_optimize_slab WHERE id='%2'").arg(property, id);
+    const QString before = db_.Scalar(stored).toString();
+    QVERIFY(!before.isEmpty());
+    Shown shown(qav::service::produce::XOptimizeSlabService::GetService().GetEntity(id));
+    auto* edit = shown.view->GetLineEdit(property);
+    QVERIFY(edit);
+    const QString start = edit->text();
+    QVERIFY(qav::test::EnterText(edit, way, text));
+    const QString held = shown.view->GetOptimizeSlabEntity()->property(qPrintable(property)).toString();
+    if (refusal.isEmpty()) {
+        QCOMPARE(held, text);
+    } else {
+        QVERIFY2(shown.messages.contains(refusal), qPrintable(shown.messages.join(QLatin1Char('/'))));
+        QCOMPARE(edit->text(), start);
+        QCOMPARE(held, before);
+    }
+    shown.view->Save();
+    QCOMPARE(db_.Scalar(stored).toString(), refusal.isEmpty() ? text : before);
 }
 
 int RunOptimizeSlabViewTests(XDataSourceType type, int argc, char** argv);

@@ -196,20 +196,29 @@ void TestCreateEngineeringView::sortTakesIntegersUpTo99999_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("sort");
-    QTest::newRow("letters are refused") << "7x" << 7;
-    QTest::newRow("six digits stop at five") << "123456" << 12345;
-    QTest::newRow("the top") << "99999" << 99999;
-    QTest::newRow("no minus") << "-3" << 3;
+    QTest::addColumn<QString>("refusal"); // the word said, empty when none
+    const QString caption = XLanguage::Tr(157) + QStringLiteral("：");
+    const QString range = caption + XLanguage::Tr(785) + QStringLiteral("->0~99999");
+    QTest::newRow("letters are refused") << "7x" << 7 << caption + XLanguage::Tr(10155);
+    // A number beyond the range is refused whole, with the range, not cut to its first digits.
+    QTest::newRow("six digits are refused") << "123456" << 4 << range;
+    QTest::newRow("the top") << "99999" << 99999 << "";
+    QTest::newRow("a minus is refused") << "-3" << 4 << range;
 }
 
 void TestCreateEngineeringView::sortTakesIntegersUpTo99999()
 {
     QFETCH(QString, typed);
     QFETCH(int, sort);
+    QFETCH(QString, refusal);
     HostedJob hosted(job_);
     HostedJob::Retype(hosted.view->GetSortEdit(), typed);
     QCOMPARE(hosted.view->GetSortEdit()->text(), QString::number(sort));
     QCOMPARE(hosted.Job()->GetSort(), sort);
+    if (refusal.isEmpty())
+        QVERIFY2(!hosted.messages.join(QLatin1Char('/')).contains(XLanguage::Tr(785)), qPrintable(hosted.messages.join('/')));
+    else
+        QVERIFY2(hosted.messages.contains(refusal), qPrintable(hosted.messages.join('/')));
 }
 
 // 602 sends command 104 for the job's id without saving the unsaved edits; an empty name is the

@@ -1,13 +1,17 @@
 // Typed line edit: value types and limits, commit signals, input history, text dialog, secrets.
 #include "../x_ui_test_support.h"
+#include "api_cpp/other/x_info.h"
+#include "api_cpp/other/x_language.h"
 #include "api_cpp/ui/dialog/x_text_edit_dialog.h"
 #include "api_cpp/ui/widget/x_line_edit.h"
 #include "api_cpp/ui/widget/x_modal_hook.h"
-#include <QDoubleValidator>
-#include <QIntValidator>
+#include "x_line_edit_entry.h"
+#include <QFormLayout>
 #include <QTextEdit>
+#include <QToolTip>
 #include <QVBoxLayout>
 
+using qav::core::XLanguage;
 using qav::test::HistoryTexts;
 using qav::test::ListTexts;
 using qav::test::ShowActive;
@@ -60,13 +64,15 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QVariant>("result"); // GetValue after the typed text replaced the field's
         const int unlimited = QLineEdit().maxLength();
-        QTest::newRow("double 2.5") << QVariant(2.5) << QVariant(0) << QVariant(100) << "2.5" << "QDoubleValidator"
+        // A bounded number field filters keys only: a number beyond the range is refused by its check.
+        const QString keys = QStringLiteral("QRegularExpressionValidator");
+        QTest::newRow("double 2.5") << QVariant(2.5) << QVariant(0) << QVariant(100) << "2.5" << keys
                                     << unlimited << "12.125" << QVariant(12.125);
         QTest::newRow("double 3.0") << QVariant(3.0) << QVariant() << QVariant() << "3" << "" << unlimited << "x"
                                     << QVariant(0.0);
         QTest::newRow("double rounds to 2") << QVariant(1.005001) << QVariant() << QVariant() << "1.01" << ""
                                             << unlimited << "-4" << QVariant(-4.0);
-        QTest::newRow("int bounded") << QVariant(7) << QVariant(1) << QVariant(99) << "7" << "QIntValidator"
+        QTest::newRow("int bounded") << QVariant(7) << QVariant(1) << QVariant(99) << "7" << keys
                                      << unlimited << "42" << QVariant(42);
         QTest::newRow("int top only") << QVariant(7) << QVariant() << QVariant(99) << "7" << "" << unlimited << "abc"
                                       << QVariant(0);
@@ -95,6 +101,85 @@ private slots:
         edit.setText(typed);
         QCOMPARE(edit.GetValue(), result);
         QCOMPARE(edit.GetValue().type(), result.type());
+    }
+
+    // Every way into a number field with a range passes its one check: a text outside the range or
+    // not a number is refused with the field's caption and range, whichever way it comes, the field
+    // keeps what it showed and nothing is sent; a text inside is sent once.
+    void everyWayInPassesTheCheck_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QVariant>("value"); // the field's type and the value it starts from
+        QTest::addColumn<QVariant>("bottom");
+        QTest::addColumn<QVariant>("top");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QVariant>("sent");   // invalid when refused
+        QTest::addColumn<QString>("refusal"); // the reason said, empty when taken
+        const QString range = XLanguage::Tr(785) + QStringLiteral("->");
+        for (const QString& way : qav::test::LineEditEntryWays()) {
+            const auto row = [&way](const char* name) -> QTestData& { return qav::test::NewWayRow(way, name); };
+            const QVariant no;
+            const QVariant whole(10), real(2200.0);
+            row("int at bottom") << way << whole << QVariant(0) << QVariant(100) << "0" << QVariant(0) << "";
+            row("int at top") << way << whole << QVariant(0) << QVariant(100) << "100" << QVariant(100) << "";
+            row("int inside") << way << whole << QVariant(0) << QVariant(100) << "55" << QVariant(55) << "";
+            row("int above") << way << whole << QVariant(0) << QVariant(100) << "200" << no << range + "0~100";
+            row("int below") << way << whole << QVariant(0) << QVariant(100) << "-1" << no << range + "0~100";
+            row("int text") << way << whole << QVariant(0) << QVariant(100) << "abc" << no << XLanguage::Tr(10155);
+            row("real at bottom") << way << real << QVariant(1) << QVariant(12000) << "1" << QVariant(1.0) << "";
+            row("real at top") << way << real << QVariant(1) << QVariant(12000) << "12000" << QVariant(12000.0) << "";
+            row("real above") << way << real << QVariant(1) << QVariant(12000) << "12000.5" << no << range + "1~12000";
+            row("real below") << way << real << QVariant(1) << QVariant(12000) << "0.5" << no << range + "1~12000";
+            row("real text") << way << real << QVariant(1) << QVariant(12000) << "abc" << no << XLanguage::Tr(10154);
+        }
+    }
+    void everyWayInPassesTheCheck()
+    {
+        QFETCH(QString, way);
+        QFETCH(QVariant, value);
+        QFETCH(QVariant, bottom);
+        QFETCH(QVariant, top);
+        QFETCH(QString, text);
+        QFETCH(QVariant, sent);
+        QFETCH(QString, refusal);
+        qav::ui::view::XTestHistoryView view;
+        auto* form = new QFormLayout(&view);
+        auto* edit = new XLineEdit(&view, value, QStringLiteral("kerf"), bottom, top, false);
+        form->addRow(QStringLiteral("锯缝宽度:"), edit);
+        form->addRow(QStringLiteral("other"), new QLineEdit(&view));
+        QStringList said;
+        connect(&view, &qav::ui::view::XBaseView::SendCommandMsg, &view,
+                [&said](qav::core::XInfo& info) { said << info.GetInfo(); });
+        QVERIFY(ShowActive(&view));
+        const QString shown = edit->text();
+        QSignalSpy edited(edit, &XLineEdit::TextEdited);
+        QVERIFY(qav::test::EnterText(edit, way, text));
+        if (refusal.isEmpty()) {
+            QCOMPARE(said, QStringList());
+            QCOMPARE(edited.count(), 1);
+            QCOMPARE(edited.at(0).at(0), sent);
+            QCOMPARE(edit->GetValue(), sent);
+            return;
+        }
+        QCOMPARE(said, QStringList{QStringLiteral("锯缝宽度：") + refusal});
+        QCOMPARE(edited.count(), 0);
+        QCOMPARE(edit->text(), shown);
+        if (way != QLatin1String("history"))
+            QVERIFY(!HistoryTexts(QStringLiteral("qav::ui::view::XTestHistoryView"), LINE_EDIT, QStringLiteral("kerf"))
+                         .contains(text));
+    }
+
+    // Outside a view the refusal is said in a tool tip at the field, named by the text refused.
+    void refusalOutsideAViewInAToolTip()
+    {
+        Form form(QVariant(10), 0, 100);
+        QVERIFY(ShowActive(&form.window));
+        QSignalSpy edited(form.edit, &XLineEdit::TextEdited);
+        QVERIFY(qav::test::EnterText(form.edit, QStringLiteral("dialog"), QStringLiteral("200")));
+        QTRY_COMPARE(QToolTip::text(), QStringLiteral("[200]：") + XLanguage::Tr(785) + QStringLiteral("->0~100"));
+        QCOMPARE(form.edit->text(), QStringLiteral("10"));
+        QCOMPARE(edited.count(), 0);
+        QToolTip::hideText();
     }
 
     void setValueShowsUnroundedAndSendsNothing()

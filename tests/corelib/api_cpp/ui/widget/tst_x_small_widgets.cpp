@@ -14,10 +14,12 @@
 #include "api_cpp/ui/widget/x_string_edit_widget.h"
 #include "api_cpp/ui/widget/x_sub_select_widget.h"
 #include "api_cpp/ui/widget/x_vector_widget.h"
+#include "x_line_edit_entry.h"
 #include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <QVector2D>
 #include <QVector3D>
@@ -220,6 +222,14 @@ private slots:
         QTest::keyClicks(three->GetField(0), QStringLiteral("-4"));
         QTest::keyClick(three->GetField(0), Qt::Key_Return);
         QCOMPARE(threeChanged.at(0).at(0), QVariant(QVector3D(-4, 2, 3)));
+        // The text dialog's value passes the range as typing does: 500 is refused, nothing sent.
+        QVERIFY(qav::test::EnterText(two->GetField(0), QStringLiteral("dialog"), QStringLiteral("500")));
+        QCOMPARE(two->GetField(0)->text(), QStringLiteral("1.5"));
+        QCOMPARE(twoChanged.count(), 1);
+        QVERIFY(qav::test::EnterText(three->GetField(2), QStringLiteral("typed"), QStringLiteral("101")));
+        QCOMPARE(three->GetField(2)->text(), QStringLiteral("3"));
+        QCOMPARE(threeChanged.count(), 1);
+        QToolTip::hideText();
         three->SetValue(QVector3D(7, 8, 9));
         QCOMPARE(three->GetValue(), QVariant(QVector3D(7, 8, 9)));
         QCOMPARE(threeChanged.count(), 1);

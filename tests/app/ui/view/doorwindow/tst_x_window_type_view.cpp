@@ -166,6 +166,7 @@ private slots:
     void aUsedTypeIsDeletedOnlyWhenConfirmedAndTakesItsRows();
     void openDragOrderAndRefresh();
     void moveAndCopy();
+    void aCopyOfANameAtItsBoundStaysWithinIt();
 
 private:
     int TypeRows() const
@@ -400,6 +401,25 @@ void TestWindowTypeView::moveAndCopy()
     moved.view->SubViewAskRefresh({});
     qav::test::Screenshot(moved.view.get(), QStringLiteral("window_type_view.png"));
     QCOMPARE(moved.Names(), (QStringList{"N", "新模型"}));
+}
+
+// A copy of a type whose name is at its bound keeps the mark "[拷贝]" whole and cuts the name before
+// it, with a word.
+void TestWindowTypeView::aCopyOfANameAtItsBoundStaysWithinIt()
+{
+    const QString name = QString(50, QLatin1Char('N'));
+    const QString n = NewType(e_, series_, name, 0);
+    ShownTypes shown(e_, series_);
+    Answers answers;
+    answers.button = XLanguage::Tr(15);
+    shown.view->MenuClicked(XLanguage::Tr(391), n);
+    const QString copy = name.left(46) + QStringLiteral("[拷贝]");
+    QCOMPARE(shown.Names(), (QStringList{name, copy}));
+    QVERIFY2(shown.host.All().contains(XLanguage::Tr(30008).arg(50)), qPrintable(shown.host.All()));
+    QCOMPARE(db_.Scalar("SELECT COUNT(*) FROM tb_window_type WHERE name = '" + copy + "'").toInt(), 1);
+    // The length in characters (MySQL's LENGTH counts bytes).
+    const QString length = db_.GetIsMySql() ? QStringLiteral("CHAR_LENGTH") : QStringLiteral("LENGTH");
+    QCOMPARE(db_.Scalar("SELECT MAX(" + length + "(name)) FROM tb_window_type").toInt(), 50);
 }
 
 int RunSeriesViewTests(XDataSourceType type, int argc, char** argv);

@@ -119,6 +119,7 @@ bool XWindowTypeView::InitUiAndData(XInfo& info)
     mainLayout->addWidget(imageListWidget);
     qav::ui::custom::XImageListView* list = imageListWidget->GetImageListView();
     list->AppendMenu({XLanguage::Tr(568) + QStringLiteral("..."), XLanguage::Tr(391)});
+    list->SetLabelMaxLength(XWindowTypeEntity::NAME_MAX_LENGTH);
     connect(imageListWidget, &qav::ui::custom::XEnhanceImageListWidget::AddBtnClicked, this, &XWindowTypeView::Add);
     connect(list, &qav::ui::custom::XImageListView::DelBtnClicked, this, &XWindowTypeView::Del);
     connect(list, &qav::ui::custom::XImageListView::DoubleEntityClicked, this, &XWindowTypeView::Open);

@@ -406,6 +406,11 @@ void XCommandAnalyzing::CopyEngineering(XCommand& command, XEngineeringEntity& j
     }
     usersLogService->Warn(XLanguage::Tr(391), &job);
     emit SendTreeRefresh(0);
+    // A name cut to make room for the copy's mark is said before the success.
+    if (!result.GetIsEmpty()) {
+        command.info.Append(result);
+        command.info.SetWarning();
+    }
     command.info.Append(799);
 }
 

@@ -106,6 +106,7 @@ XJxcFileDialog::XJxcFileDialog(const QString& enterpriseId, const QList<int>& so
     connect(images_, &qav::ui::custom::XEnhanceImageListWidget::AddBtnClicked, this, &XJxcFileDialog::AddBtnClicked);
     connect(view, &qav::ui::custom::XImageListView::DelBtnClicked, this, &XJxcFileDialog::DelBtnClicked);
     connect(view, &qav::ui::custom::XImageListView::DoubleEntityClicked, this, &XJxcFileDialog::DoubleEntityClicked);
+    view->SetLabelMaxLength(XJxcFileEntity::NAME_MAX_LENGTH);
     connect(view, &qav::ui::custom::XImageListView::SendItemLabelChanged, this, &XJxcFileDialog::OnFileNameChanged);
     connect(view, &qav::ui::custom::XImageListView::SendMenuClicked, this, &XJxcFileDialog::OnMenuClicked);
     connect(complete_, &QPushButton::clicked, this, &XJxcFileDialog::CompleteBtnClicked);

@@ -77,6 +77,7 @@ XMaterialImageDialog::XMaterialImageDialog(int clientType, const QString& enterp
             &XMaterialImageDialog::AddBtnClicked);
     auto* view = images_->GetImageListView();
     connect(view, &qav::ui::custom::XImageListView::DelBtnClicked, this, &XMaterialImageDialog::DelBtnClicked);
+    view->SetLabelMaxLength(XMaterialImageEntity::NAME_MAX_LENGTH);
     connect(view, &qav::ui::custom::XImageListView::SendItemLabelChanged, this,
             &XMaterialImageDialog::ItemLabelChanged);
     connect(view, &qav::ui::custom::XImageListView::DoubleEntityClicked, this,

@@ -116,7 +116,8 @@ bool XGeneralClassificationView::InitUiAndData(XInfo& info)
     QList<qav::ui::custom::XTableExtfun*> extfuns{new qav::ui::custom::XTableExtfun(XLanguage::Tr(23))};
     if (classifyType == 0) {
         title = XLanguage::Tr({1068, 140});
-        columns = {XTableColumn(XLanguage::Tr({1068, 45}), QStringLiteral("name"), 0, 50),
+        columns = {XTableColumn(XLanguage::Tr({1068, 45}), QStringLiteral("name"), 0,
+                                QVariant(qav::entity::jxc::XStorageEntity::NAME_MAX_LENGTH)),
                    XTableColumn(XLanguage::Tr({1068, 172}))};
         extfuns << new qav::ui::custom::XTableExtfun(XLanguage::Tr(1373));
     } else if (classifyType == 1) {

@@ -223,15 +223,16 @@ void XWindowTypeEditView::BuildBasicPage()
     basicLayout->addWidget(showTypeCombo, 0, 3, 1, 1);
 
     using qav::ui::custom::XStringEditWidget;
-    auto titled = [this](int caption, const char* property, const QString& value, int row, int column) {
+    auto titled = [this](int caption, const char* property, const QString& value, int row, int column,
+                         int maxLength = 50) {
         const QString name = QString::fromLatin1(property);
-        auto* edit = new XStringEditWidget(Tr(caption), name, value, 0, 50, basicPage);
+        auto* edit = new XStringEditWidget(Tr(caption), name, value, 0, maxLength, basicPage);
         connect(edit, &XStringEditWidget::SendTextEdited, this,
                 [this, name](const QVariant& text) { OnStringEditTextEdited(name, text); });
         basicLayout->addWidget(edit, row, column, 1, 2);
         return edit;
     };
-    nameEdit = titled(45, "name", windowType->GetName(), 1, 0);
+    nameEdit = titled(45, "name", windowType->GetName(), 1, 0, XWindowTypeEntity::NAME_MAX_LENGTH);
     codeEdit = titled(120, "code", windowType->GetCode(), 1, 2);
     symmetricRadio = new QRadioButton(Tr(1035), basicPage);
     asymmetricRadio = new QRadioButton(Tr(990) + QStringLiteral(":默认右侧"), basicPage);

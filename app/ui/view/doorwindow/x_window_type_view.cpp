@@ -14,6 +14,7 @@
 #include "api_cpp/service/doorwindow/x_series_service.h"
 #include "api_cpp/service/doorwindow/x_window_type_service.h"
 #include "api_cpp/service/ui/x_users_log_service.h"
+#include "api_cpp/tool/x_name_length.h"
 #include "api_cpp/ui/widget/x_enhance_image_list_widget.h"
 #include "api_cpp/ui/widget/x_image_list_view.h"
 #include "api_cpp/ui/widget/x_modal_hook.h"
@@ -118,6 +119,7 @@ bool XWindowTypeView::InitUiAndData(XInfo& info)
     mainLayout->addWidget(imageListWidget);
     qav::ui::custom::XImageListView* list = imageListWidget->GetImageListView();
     list->AppendMenu({XLanguage::Tr(568) + QStringLiteral("..."), XLanguage::Tr(391)});
+    list->SetLabelMaxLength(XWindowTypeEntity::NAME_MAX_LENGTH);
     connect(imageListWidget, &qav::ui::custom::XEnhanceImageListWidget::AddBtnClicked, this, &XWindowTypeView::Add);
     connect(list, &qav::ui::custom::XImageListView::DelBtnClicked, this, &XWindowTypeView::Del);
     connect(list, &qav::ui::custom::XImageListView::DoubleEntityClicked, this, &XWindowTypeView::Open);
@@ -344,7 +346,10 @@ void XWindowTypeView::Copy(XWindowTypeEntity* windowType)
         return;
     }
     XWindowTypeEntity* copy = loaded.list.takeFirst();
-    copy->SetName(copy->GetName() + QStringLiteral("[") + XLanguage::Tr(391) + QStringLiteral("]"));
+    XInfo cut;
+    copy->SetName(qav::core::XNameLength::CopyName(copy->GetName(), XWindowTypeEntity::NAME_MAX_LENGTH, cut));
+    if (!cut.GetIsEmpty())
+        emit SendCommandMsg(cut);
     windowTypeList.append(copy);
     Changed();
     Save();

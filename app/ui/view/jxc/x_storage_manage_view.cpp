@@ -254,6 +254,7 @@ void XStorageManageView::BuildUi()
                                                               false);
     connect(shelfList_, &qav::ui::custom::XEnhanceImageListWidget::AddBtnClicked, this, &XStorageManageView::ShelfAdd);
     qav::ui::custom::XImageListView* list = shelfList_->GetImageListView();
+    list->SetLabelMaxLength(XShelfEntity::NAME_MAX_LENGTH);
     connect(list, &qav::ui::custom::XImageListView::SendItemLabelChanged, this, &XStorageManageView::ShelfNameChanged);
     connect(list, &qav::ui::custom::XImageListView::DelBtnClicked, this, &XStorageManageView::ShelfDel);
     connect(list, &qav::ui::custom::XImageListView::DoubleEntityClicked, this, &XStorageManageView::ShelfOpen);

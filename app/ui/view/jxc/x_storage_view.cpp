@@ -52,6 +52,7 @@ bool XStorageView::InitUiAndData(XInfo& info)
     connect(imageList_, &qav::ui::custom::XEnhanceImageListWidget::AddBtnClicked, this, &XStorageView::Add);
     qav::ui::custom::XImageListView* list = imageList_->GetImageListView();
     list->AppendMenu({XLanguage::Tr(1367)});
+    list->SetLabelMaxLength(XStorageEntity::NAME_MAX_LENGTH);
     connect(list, &qav::ui::custom::XImageListView::SendItemLabelChanged, this, &XStorageView::NameChanged);
     connect(list, &qav::ui::custom::XImageListView::DelBtnClicked, this, &XStorageView::Del);
     connect(list, &qav::ui::custom::XImageListView::DoubleEntityClicked, this, &XStorageView::Open);

@@ -15,6 +15,7 @@
 #include "api_cpp/service/material/x_material_type_service.h"
 #include "api_cpp/service/ui/x_ui_config_service.h"
 #include "api_cpp/service/ui/x_users_log_service.h"
+#include "api_cpp/tool/x_name_length.h"
 #include "api_cpp/ui/dialog/x_select_material_type_dialog.h"
 #include "api_cpp/ui/dialog/x_select_material_type_enum_dialog.h"
 #include "api_cpp/ui/table/x_enhance_table_widget.h"
@@ -129,7 +130,7 @@ bool XMaterialTypeView::InitUiAndData(XInfo& info)
     mainLayout = new QHBoxLayout(this);
     const QList<XTableColumn> columns{
         XTableColumn(XLanguage::Tr(254), QStringLiteral("title"), 1.0, 1, 50),
-        XTableColumn(XLanguage::Tr(120), QStringLiteral("name"), 0.5, 1, 50),
+        XTableColumn(XLanguage::Tr(120), QStringLiteral("name"), 0.5, 1, XMaterialTypeEntity::NAME_MAX_LENGTH),
         XTableColumn(XLanguage::Tr(561), 0.5),
         XTableColumn(XLanguage::Tr({434, 378}), QStringLiteral("base_unit"), 0.8, 1, 50),
         XTableColumn(XLanguage::Tr(1308), 0.5),
@@ -321,7 +322,10 @@ void XMaterialTypeView::OperationBtn(const QString& btnName, const QList<QVarian
     } else if (btnName == XLanguage::Tr(391)) {
         XMaterialTypeEntity* copy = type->Clone();
         copy->UpdateNewEntity();
-        copy->SetName(type->GetName() + QStringLiteral("[") + XLanguage::Tr(391) + QStringLiteral("]"));
+        XInfo cut;
+        copy->SetName(qav::core::XNameLength::CopyName(type->GetName(), XMaterialTypeEntity::NAME_MAX_LENGTH, cut));
+        if (!cut.GetIsEmpty())
+            emit SendCommandMsg(cut);
         qav::X_APPLICATION.enterprise->AppendMaterialType(copy);
         Changed();
         Paging();

@@ -15,6 +15,7 @@
 #include "api_cpp/service/produce/x_project_material_service.h"
 #include "api_cpp/service/ui/x_users_log_service.h"
 #include "api_cpp/tool/x_json_tool.h"
+#include "api_cpp/tool/x_name_length.h"
 #include "api_cpp/ui/dialog/x_select_material_type_dialog.h"
 #include "api_cpp/ui/dialog/x_text_edit_dialog.h"
 #include "api_cpp/ui/table/x_enhance_table_widget.h"
@@ -131,7 +132,7 @@ bool XMaterialView::InitUiAndData(XInfo& info)
 
     mainLayout = new QHBoxLayout(this);
     const QList<XTableColumn> columns{
-        XTableColumn(XLanguage::Tr(45), QStringLiteral("name"), 3.0, 1, 50),
+        XTableColumn(XLanguage::Tr(45), QStringLiteral("name"), 3.0, 1, XMaterialEntity::NAME_MAX_LENGTH),
         XTableColumn(XLanguage::Tr(120), QStringLiteral("code"), 1.0, 1, 20),
         XTableColumn(XLanguage::Tr(131), QStringLiteral("brand_id"), 3.0),
         XTableColumn(XLanguage::Tr(47), QStringLiteral("type_id"), 1.5),
@@ -326,7 +327,10 @@ void XMaterialView::CopyMaterial(XMaterialEntity* source)
     XMaterialEntity* copy = source->Clone();
     copy->SetId(qav::core::XBaseEntity::GetNewId());
     copy->SetEntityState(0);
-    copy->SetName(source->GetName() + QStringLiteral("[") + XLanguage::Tr(391) + QStringLiteral("]"));
+    XInfo cut;
+    copy->SetName(qav::core::XNameLength::CopyName(source->GetName(), XMaterialEntity::NAME_MAX_LENGTH, cut));
+    if (!cut.GetIsEmpty())
+        emit SendCommandMsg(cut);
     copy->SetUseNum(0);
     // The clone's own child lists are replaced by fresh copies that point at the copy.
     copy->SetMaterialParamValueList({});

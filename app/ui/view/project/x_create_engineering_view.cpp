@@ -64,7 +64,8 @@ bool XCreateEngineeringView::InitUiAndData(XInfo& info)
 
     projectNameLabel_ = new QLabel(project->property("name").toString(), this);
     projectNameLabel_->setAlignment(Qt::AlignCenter);
-    nameEdit_ = new qav::ui::custom::XLineEdit(this, job->GetName(), QStringLiteral("name"), 1, 50);
+    nameEdit_ = new qav::ui::custom::XLineEdit(this, job->GetName(), QStringLiteral("name"), 1,
+                                               XEngineeringEntity::NAME_MAX_LENGTH);
     sortEdit_ = new qav::ui::custom::XLineEdit(this, job->GetSort(), QStringLiteral("sort"), 0, 99999);
     remarkEdit_ = new qav::ui::custom::XTextEdit(this, job->GetRemark(), QStringLiteral("remark"), 0, 200);
     makeCraftEdit_ = new qav::ui::custom::XTextEdit(this, job->GetMakeCraft(), QStringLiteral("make_craft"), 0, 200);

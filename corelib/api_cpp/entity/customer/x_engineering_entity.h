@@ -49,6 +49,10 @@ class QAV_CORE_API XEngineeringEntity : public qav::core::XBaseEntity
     Q_PROPERTY(QString install_craft READ GetInstallCraft WRITE SetInstallCraft)
 
 public:
+    // The length of the name, as its form bounds it; a name given elsewhere (in place in a list,
+    // made by a copy) is held to it too.
+    static constexpr int NAME_MAX_LENGTH = 50;
+
     XEngineeringEntity();
     XEngineeringEntity(const QString& enterpriseId, const QString& projectId, const QString& name);
     XEngineeringEntity(const QString& enterpriseId, const QString& projectId, const QString& name, const QString& remark);

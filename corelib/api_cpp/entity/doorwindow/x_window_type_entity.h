@@ -91,6 +91,10 @@ class QAV_CORE_API XWindowTypeEntity : public qav::core::XBaseEntity
     Q_PROPERTY(QString formula READ GetFormula WRITE SetFormula)
 
 public:
+    // The length of the name, as its form bounds it; a name given elsewhere (in place in a list,
+    // made by a copy) is held to it too.
+    static constexpr int NAME_MAX_LENGTH = 50;
+
     // One formula "target=expression" of the list; the id lives only in memory.
     struct XWT_Formula
     {

@@ -19,6 +19,9 @@ class QAV_CORE_API XJxcFileEntity : public qav::core::XBaseEntity
     Q_PROPERTY(QString file_type READ GetFileType WRITE SetFileType)
 
 public:
+    // The length of the name, which its list, where it is renamed in place, holds it to.
+    static constexpr int NAME_MAX_LENGTH = 50;
+
     XJxcFileEntity();
     XJxcFileEntity(const QString& enterpriseId, const QString& sourceId, qav::core::XJFE_SourceType sourceType,
                    const QString& name, const QString& fileType);

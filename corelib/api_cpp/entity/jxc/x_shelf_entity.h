@@ -15,6 +15,9 @@ class QAV_CORE_API XShelfEntity : public qav::core::XBaseEntity
     Q_PROPERTY(QString position READ GetPosition WRITE SetPosition)
 
 public:
+    // The length of the name, which its list, where it is renamed in place, holds it to.
+    static constexpr int NAME_MAX_LENGTH = 50;
+
     XShelfEntity();
     XShelfEntity(const QString& storageId, const QString& name, const QString& remark);
     XShelfEntity(const XShelfEntity& other);

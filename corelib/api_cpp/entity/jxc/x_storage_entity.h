@@ -19,6 +19,10 @@ class QAV_CORE_API XStorageEntity : public qav::core::XBaseEntity
     Q_PROPERTY(QString jxcClassify_id READ GetJxcClassifyId WRITE SetJxcClassifyId)
 
 public:
+    // The length of the name, as its form bounds it; a name given elsewhere (in place in a list,
+    // made by a copy) is held to it too.
+    static constexpr int NAME_MAX_LENGTH = 50;
+
     XStorageEntity();
     XStorageEntity(const QString& enterpriseId, const QString& name, const QString& remark);
     // Copies the columns and clones the category copy (its columns only), shelves and locations.

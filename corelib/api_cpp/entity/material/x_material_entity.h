@@ -71,6 +71,10 @@ class QAV_CORE_API XMaterialEntity : public qav::core::XBaseEntity
     Q_PROPERTY(QString m_materialParam READ GetMaterialParam WRITE SetMaterialParam)
 
 public:
+    // The length of the name, as its form bounds it; a name given elsewhere (in place in a list,
+    // made by a copy) is held to it too.
+    static constexpr int NAME_MAX_LENGTH = 50;
+
     typedef qav::entity::produce::XProjectMaterialEntity ProjectMaterial;
     typedef qav::entity::jxc::XInStorageItemEntity InStorageItem;
     typedef qav::entity::jxc::XApplyCostItemEntity ApplyCostItem;

@@ -18,6 +18,9 @@ class QAV_CORE_API XMaterialImageEntity : public qav::core::XBaseEntity
     Q_PROPERTY(bool is_def READ GetIsDef WRITE SetIsDef)
 
 public:
+    // The length of the name, which its list, where it is renamed in place, holds it to.
+    static constexpr int NAME_MAX_LENGTH = 50;
+
     XMaterialImageEntity();
     XMaterialImageEntity(const QString& enterpriseId, const QString& materialId, const QString& name, bool isDef);
     XMaterialImageEntity(const XMaterialImageEntity& other);

@@ -41,6 +41,10 @@ class QAV_CORE_API XMaterialTypeEntity : public qav::core::XBaseEntity
     Q_PROPERTY(QColor color READ GetColor WRITE SetColorByProperty)
 
 public:
+    // The length of the name, as its form bounds it; a name given elsewhere (in place in a list,
+    // made by a copy) is held to it too.
+    static constexpr int NAME_MAX_LENGTH = 50;
+
     XMaterialTypeEntity();
     XMaterialTypeEntity(const QString& enterpriseId, const QString& name, const QString& title, const QString& remark,
                         XMaterialType type, const QColor& color);

@@ -19,6 +19,7 @@
 #include "api_cpp/service/material/x_material_plan_service.h"
 #include "api_cpp/service/produce/x_process_draw_service.h"
 #include "api_cpp/service/x_relation_loader.h"
+#include "api_cpp/tool/x_name_length.h"
 #include <memory>
 
 namespace qav::service::customer {
@@ -194,7 +195,9 @@ bool XEngineeringService::Copy(const QString& id, XInfo& info)
     qav::core::XTransactionGuard guard;
     const QString oldId = job->GetId();
     job->SetId(qav::core::XBaseEntity::GetNewId());
-    job->SetName(job->GetName() + qav::core::XLanguage::Tr(391));
+    // A name cut for the mark is said with the outcome.
+    job->SetName(qav::core::XNameLength::Append(job->GetName(), qav::core::XLanguage::Tr(391),
+                                                XEngineeringEntity::NAME_MAX_LENGTH, info));
     job->SetEntityState(0);
     if (!Save(job, false, info) || !CopyDoorWindows(oldId, job->GetId(), info))
         return false;

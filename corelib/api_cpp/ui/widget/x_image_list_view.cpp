@@ -3,6 +3,7 @@
 #include "api_cpp/other/x_language.h"
 #include "api_cpp/other/x_log.h"
 #include "api_cpp/tool/x_json_tool.h"
+#include "api_cpp/ui/widget/x_image_list_item_delegate.h"
 #include "api_cpp/ui/widget/x_image_list_item_model.h"
 #include "api_cpp/ui/widget/x_message_box.h"
 #include "api_cpp/ui/widget/x_modal_hook.h"
@@ -26,6 +27,8 @@ XImageListView::XImageListView(bool isMenu, bool isEdit, bool isMultiSelect, boo
     imageModel = new XImageListItemModel(this);
     connect(imageModel, &XImageListItemModel::SendItemLabelChanged, this, &XImageListView::OnItemLabelChanged);
     setModel(imageModel);
+    captionDelegate = new XImageListItemDelegate(this);
+    setItemDelegate(captionDelegate);
     setViewMode(QListView::IconMode);
     setFlow(QListView::LeftToRight);
     setSpacing(10);
@@ -39,7 +42,8 @@ XImageListView::XImageListView(bool isMenu, bool isEdit, bool isMultiSelect, boo
     connect(this, &QWidget::customContextMenuRequested, this, &XImageListView::OnCustomContextMenuRequested);
     connect(this, &QAbstractItemView::doubleClicked, this, &XImageListView::OnDoubleClicked);
     connect(this, &QAbstractItemView::clicked, this, &XImageListView::OnClicked);
-    setEditTriggers(isEdit ? QAbstractItemView::SelectedClicked : QAbstractItemView::NoEditTriggers);
+    setEditTriggers(isEdit ? QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed
+                           : QAbstractItemView::NoEditTriggers);
     setSelectionMode(isMultiSelect ? QAbstractItemView::MultiSelection : QAbstractItemView::SingleSelection);
     if (isDragSort) {
         setDragDropMode(QAbstractItemView::InternalMove);
@@ -85,6 +89,9 @@ void XImageListView::UpdateAll(const QVector<XILIM_Data>& records)
     imageModel->UpdateAll(records);
     Select(records);
 }
+
+void XImageListView::SetLabelMaxLength(int length) { captionDelegate->SetMaxLength(length); }
+int XImageListView::GetLabelMaxLength() const { return captionDelegate->GetMaxLength(); }
 
 void XImageListView::RemoveData(const QString& id) { imageModel->RemoveData(id); }
 void XImageListView::RemoveAllData() { imageModel->RemoveAllData(); }

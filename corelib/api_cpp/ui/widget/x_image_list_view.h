@@ -12,10 +12,12 @@ class QMenu;
 
 namespace qav::ui::custom {
 
+class XImageListItemDelegate;
 class XImageListItemModel;
 
-// Shows an image list model as a grid; depending on how it is built it offers a context menu with a
-// confirmed delete entry, caption editing, single or multiple selection, and either reordering by
+// Shows an image list model as a grid, each caption laid out in a few lines at most; depending on
+// how it is built it offers a context menu with a confirmed delete entry, caption editing (a click
+// on the selected item or F2), single or multiple selection, and either reordering by
 // drag (reported as a new order of ids) or dragging an item's id out as a small JSON text. Every
 // user action becomes a signal with the item's id; the owner updates its records and refills.
 class QAV_CORE_API XImageListView : public QListView
@@ -35,6 +37,10 @@ public:
     void SetItemPixmap(const QString& id, const QPixmap& pixmap);
     void SetImageSize(const QSize& size);
     QSize GetImageSize() const;
+    // The length of a caption edited in place, as the form of the listed records bounds their
+    // name; 0 (the default) leaves it unbounded. A blank caption is never taken.
+    void SetLabelMaxLength(int length);
+    int GetLabelMaxLength() const;
     QList<QVariant> GetAllIdList() const;
     QList<QVariant> GetAllSelectedIdList() const;
 
@@ -90,6 +96,7 @@ private:
     bool isDrag = false;
     QString dragKey;
     XImageListItemModel* imageModel = nullptr; // child of the view
+    XImageListItemDelegate* captionDelegate = nullptr; // child of the view
     QMenu* menu = nullptr;                // child of the view
     QMap<QString, QVariant> paramMap;
     // The item under the position where the menu was asked for: a menu opened near a screen edge

@@ -1,7 +1,7 @@
 // The attachment dialog in real widgets, locally on SQLite and MariaDB and through the stand-in
 // cloud service: size and name checks, byte-identical copies in the attachment store, deletion
 // taking record and file, read-only opening and saving copies, and the cloud's failures and
-// hostile records leaving nothing behind.
+// hostile records leaving nothing behind; a name renamed in place held to 50 characters.
 #include "api_cpp/entity/jxc/x_jxc_file_entity.h"
 #include "api_cpp/other/x_data_root.h"
 #include "api_cpp/other/x_language.h"
@@ -13,6 +13,7 @@
 #include "api_cpp/ui/widget/x_modal_hook.h"
 #include "ui/dialog/jxc/x_jxc_file_dialog.h"
 #include "x_application.h"
+#include "x_image_list_probe.h"
 #include "x_test_cloud_server.h"
 #include "x_test_database.h"
 #include "x_test_support.h"
@@ -22,6 +23,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QToolTip>
 #include <QtTest>
 #include <memory>
 
@@ -305,6 +307,34 @@ private slots:
         dialog.AddBtnClicked();
         QCOMPARE(Rows(), 1);
         QCOMPARE(Files(store).size(), 1);
+    }
+
+    // F2 on an attachment's caption "mine(订单)", a text pasted over it, Enter: the stored name keeps
+    // 50 characters, cut with a word; an emptied caption is refused with a word, the name stays.
+    void renameInPlaceKeepsTheBound_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("word");
+        const QString long5000(5000, QChar(0x5355));
+        QTest::newRow("5000 characters") << long5000 << long5000.left(50) << XLanguage::Tr(30008).arg(50);
+        QTest::newRow("empty") << QString() << QStringLiteral("mine") << XLanguage::Tr(785) + QStringLiteral("->1~50");
+    }
+    void renameInPlaceKeepsTheBound()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        QFETCH(QString, word);
+        const QString mine = Seed(9, S, "mine", "txt", "m");
+        XJxcFileDialog dialog(E, 9, S, true, nullptr);
+        dialog.resize(800, 500);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        qav::ui::custom::XImageListView* list = dialog.GetImageList()->GetImageListView();
+        QVERIFY(qav::test::RenameInPlace(list, mine, typed));
+        QTRY_VERIFY(list->viewport()->findChild<QLineEdit*>() == nullptr);
+        QVERIFY2(QToolTip::text().contains(word), qPrintable(QToolTip::text()));
+        QCOMPARE(db_.Scalar(QStringLiteral("SELECT name FROM tb_jxc_file WHERE id='%1'").arg(mine)).toString(), stored);
     }
 
 private:

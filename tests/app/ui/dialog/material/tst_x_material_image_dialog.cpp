@@ -1,7 +1,7 @@
 // The material picture dialog in real widgets on SQLite and MariaDB (local mode): the size and type
 // checks, the 200 x 200 PNG under the data root, one default after a double click, and a deletion
 // that takes the row and the file; 507 without the edit flag; a file named as a picture that is none
-// is said and stores nothing.
+// is said and stores nothing; a name renamed in place held to 50 characters.
 #include "api_cpp/entity/material/x_material_image_entity.h"
 #include "api_cpp/other/x_data_root.h"
 #include "api_cpp/other/x_language.h"
@@ -10,6 +10,7 @@
 #include "api_cpp/ui/widget/x_image_list_view.h"
 #include "api_cpp/ui/widget/x_modal_hook.h"
 #include "ui/dialog/material/x_material_image_dialog.h"
+#include "x_image_list_probe.h"
 #include "x_test_database.h"
 #include "x_test_support.h"
 #include <QDir>
@@ -17,6 +18,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QTemporaryDir>
+#include <QToolTip>
 #include <QtTest>
 
 using qav::core::XInfo;
@@ -73,6 +75,8 @@ private slots:
 
     void addDefaultAndDelete();
     void fileThatIsNoPictureIsSaid();
+    void renameInPlaceKeepsTheBound_data();
+    void renameInPlaceKeepsTheBound();
 
 private:
     int Rows() const { return db_.Scalar(QStringLiteral("SELECT COUNT(*) FROM tb_material_image")).toInt(); }
@@ -139,6 +143,43 @@ void TestMaterialImageDialog::addDefaultAndDelete()
     readOnly.DelBtnClicked(ids.first().toString());
     QCOMPARE(told, (QStringList{XLanguage::Tr(507), XLanguage::Tr(507)}));
     QCOMPARE(Rows(), 1);
+}
+
+// F2 on a picture's name, a text pasted over it, Enter: the stored name keeps 50 characters, cut with
+// a word; an emptied name is refused with a word and the stored name stays. Outside a view the
+// word is a tool tip.
+void TestMaterialImageDialog::renameInPlaceKeepsTheBound_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("word");
+    const QString long5000(5000, QChar(0x56fe));
+    QTest::newRow("5000 characters") << long5000 << long5000.left(50) << XLanguage::Tr(30008).arg(50);
+    QTest::newRow("empty") << QString() << QStringLiteral("photo.png") << XLanguage::Tr(785) + QStringLiteral("->1~50");
+}
+
+void TestMaterialImageDialog::renameInPlaceKeepsTheBound()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    QFETCH(QString, word);
+    QTemporaryDir files;
+    const QString photo = Picture(files, "photo.png", 40, 30, "PNG");
+    XModalHook::Scope scope([&photo](const XModalHook::Request& request) -> QVariant {
+        return request.kind == XModalHook::Kind::OpenFile ? QVariant(photo) : QVariant();
+    });
+    XMaterialImageDialog dialog(1, QStringLiteral("e1"), true, QStringLiteral("m1"), nullptr);
+    dialog.AddBtnClicked();
+    dialog.resize(800, 500);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    qav::ui::custom::XImageListView* list = dialog.GetImageList()->GetImageListView();
+    QCOMPARE(list->GetAllIdList().size(), 1);
+    const QString id = list->GetAllIdList().first().toString();
+    QVERIFY(qav::test::RenameInPlace(list, id, typed));
+    QTRY_VERIFY(list->viewport()->findChild<QLineEdit*>() == nullptr);
+    QVERIFY2(QToolTip::text().contains(word), qPrintable(QToolTip::text()));
+    QCOMPARE(db_.Scalar(QStringLiteral("SELECT name FROM tb_material_image WHERE id='%1'").arg(id)).toString(), stored);
 }
 
 int main(int argc, char** argv)

@@ -1,7 +1,8 @@
 // The window types of a series: adding, tooltips of the instances using a type, deleting a used type
 // (and everything it owns), opening, a stable drag order stored by the save, the refresh question,
-// moving and copying (with their privilege, a refused copy and a move to another series), on SQLite
-// and MariaDB. The main of the door/window list view tests is here.
+// moving and copying (with their privilege, a refused copy and a move to another series), names
+// renamed in place or copied held to their form's length, a long stored name that leaves every type
+// in view, on SQLite and MariaDB. The main of the door/window list view tests is here.
 #include "api_cpp/entity/customer/x_engineering_entity.h"
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
 #include "api_cpp/entity/customer/x_project_entity.h"
@@ -23,6 +24,7 @@
 #include "ui/view/doorwindow/x_window_type_view.h"
 #include "x_application.h"
 #include "x_door_window_view_probe.h"
+#include "x_image_list_probe.h"
 #include "x_window_type_fixture.h"
 #include <QApplication>
 #include <QComboBox>
@@ -166,8 +168,21 @@ private slots:
     void aUsedTypeIsDeletedOnlyWhenConfirmedAndTakesItsRows();
     void openDragOrderAndRefresh();
     void moveAndCopy();
+    void renameInPlaceKeepsTheFormsBound_data();
+    void renameInPlaceKeepsTheFormsBound();
+    void aCopyOfANameAtItsBoundStaysWithinIt();
+    void aLongStoredNameLeavesEveryTypeInView_data();
+    void aLongStoredNameLeavesEveryTypeInView();
 
 private:
+    // The view at a readable size on screen, so that its list lays out and opens editors.
+    static bool Show(ShownTypes& shown)
+    {
+        shown.view->resize(1100, 600);
+        shown.view->show();
+        return QTest::qWaitForWindowExposed(shown.view.get());
+    }
+
     int TypeRows() const
     {
         int rows = 0;
@@ -400,6 +415,93 @@ void TestWindowTypeView::moveAndCopy()
     moved.view->SubViewAskRefresh({});
     qav::test::Screenshot(moved.view.get(), QStringLiteral("window_type_view.png"));
     QCOMPARE(moved.Names(), (QStringList{"N", "新模型"}));
+}
+
+// F2 on a thumbnail, a text pasted over the name, Enter, 保存: the name keeps the 50 characters of
+// the type's own form, cut with a word; an emptied name is refused with a word and the stored
+// name stays.
+void TestWindowTypeView::renameInPlaceKeepsTheFormsBound_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("word");
+    const QString long5000 = QString(5000, QChar(0x7a97));
+    QTest::newRow("5000 characters") << long5000 << long5000.left(50)
+                                     << XLanguage::Tr(30008).arg(50);
+    QTest::newRow("empty") << QString() << QStringLiteral("T1") << XLanguage::Tr(785) + QStringLiteral("->1~50");
+    QTest::newRow("within the bound") << QStringLiteral("T1 平开") << QStringLiteral("T1 平开") << QString();
+}
+
+void TestWindowTypeView::renameInPlaceKeepsTheFormsBound()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    QFETCH(QString, word);
+    NewType(e_, series_, QStringLiteral("T0"), 0);
+    const QString t1 = NewType(e_, series_, QStringLiteral("T1"), 1);
+    ShownTypes shown(e_, series_);
+    QVERIFY(Show(shown));
+    qav::ui::custom::XImageListView* list = shown.view->GetImageListWidget()->GetImageListView();
+    QVERIFY(qav::test::RenameInPlace(list, t1, typed));
+    QTRY_VERIFY(list->viewport()->findChild<QLineEdit*>() == nullptr);
+    if (word.isEmpty())
+        QVERIFY2(shown.host.messages.isEmpty(), qPrintable(shown.host.All()));
+    else
+        QVERIFY2(shown.host.All().contains(word), qPrintable(shown.host.All()));
+    QCOMPARE(shown.Names().at(1), stored);
+    shown.host.messages.clear();
+    shown.view->Save();
+    QVERIFY2(!shown.view->GetIsChanged(), qPrintable(shown.host.All()));
+    QCOMPARE(db_.Scalar("SELECT name FROM tb_window_type WHERE id = '" + t1 + "'").toString(), stored);
+}
+
+// A copy of a type whose name is at its bound keeps the mark "[拷贝]" whole and cuts the name before
+// it, with a word.
+void TestWindowTypeView::aCopyOfANameAtItsBoundStaysWithinIt()
+{
+    const QString name = QString(50, QLatin1Char('N'));
+    const QString n = NewType(e_, series_, name, 0);
+    ShownTypes shown(e_, series_);
+    Answers answers;
+    answers.button = XLanguage::Tr(15);
+    shown.view->MenuClicked(XLanguage::Tr(391), n);
+    const QString copy = name.left(46) + QStringLiteral("[拷贝]");
+    QCOMPARE(shown.Names(), (QStringList{name, copy}));
+    QVERIFY2(shown.host.All().contains(XLanguage::Tr(30008).arg(50)), qPrintable(shown.host.All()));
+    QCOMPARE(db_.Scalar("SELECT COUNT(*) FROM tb_window_type WHERE name = '" + copy + "'").toInt(), 1);
+    // The length in characters (MySQL's LENGTH counts bytes).
+    const QString length = db_.GetIsMySql() ? QStringLiteral("CHAR_LENGTH") : QStringLiteral("LENGTH");
+    QCOMPARE(db_.Scalar("SELECT MAX(" + length + "(name)) FROM tb_window_type").toInt(), 50);
+}
+
+void TestWindowTypeView::aLongStoredNameLeavesEveryTypeInView_data()
+{
+    QTest::addColumn<QString>("long5000");
+    QTest::newRow("one word") << QString(5000, QLatin1Char('W'));
+    QTest::newRow("words") << QStringLiteral("Fenster ").repeated(625);
+    QTest::newRow("lines") << QStringLiteral("窗\n").repeated(2500);
+    QTest::newRow("ideographs") << QString(5000, QChar(0x7a97));
+}
+
+// A name of 5,000 characters stored before names were bounded is laid out in two lines ending with
+// an ellipsis: the four types stay in view, and the name is kept as stored.
+void TestWindowTypeView::aLongStoredNameLeavesEveryTypeInView()
+{
+    QFETCH(QString, long5000);
+    // Last: a list of items of one size takes the size of its last item.
+    for (int i = 0; i < 3; ++i)
+        NewType(e_, series_, QStringLiteral("T%1").arg(i), i);
+    const QString id = NewType(e_, series_, long5000, 3);
+    ShownTypes shown(e_, series_);
+    QVERIFY(Show(shown));
+    qav::ui::custom::XImageListView* list = shown.view->GetImageListWidget()->GetImageListView();
+    QCOMPARE(list->GetModel()->GetCount(), 4);
+    QString why;
+    QTRY_VERIFY2(qav::test::AllItemsInView(list, &why), qPrintable(why));
+    qav::test::Screenshot(shown.view.get(), QStringLiteral("window_type_view_long_name_%1.png").arg(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_')));
+    QVERIFY2(qav::test::AllItemsInView(list, &why), qPrintable(why));
+    QCOMPARE(shown.Names().last(), long5000);
+    QCOMPARE(db_.Scalar("SELECT name FROM tb_window_type WHERE id = '" + id + "'").toString(), long5000);
 }
 
 int RunSeriesViewTests(XDataSourceType type, int argc, char** argv);

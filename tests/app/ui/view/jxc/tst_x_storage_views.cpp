@@ -2,7 +2,8 @@
 // MariaDB: adding, renaming, classifying, opening and deleting warehouses (refused while a place
 // or a stock-in line names one, or when the check cannot be read); the stock grouped by material
 // and parameters with its figures, paging, batches of missing records left out, the semi-finished
-// rows of two kinds, and the shelves.
+// rows of two kinds, and the shelves; warehouse and shelf names renamed in place held to their
+// form's length, and a long stored name that leaves every warehouse in view.
 #include "api_cpp/entity/customer/x_engineering_entity.h"
 #include "api_cpp/entity/customer/x_project_entity.h"
 #include "api_cpp/entity/doorwindow/x_door_window_entity.h"
@@ -32,6 +33,7 @@
 #include "ui/view/jxc/x_storage_manage_view.h"
 #include "ui/view/jxc/x_storage_view.h"
 #include "resources/x_app_resources.h"
+#include "x_image_list_probe.h"
 #include "x_jxc_view_world.h"
 #include "x_test_database.h"
 #include "x_test_support.h"
@@ -222,6 +224,10 @@ private slots:
     void semiFinishedRows();
     void shelves();
     void openingRefused();
+    void renameInPlaceKeepsTheBound_data();
+    void renameInPlaceKeepsTheBound();
+    void aLongStoredNameLeavesEveryWarehouseInView_data();
+    void aLongStoredNameLeavesEveryWarehouseInView();
 
 private:
     qav::core::XDataSourceType type_;
@@ -640,6 +646,109 @@ void TestStorageViews::openingRefused()
     QVERIFY(!view.InitUiAndData(info));
     QCOMPARE(info.GetType(), 1);
     QVERIFY(!info.GetInfo().isEmpty());
+}
+
+// F2 on a warehouse's or a shelf's label, a text pasted over it, Enter, 保存: the name keeps the 50
+// characters of its form, cut with a word; an emptied label is refused with a word and the stored
+// name stays.
+void TestStorageViews::renameInPlaceKeepsTheBound_data()
+{
+    QTest::addColumn<bool>("shelf");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored"); // empty: the name stays as it was
+    QTest::addColumn<QString>("word");
+    const QString long5000(5000, QChar(0x4ed3));
+    for (const bool shelf : {false, true}) {
+        const QByteArray list = shelf ? "shelf, " : "warehouse, ";
+        QTest::newRow(list + "5000 characters") << shelf << long5000 << long5000.left(50)
+                                                << XLanguage::Tr(30008).arg(50);
+        QTest::newRow(list + "empty") << shelf << QString() << QString()
+                                      << XLanguage::Tr(785) + QStringLiteral("->1~50");
+    }
+}
+
+void TestStorageViews::renameInPlaceKeepsTheBound()
+{
+    QFETCH(bool, shelf);
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    QFETCH(QString, word);
+    qav::test::XWarehouseWorld world(ENTERPRISE);
+    const QString storage = Storage(QStringLiteral("北仓"));
+    const QString shelfId = Put(new jxc::XShelfEntity(storage, QStringLiteral("A"), QString()), {});
+    std::unique_ptr<XBaseView> view;
+    qav::ui::custom::XImageListView* list = nullptr;
+    if (shelf) {
+        auto* manage = new XStorageManageView(qav::service::jxc::XStorageService::GetService().Get(storage), nullptr);
+        view.reset(manage);
+    } else {
+        view = std::make_unique<XStorageView>(nullptr);
+    }
+    XHost host;
+    host.Attach(*view);
+    XInfo info;
+    QVERIFY(view->InitUiAndData(info));
+    if (auto* manage = qobject_cast<XStorageManageView*>(view.get())) {
+        manage->GetTabWidget()->setCurrentIndex(2);
+        list = manage->GetShelfListWidget()->GetImageListView();
+    } else {
+        list = static_cast<XStorageView*>(view.get())->GetImageListWidget()->GetImageListView();
+    }
+    view->resize(900, 500);
+    view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+    QVERIFY(qav::test::RenameInPlace(list, shelf ? shelfId : storage, typed));
+    QTRY_VERIFY(list->viewport()->findChild<QLineEdit*>() == nullptr);
+    QVERIFY2(host.messages.join(';').contains(word), qPrintable(host.messages.join(';')));
+    view->ViewExtendBtn(XLanguage::Tr(41));
+    const QString table = shelf ? QStringLiteral("tb_shelf") : QStringLiteral("tb_storage");
+    const QString kept = stored.isEmpty() ? (shelf ? QStringLiteral("A") : QStringLiteral("北仓")) : stored;
+    QCOMPARE(db_.Scalar(QStringLiteral("SELECT name FROM %1 WHERE id='%2'").arg(table, shelf ? shelfId : storage))
+                 .toString(),
+             kept);
+}
+
+// A warehouse name of 5,000 characters stored before names were bounded is laid out shortened: the
+// four warehouses stay in view, and the name is kept as stored.
+void TestStorageViews::aLongStoredNameLeavesEveryWarehouseInView_data()
+{
+    QTest::addColumn<int>("place");
+    for (int place = 0; place < 4; ++place)
+        QTest::newRow(QByteArray::number(place)) << place;
+}
+
+void TestStorageViews::aLongStoredNameLeavesEveryWarehouseInView()
+{
+    QFETCH(int, place);
+    qav::test::XWarehouseWorld world(ENTERPRISE);
+    const QString long5000(5000, QChar(0x4ed3));
+    // A list of items of one size takes the size of its last item: the list shows the warehouses
+    // in the order read, so each of them is tried last once.
+    QStringList names{QStringLiteral("东仓"), QStringLiteral("西仓"), QStringLiteral("南仓")};
+    names.insert(place, long5000);
+    QString id;
+    for (const QString& name : names) {
+        const QString stored = Storage(name);
+        if (name == long5000)
+            id = stored;
+    }
+    XStorageView view(nullptr);
+    XHost host;
+    host.Attach(view);
+    XInfo info;
+    QVERIFY(view.InitUiAndData(info));
+    view.resize(1100, 600);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    auto* list = view.GetImageListWidget()->GetImageListView();
+    QCOMPARE(list->model()->rowCount(), 4);
+    QString why;
+    QTRY_VERIFY2(qav::test::AllItemsInView(list, &why), qPrintable(why));
+    if (place == 3)
+        QVERIFY(view.grab().save(qav::test::ScreenshotPath(db_.GetIsMySql() ? "storage_list_long_name_mysql.png"
+                                                                            : "storage_list_long_name.png")));
+    QVERIFY(Labels(list).contains(long5000));
+    QCOMPARE(db_.Scalar(QStringLiteral("SELECT name FROM tb_storage WHERE id='%1'").arg(id)).toString(), long5000);
 }
 
 int main(int argc, char** argv)

@@ -221,6 +221,8 @@ private slots:
     void numberCellsRefuseWhatTheyCannotHold();
     void typesListedCopiedAndCheckedForCodes_data();
     void typesListedCopiedAndCheckedForCodes();
+    void copiesOfANameAtItsBoundStayWithinIt_data();
+    void copiesOfANameAtItsBoundStayWithinIt();
     void typeSaveStopsAtARefusedSection();
     void typeDeleteAsksWithTheUseCountAndReplaces();
     void typeUsageOverFifteenThousandTypes();
@@ -241,6 +243,9 @@ private slots:
     void planCellsSitUnderTheirHeaders();
 
 private:
+    // The SQL function of a text's length in characters (MySQL's LENGTH counts bytes).
+    QString Length() const { return db_.GetIsMySql() ? QStringLiteral("CHAR_LENGTH") : QStringLiteral("LENGTH"); }
+
     XDataSourceType type_;
     qav::test::XTestDatabase db_;
     std::unique_ptr<XEnterpriseEntity> enterprise_;
@@ -947,6 +952,47 @@ void TstMaterialMasterViews::typesListedCopiedAndCheckedForCodes()
 // One outline of a type is recoloured alone. A section outline the database refuses ends the save with its message; the view stays changed,
 // "保存成功" is not shown and nothing of the list is stored, not even its own type's edit; the next
 // save, once the outline is allowed, stores the edits and both outlines.
+void TstMaterialMasterViews::copiesOfANameAtItsBoundStayWithinIt_data()
+{
+    QTest::addColumn<bool>("type");
+    QTest::newRow("material") << false;
+    QTest::newRow("material type") << true;
+}
+
+// 操作 → 拷贝 of a material or a type whose name is at its 50-character bound: the copy keeps the
+// mark "[拷贝]" whole and cuts the name before it, with a word; the save stores it so.
+void TstMaterialMasterViews::copiesOfANameAtItsBoundStayWithinIt()
+{
+    QFETCH(bool, type);
+    const QString name(50, QLatin1Char('M'));
+    const QString copy = name.left(46) + QStringLiteral("[拷贝]");
+    const QString cut = XLanguage::Tr(30008).arg(50);
+    if (type) {
+        count_->SetName(name);
+        Shown<XMaterialTypeView> shown(enterprise_->GetId(), true);
+        QVERIFY(shown.ready);
+        shown.view->OperationBtn(XLanguage::Tr(391), {count_->GetId()});
+        QCOMPARE(enterprise_->GetMaterialTypeList().last()->GetName(), copy);
+        QVERIFY2(shown.host.All().contains(cut), qPrintable(shown.host.All()));
+        QVERIFY2(shown.view->BeginSave(), qPrintable(shown.host.All()));
+        QCOMPARE(db_.Scalar("SELECT COUNT(*) FROM tb_material_type WHERE name='" + copy + "'").toInt(), 1);
+        QCOMPARE(db_.Scalar("SELECT MAX(" + Length() + "(name)) FROM tb_material_type").toInt(), 50);
+    } else {
+        doorA_->SetName(name);
+        Shown<XMaterialView> shown(enterprise_->GetId(), true);
+        QVERIFY(shown.ready);
+        shown.view->OperationBtn(XLanguage::Tr(391), {doorA_->GetId()});
+        QCOMPARE(enterprise_->GetMaterialList().last()->GetName(), copy);
+        QVERIFY2(shown.host.All().contains(cut), qPrintable(shown.host.All()));
+        // A copy takes its source's code, which the save refuses twice.
+        shown.view->PropertyChange(enterprise_->GetMaterialList().last()->GetId(), QStringLiteral("code"),
+                                   QStringLiteral("COPY1"));
+        QVERIFY2(shown.view->BeginSave(), qPrintable(shown.host.All()));
+        QCOMPARE(db_.Scalar("SELECT COUNT(*) FROM tb_material WHERE name='" + copy + "'").toInt(), 1);
+        QCOMPARE(db_.Scalar("SELECT MAX(" + Length() + "(name)) FROM tb_material").toInt(), 50);
+    }
+}
+
 void TstMaterialMasterViews::typeSaveStopsAtARefusedSection()
 {
     auto* outline = new XSectionPolylineEntity();

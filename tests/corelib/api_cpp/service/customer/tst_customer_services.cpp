@@ -629,6 +629,19 @@ private slots:
                  QStringLiteral("J"));
     }
 
+    // A job named at its form's 50 characters copies to 48 of them and "拷贝", with the word of the cut.
+    void copyOfAJobNamedAtItsBoundStaysWithinIt()
+    {
+        const QString name(50, QLatin1Char('J'));
+        QVERIFY(db_.Exec(QStringLiteral("UPDATE tb_engineering SET name='%1' WHERE id='%2'").arg(name, ids_.value("J"))));
+        XInfo info;
+        QVERIFY(XEngineeringService::GetService().Copy(ids_.value("J"), info));
+        QVERIFY2(info.GetInfo().contains(XLanguage::Tr(30008).arg(50)), qPrintable(info.GetInfo()));
+        const QString copy = name.left(48) + XLanguage::Tr(391);
+        QCOMPARE(db_.Scalar(QStringLiteral("SELECT COUNT(*) FROM tb_engineering WHERE name='%1'").arg(copy)).toInt(), 1);
+        QCOMPARE(db_.Scalar(QStringLiteral("SELECT COUNT(*) FROM tb_engineering WHERE name='%1'").arg(name)).toInt(), 1);
+    }
+
     void copyJobWithoutDoorWindowsOrMissing()
     {
         QVERIFY(XEngineeringService::GetService().Copy(ids_.value("K")));

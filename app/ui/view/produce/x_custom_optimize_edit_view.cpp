@@ -14,6 +14,7 @@
 #include "api_cpp/ui/table/x_enhance_table_widget.h"
 #include "api_cpp/ui/table/x_table_row.h"
 #include "api_cpp/ui/table/x_table_unit.h"
+#include "api_cpp/ui/table/x_table_widget.h"
 #include "api_cpp/ui/widget/x_line_edit.h"
 #include "api_cpp/ui/widget/x_modal_hook.h"
 #include "thread/optimize/x_optimize_runnable.h"
@@ -134,8 +135,12 @@ bool XCustomOptimizeEditView::InitUiAndData(XInfo& info)
                                          XTableColumn(Tr(565) + QStringLiteral("1"), QStringLiteral("begin_angle"), 0.5, 1, 179),
                                          XTableColumn(Tr(565) + QStringLiteral("2"), QStringLiteral("end_angle"), 0.5, 1, 179)},
                                         true, true, true, listExtfuns(), {}, {}, true);
-    demandTable_->SetOpenEnterByLineEdit(true);
-    oddTable_->SetOpenEnterByLineEdit(true);
+    // A job's list may hold tens of thousands of rows: the editors of the rows out of view wait
+    // for their row, so that the list builds widgets for the rows in view only.
+    for (XEnhanceTableWidget* table : {demandTable_, oddTable_}) {
+        table->SetOpenEnterByLineEdit(true);
+        table->GetTableWidget()->SetEagerRows(table->GetTableWidget()->GetEagerRows(), true);
+    }
     const QMap<QString, QVariant> templates = PrintTemplateChoices(job_->GetEnterpriseId(), 10);
     resultTable_ = new XEnhanceTableWidget(this, Tr(87),
                                            {XTableColumn(Tr(73), 1.0), XTableColumn(Tr(74), 1.0), XTableColumn(Tr(75), 7.0),
@@ -667,6 +672,12 @@ void XCustomOptimizeEditView::ExcelImport(bool demands)
     XXlsxDocument document(fileName);
     if (!document.GetIsLoaded()) {
         SendText(document.GetError(), true);
+        return;
+    }
+    const int held = demands ? job_->GetDemandList().size() : job_->GetOddmentsList().size();
+    const QString beyond = qav::core::XWorkbookImport::RowLimitError(document, held, XOptimizeEntity::MAX_ROWS);
+    if (!beyond.isEmpty()) {
+        SendText(beyond, true);
         return;
     }
     XInfo starting(10057);

@@ -12,6 +12,7 @@
 #include "api_cpp/ui/table/x_table_extfun.h"
 #include "api_cpp/ui/table/x_table_row.h"
 #include "api_cpp/ui/table/x_table_unit.h"
+#include "api_cpp/ui/table/x_table_widget.h"
 #include "api_cpp/ui/widget/x_check_box.h"
 #include "api_cpp/ui/widget/x_line_edit.h"
 #include "api_cpp/ui/widget/x_modal_hook.h"
@@ -261,8 +262,12 @@ void XOptimizeSlabEditView::BuildUi()
                                         QList<QString>(), QList<qav::ui::custom::XTableScreen>(), true);
     top->addWidget(demandTable_, 1);
     top->addWidget(oddTable_, 1);
-    for (XEnhanceTableWidget* table : {demandTable_, oddTable_})
+    // A job's list may hold tens of thousands of rows: the editors of the rows out of view wait
+    // for their row, so that the list builds widgets for the rows in view only.
+    for (XEnhanceTableWidget* table : {demandTable_, oddTable_}) {
         table->SetOpenEnterByLineEdit(true);
+        table->GetTableWidget()->SetEagerRows(table->GetTableWidget()->GetEagerRows(), true);
+    }
     connect(demandTable_, &XEnhanceTableWidget::AddBtnClick, this, &XOptimizeSlabEditView::DemandAddBtnClicked);
     connect(demandTable_, &XEnhanceTableWidget::DelBtnClick, this, &XOptimizeSlabEditView::DemandDelBtnClicked);
     connect(demandTable_, qOverload<const QString&, const QString&, const QVariant&>(&XEnhanceTableWidget::SendChange),
@@ -636,6 +641,13 @@ void XOptimizeSlabEditView::ExcelImport(bool demand)
     if (!book.GetIsLoaded()) {
         emit SendInitProgress(id, GetTitle(), 100);
         Message({book.GetError().isEmpty() ? path : book.GetError()}, true);
+        return;
+    }
+    const int held = demand ? job_->GetDemandList().size() : job_->GetOddmentsList().size();
+    const QString beyond = qav::core::XWorkbookImport::RowLimitError(book, held, XOptimizeSlabEntity::MAX_ROWS);
+    if (!beyond.isEmpty()) {
+        emit SendInitProgress(id, GetTitle(), 100);
+        Message({beyond}, true);
         return;
     }
     // Every non-empty row below the template's header is a sheet of a whole width, height and

@@ -166,6 +166,7 @@ private slots:
     void importsWorkbooksOfAnotherProgram_data();
     void importsWorkbooksOfAnotherProgram();
     void saveAndReloadKeepJobAndRows();
+    void importsOneAfterAnother();
 
 private:
     XDataSourceType type_;
@@ -525,10 +526,54 @@ void TestOptimizeSlabEditView::saveAndReloadKeepJobAndRows()
     QVERIFY2(db_.CreateSchema({"XOptimizeSlabDemandEntity"}, &why), qPrintable(why));
 }
 
+// Imports one after another into the same job: each adds its rows to the list, and a refill builds
+// editors for the rows in view only, however many the list holds. A workbook whose rows would take
+// the list beyond what it holds is refused before a row is read, naming the limit.
+void TestOptimizeSlabEditView::importsOneAfterAnother()
+{
+    QTemporaryDir dir;
+    Shown shown(Job({}));
+    XOptimizeSlabEditView* view = shown.view;
+    const QString path = dir.filePath(QStringLiteral("rows.xlsx"));
+    XModalHook::Scope hook([path](const XModalHook::Request&) { return QVariant(path); });
+    qav::core::XXlsxDocument book;
+    book.write(1, 1, XLanguage::Tr(74));
+    book.write(1, 2, XLanguage::Tr(210));
+    book.write(1, 3, XLanguage::Tr(73));
+    for (int r = 0; r < 400; ++r) {
+        book.write(r + 2, 1, 100 + r);
+        book.write(r + 2, 2, 50);
+        book.write(r + 2, 3, 1);
+    }
+    QVERIFY(book.saveAs(path));
+    qav::ui::custom::XTableWidget* grid = view->GetDemandTable()->GetTableWidget();
+    for (int round = 1; round <= 3; ++round) {
+        view->DemandExcelImportBtnClicked(XLanguage::Tr(687));
+        QCOMPARE(view->GetOptimizeSlabEntity()->GetDemandList().size(), 400 * round);
+        QCOMPARE(TableRows(view->GetDemandTable()), 400 * round);
+        QCOMPARE(view->GetOptimizeSlabEntity()->GetDemandList().last()->GetWidth(), 499);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // The eager rows and the rows in view have their editors; the rest wait for their row.
+        const int editors = grid->viewport()->findChildren<qav::ui::custom::XLineEdit*>().size();
+        QVERIFY2(editors <= 3 * (grid->GetEagerRows() + 40),
+                 qPrintable(QStringLiteral("%1 editors for %2 rows").arg(editors).arg(400 * round)));
+    }
+    QCOMPARE(shown.messages.last(), XLanguage::Tr(687) + XLanguage::Tr(130) + QStringLiteral("：导入400行，跳过0行"));
+
+    // Past the limit: a sheet whose last row would take the list beyond it.
+    qav::core::XXlsxDocument large;
+    large.write(1, 1, XLanguage::Tr(74));
+    large.write(2, 1, 300);
+    large.write(XOptimizeSlabEntity::MAX_ROWS - 1200 + 2, 1, 300);
+    QVERIFY(large.saveAs(path));
+    view->DemandExcelImportBtnClicked(XLanguage::Tr(687));
+    QCOMPARE(view->GetOptimizeSlabEntity()->GetDemandList().size(), 1200);
+    QCOMPARE(shown.messages.last(), QStringLiteral("超过上限：列表最多100000行，已有1200行，工作簿有98801行，未导入"));
+}
+
 int RunOptimizeSlabViewTests(XDataSourceType type, int argc, char** argv);
 int RunSemiFinishedTypeViewTests(XDataSourceType type, int argc, char** argv);
 int RunSheetPlanViewTests(XDataSourceType type, int argc, char** argv);
-
 int main(int argc, char** argv)
 {
     // The views paint without OpenGL: keeping the GL driver out keeps its unloaded allocations out
@@ -554,3 +599,4 @@ int main(int argc, char** argv)
 }
 
 #include "tst_x_optimize_slab_edit_view.moc"
+

@@ -1,8 +1,8 @@
 // Demand lists of the cutting editors under an X display: a workbook of 1,000 rows imported into a
 // sheet job and into a bar job that hold 0, 10,000 and 50,000 rows already, each against the fair
 // reference of the same run: the list of as many rows filled once into a view just opened; and a
-// workbook of 100,000 rows into an empty sheet job. Prints the figures and their ratios beside the
-// goal; never fails on one.
+// workbook of 100,000 rows into an empty sheet job beside the workbook read alone. Prints the
+// figures and their ratios beside the goal; never fails on one.
 #include "api_cpp/entity/produce/x_optimize_demand_entity.h"
 #include "api_cpp/entity/produce/x_optimize_entity.h"
 #include "api_cpp/entity/produce/x_optimize_slab_demand_entity.h"
@@ -188,9 +188,10 @@ int main(int argc, char** argv)
                          [&said](XInfo& info) { said = info.GetInfo(); });
         Show(view.get());
         const double ms = Ms([&] { view->DemandExcelImportBtnClicked(XLanguage::Tr(687)); });
+        const double read = Ms([&] { qav::core::XXlsxDocument book(large); });
         std::printf("sheet job demands: a workbook of 100,000 rows into an empty job: %.1f ms, %d rows, \"%s\" "
-                    "(goal: shown within 3 s, or refused naming the limit)\n",
-                    ms, int(view->GetOptimizeSlabEntity()->GetDemandList().size()), qPrintable(said));
+                    "(goal: shown within 3 s, or refused naming the limit); the workbook read alone: %.1f ms\n",
+                    ms, int(view->GetOptimizeSlabEntity()->GetDemandList().size()), qPrintable(said), read);
     }
     return 0;
 }

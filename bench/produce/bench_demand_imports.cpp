@@ -15,6 +15,8 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -70,6 +72,14 @@ void Show(View* view)
     QApplication::processEvents();
 }
 
+// The sheet editor reads the workbook on a worker: the import ends when its rows are in the list.
+void ImportSheet(XOptimizeSlabEditView* view)
+{
+    view->DemandExcelImportBtnClicked(XLanguage::Tr(687));
+    while (view->GetIsImporting())
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
 XOptimizeSlabEntity* SheetJob(int rows)
 {
     auto* job = new XOptimizeSlabEntity(QStringLiteral("e1"), QStringLiteral("bench"), 2200, 1800, 4, true, true);
@@ -102,7 +112,7 @@ XLine SheetLine(int held)
     {
         auto view = std::make_unique<XOptimizeSlabEditView>(SheetJob(held), 0);
         Show(view.get());
-        line.import = Ms([&] { view->DemandExcelImportBtnClicked(XLanguage::Tr(687)); });
+        line.import = Ms([&] { ImportSheet(view.get()); });
         if (view->GetOptimizeSlabEntity()->GetDemandList().size() != held + IMPORTED)
             std::printf("  (sheet import into %d rows left %d rows)\n", held,
                         int(view->GetOptimizeSlabEntity()->GetDemandList().size()));
@@ -187,11 +197,24 @@ int main(int argc, char** argv)
         QObject::connect(view.get(), &XOptimizeSlabEditView::SendCommandMsg, view.get(),
                          [&said](XInfo& info) { said = info.GetInfo(); });
         Show(view.get());
-        const double ms = Ms([&] { view->DemandExcelImportBtnClicked(XLanguage::Tr(687)); });
+        // The longest gap between two ticks of a 5 ms timer while the import runs.
+        QElapsedTimer tick;
+        qint64 stall = 0;
+        QTimer timer;
+        QObject::connect(&timer, &QTimer::timeout, &timer, [&] {
+            stall = std::max(stall, tick.restart());
+        });
+        timer.start(5);
+        tick.start();
+        const double ms = Ms([&] { ImportSheet(view.get()); });
+        timer.stop();
         const double read = Ms([&] { qav::core::XXlsxDocument book(large); });
         std::printf("sheet job demands: a workbook of 100,000 rows into an empty job: %.1f ms, %d rows, \"%s\" "
-                    "(goal: shown within 3 s, or refused naming the limit); the workbook read alone: %.1f ms\n",
-                    ms, int(view->GetOptimizeSlabEntity()->GetDemandList().size()), qPrintable(said), read);
+                    "(goal: shown within 3 s, or refused naming the limit); the workbook read alone: %.1f ms; "
+                    "the longest stall of the window meanwhile: %lld ms (the read is off the GUI thread, the rows "
+                    "added and the list filled on it)\n",
+                    ms, int(view->GetOptimizeSlabEntity()->GetDemandList().size()), qPrintable(said), read,
+                    stall);
     }
     return 0;
 }

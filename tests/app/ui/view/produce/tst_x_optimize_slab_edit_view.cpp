@@ -437,6 +437,7 @@ void TestOptimizeSlabEditView::workbooksExportImportAndFailures()
     answer = dir.filePath("input.xlsx");
     QVERIFY(input.saveAs(answer));
     view->OddExcelImportBtnClicked(XLanguage::Tr(687));
+    QTRY_VERIFY(!view->GetIsImporting());
     const auto& oddments = view->GetOptimizeSlabEntity()->GetOddmentsList();
     QCOMPARE(oddments.size(), 3);
     QCOMPARE(oddments.at(1)->GetWidth(), 250);
@@ -450,6 +451,7 @@ void TestOptimizeSlabEditView::workbooksExportImportAndFailures()
     answer = dir.filePath("other.xlsx");
     QVERIFY(other.saveAs(answer));
     view->OddExcelImportBtnClicked(XLanguage::Tr(687));
+    QTRY_VERIFY(!view->GetIsImporting());
     QCOMPARE(oddments.size(), 3);
     QVERIFY2(shown.messages.last().startsWith(QStringLiteral("表头不符：第1行第1列应为“") + XLanguage::Tr(74)),
              qPrintable(shown.messages.last()));
@@ -460,6 +462,7 @@ void TestOptimizeSlabEditView::workbooksExportImportAndFailures()
     broken.close();
     answer = broken.fileName();
     view->DemandExcelImportBtnClicked(XLanguage::Tr(687));
+    QTRY_VERIFY(!view->GetIsImporting());
     QVERIFY2(shown.messages.last().contains("broken.xlsx"), qPrintable(shown.messages.last()));
     QCOMPARE(view->GetOptimizeSlabEntity()->GetDemandList().size(), 3);
 
@@ -488,6 +491,7 @@ void TestOptimizeSlabEditView::importsWorkbooksOfAnotherProgram()
     const QString path = QStringLiteral(QAV_SHEET_TEST_DATA "/") + file;
     XModalHook::Scope hook([path](const XModalHook::Request&) { return QVariant(path); });
     shown.view->DemandExcelImportBtnClicked(XLanguage::Tr(687));
+    QTRY_VERIFY(!shown.view->GetIsImporting());
     QVERIFY(shown.view->GetOptimizeSlabEntity()->GetDemandList().isEmpty());
     QCOMPARE(TableRows(shown.view->GetDemandTable()), 0);
     QCOMPARE(shown.messages.last(), QStringLiteral("第4行第1列（") + XLanguage::Tr(74) + QStringLiteral("）应为1至2147483647的整数，实为“")
@@ -547,8 +551,20 @@ void TestOptimizeSlabEditView::importsOneAfterAnother()
     }
     QVERIFY(book.saveAs(path));
     qav::ui::custom::XTableWidget* grid = view->GetDemandTable()->GetTableWidget();
+    QList<int> progress;
+    QObject::connect(view, &XOptimizeSlabEditView::SendInitProgress, view,
+                     [&progress](const QString&, const QString&, int percent) { progress << percent; });
     for (int round = 1; round <= 3; ++round) {
+        progress.clear();
         view->DemandExcelImportBtnClicked(XLanguage::Tr(687));
+        // The workbook is read on a worker: the view waits for it disabled, with its progress shown,
+        // and the window answers meanwhile.
+        QVERIFY(view->GetIsImporting());
+        QVERIFY(!view->isEnabled());
+        QCOMPARE(progress, QList<int>{20});
+        QTRY_VERIFY(!view->GetIsImporting());
+        QVERIFY(view->isEnabled());
+        QCOMPARE(progress, (QList<int>{20, 50, 100}));
         QCOMPARE(view->GetOptimizeSlabEntity()->GetDemandList().size(), 400 * round);
         QCOMPARE(TableRows(view->GetDemandTable()), 400 * round);
         QCOMPARE(view->GetOptimizeSlabEntity()->GetDemandList().last()->GetWidth(), 499);
@@ -567,8 +583,17 @@ void TestOptimizeSlabEditView::importsOneAfterAnother()
     large.write(XOptimizeSlabEntity::MAX_ROWS - 1200 + 2, 1, 300);
     QVERIFY(large.saveAs(path));
     view->DemandExcelImportBtnClicked(XLanguage::Tr(687));
+    QTRY_VERIFY(!view->GetIsImporting());
     QCOMPARE(view->GetOptimizeSlabEntity()->GetDemandList().size(), 1200);
     QCOMPARE(shown.messages.last(), QStringLiteral("超过上限：列表最多100000行，已有1200行，工作簿有98801行，未导入"));
+    QCOMPARE(progress.last(), 100);
+
+    // Closing the view while its workbook is read returns once the worker has stopped.
+    QVERIFY(book.saveAs(path));
+    view->DemandExcelImportBtnClicked(XLanguage::Tr(687));
+    QVERIFY(view->GetIsImporting());
+    delete shown.view;
+    shown.view = nullptr;
 }
 
 int RunOptimizeSlabViewTests(XDataSourceType type, int argc, char** argv);

@@ -72,7 +72,7 @@ void Show(View* view)
     QApplication::processEvents();
 }
 
-// The sheet editor reads the workbook on a worker: the import ends when its rows are in the list.
+// The editors read the workbook on a worker: an import ends when its rows are in the list.
 void ImportSheet(XOptimizeSlabEditView* view)
 {
     view->DemandExcelImportBtnClicked(XLanguage::Tr(687));
@@ -129,7 +129,11 @@ XLine BarLine(int held)
     {
         auto view = std::make_unique<XCustomOptimizeEditView>(BarJob(held), nullptr);
         Show(view.get());
-        line.import = Ms([&] { view->ExcelImport(true); });
+        line.import = Ms([&] {
+            view->ExcelImport(true);
+            while (view->GetIsImporting())
+                QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        });
         if (view->GetOptimizeEntity()->GetDemandList().size() != held + IMPORTED)
             std::printf("  (bar import into %d rows left %d rows)\n", held,
                         int(view->GetOptimizeEntity()->GetDemandList().size()));

@@ -126,6 +126,14 @@ void XWorkbookImport::Refuse(int column, const QMap<int, QString>& whyByRow)
     error_ = named.join(QStringLiteral("；")) + more + QStringLiteral("，未导入");
 }
 
+QString XWorkbookImport::RowLimitError(const XXlsxDocument& book, int held, int most)
+{
+    const int incoming = qMax(0, book.lastRow() - 1);
+    if (qint64(held) + incoming <= most)
+        return QString();
+    return QStringLiteral("超过上限：列表最多%1行，已有%2行，工作簿有%3行，未导入").arg(most).arg(held).arg(incoming);
+}
+
 QString XWorkbookImport::GetSummary() const
 {
     QString text = QStringLiteral("导入%1行").arg(rows_.size());

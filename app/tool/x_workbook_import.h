@@ -53,6 +53,10 @@ public:
     static constexpr int MAX_NAMED_ROWS = 20;
     // What the import did: "导入N行，跳过M行（空行：第3、7行）" (without the skip part when none).
     QString GetSummary() const;
+    // Why a list holding `held` rows cannot take the rows below the header of the book's current
+    // sheet, checked before any row is read: "超过上限：列表最多most行，已有held行，工作簿有n行，未导入";
+    // empty when it can.
+    static QString RowLimitError(const XXlsxDocument& book, int held, int most);
 
 private:
     QString Where(int row, int column) const;

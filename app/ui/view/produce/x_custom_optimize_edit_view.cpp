@@ -14,6 +14,7 @@
 #include "api_cpp/ui/table/x_enhance_table_widget.h"
 #include "api_cpp/ui/table/x_table_row.h"
 #include "api_cpp/ui/table/x_table_unit.h"
+#include "api_cpp/ui/table/x_table_widget.h"
 #include "api_cpp/ui/widget/x_line_edit.h"
 #include "api_cpp/ui/widget/x_modal_hook.h"
 #include "thread/optimize/x_optimize_runnable.h"
@@ -33,7 +34,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QThread>
 #include <QVBoxLayout>
+#include <atomic>
 
 using qav::core::XInfo;
 using qav::core::XLanguage;
@@ -66,6 +69,28 @@ QStringList InputHeader() { return {Tr(74), Tr(73), Tr(565) + QStringLiteral("1"
 
 } // namespace
 
+// What an import read on its worker: the rows to add, or why none is; written on the worker, read on
+// the GUI thread after it ended.
+struct XCustomOptimizeEditView::ImportState
+{
+    struct XRow
+    {
+        int length;
+        int amount;
+        double begin;
+        double end;
+    };
+    QString path;
+    bool demands = true;
+    int held = 0;
+    QStringList header;
+    QString progressId;
+    std::atomic<bool> cancel{false};
+    QString error;
+    QString summary;
+    QList<XRow> rows;
+};
+
 XCustomOptimizeEditView::XCustomOptimizeEditView(XOptimizeEntity* job, QWidget* parent)
     : XBaseView(10028, job ? job->GetId() : QString(), parent),
       job_(job),
@@ -79,6 +104,11 @@ XCustomOptimizeEditView::XCustomOptimizeEditView(XOptimizeEntity* job, QWidget* 
 
 XCustomOptimizeEditView::~XCustomOptimizeEditView()
 {
+    if (importer_) {
+        importState_->cancel = true;
+        importer_->wait();
+        delete importer_;
+    }
     // A run still going is stopped between patterns and waited for; it works on its own copy, so the
     // job (and what is stored of it) stays as it was.
     if (runnable_ && !pool_->GetIsExecCompleted())
@@ -134,8 +164,12 @@ bool XCustomOptimizeEditView::InitUiAndData(XInfo& info)
                                          XTableColumn(Tr(565) + QStringLiteral("1"), QStringLiteral("begin_angle"), 0.5, 1, 179),
                                          XTableColumn(Tr(565) + QStringLiteral("2"), QStringLiteral("end_angle"), 0.5, 1, 179)},
                                         true, true, true, listExtfuns(), {}, {}, true);
-    demandTable_->SetOpenEnterByLineEdit(true);
-    oddTable_->SetOpenEnterByLineEdit(true);
+    // A job's list may hold tens of thousands of rows: the editors of the rows out of view wait
+    // for their row, so that the list builds widgets for the rows in view only.
+    for (XEnhanceTableWidget* table : {demandTable_, oddTable_}) {
+        table->SetOpenEnterByLineEdit(true);
+        table->GetTableWidget()->SetEagerRows(table->GetTableWidget()->GetEagerRows(), true);
+    }
     const QMap<QString, QVariant> templates = PrintTemplateChoices(job_->GetEnterpriseId(), 10);
     resultTable_ = new XEnhanceTableWidget(this, Tr(87),
                                            {XTableColumn(Tr(73), 1.0), XTableColumn(Tr(74), 1.0), XTableColumn(Tr(75), 7.0),
@@ -495,7 +529,7 @@ void XCustomOptimizeEditView::ViewExtendBtn(const QString& caption)
     XBaseView::ViewExtendBtn(caption);
     if (caption == Tr(41) || caption == Tr(81))
         return;
-    if (GetIsRunning()) {
+    if (GetIsRunning() || importer_) {
         WarnBusy();
         return;
     }
@@ -654,36 +688,25 @@ void XCustomOptimizeEditView::ExcelExport(bool demands)
     SaveWorkbook(document, fileName, 82);
 }
 
-void XCustomOptimizeEditView::ExcelImport(bool demands)
+// Every non-empty row is a demand (or offcut) of a whole length and amount within what a job holds;
+// a row that is not refuses the import, naming the row, and nothing is added; a workbook that would
+// take the list beyond what it holds is refused before a row is read. A workbook that cannot be
+// read is an error naming the file, never an empty "done".
+void XCustomOptimizeEditView::ReadImport(ImportState& state)
 {
-    const QString fileName = XModalHook::GetOpenFileName(this, Tr(10133), QStandardPaths::writableLocation(QStandardPaths::DesktopLocation),
-                                                         QStringLiteral("Excel(*.xls *.xlsx)"));
-    if (fileName.isEmpty())
-        return;
-    const qav::core::XFileTool::XFTR check = qav::core::XFileTool::IsExcelFile(fileName);
-    if (!check.isExcel)
-        return;
-    // A workbook that cannot be read is an error naming the file, never an empty "done".
-    XXlsxDocument document(fileName);
+    XXlsxDocument document(state.path);
     if (!document.GetIsLoaded()) {
-        SendText(document.GetError(), true);
+        state.error = document.GetError();
         return;
     }
-    XInfo starting(10057);
-    emit SendCommandMsg(starting);
-    // Every non-empty row is a demand (or offcut) of a whole length and amount within what a job
-    // holds; a row that is not refuses the import, naming the row, and nothing is added.
-    qav::core::XWorkbookImport rows(document, InputHeader());
-    struct XRow
-    {
-        int length;
-        int amount;
-        double begin;
-        double end;
-    };
-    QList<XRow> read;
+    state.error = qav::core::XWorkbookImport::RowLimitError(document, state.held, XOptimizeEntity::MAX_ROWS);
+    if (!state.error.isEmpty())
+        return;
+    qav::core::XWorkbookImport rows(document, state.header);
     for (int row : rows.GetRows()) {
-        XRow values{0, 0, 45, 45};
+        if (state.cancel)
+            return;
+        ImportState::XRow values{0, 0, 45, 45};
         if (!rows.ReadInteger(row, 1, 1, XOptimizeEntity::MAX_LENGTH, values.length)
             || !rows.ReadInteger(row, 2, 1, XOptimizeEntity::MAX_AMOUNT, values.amount))
             break;
@@ -692,31 +715,76 @@ void XCustomOptimizeEditView::ExcelImport(bool demands)
         const double end = rows.Text(row, 4).toDouble();
         values.begin = begin > 0 && begin < 180 ? begin : 45;
         values.end = end > 0 && end < 180 ? end : 45;
-        read.append(values);
+        state.rows.append(values);
     }
     if (!rows.GetIsValid()) {
-        SendText(rows.GetError(), true);
+        state.error = rows.GetError();
+        state.rows.clear();
         return;
     }
-    const QString progress = qav::core::XBaseEntity::GetNewId();
-    emit SendInitProgress(progress, GetTitle(), 20);
-    for (const XRow& row : read) {
-        if (demands)
+    state.summary = rows.GetSummary();
+}
+
+// The workbook is read on a worker while the view is disabled and shows its progress, so that a
+// long workbook leaves the window answering; the rows read are added on the GUI thread.
+void XCustomOptimizeEditView::ExcelImport(bool demands)
+{
+    if (importer_ || GetIsRunning())
+        return;
+    const QString fileName = XModalHook::GetOpenFileName(this, Tr(10133), QStandardPaths::writableLocation(QStandardPaths::DesktopLocation),
+                                                         QStringLiteral("Excel(*.xls *.xlsx)"));
+    if (fileName.isEmpty())
+        return;
+    const qav::core::XFileTool::XFTR check = qav::core::XFileTool::IsExcelFile(fileName);
+    if (!check.isExcel)
+        return;
+    importState_ = std::make_shared<ImportState>();
+    importState_->path = fileName;
+    importState_->demands = demands;
+    importState_->held = demands ? job_->GetDemandList().size() : job_->GetOddmentsList().size();
+    importState_->header = InputHeader();
+    importState_->progressId = qav::core::XBaseEntity::GetNewId();
+    emit SendInitProgress(importState_->progressId, GetTitle(), 20);
+    std::shared_ptr<ImportState> state = importState_;
+    importer_ = QThread::create([state] { ReadImport(*state); });
+    connect(importer_, &QThread::finished, this, &XCustomOptimizeEditView::ImportFinished);
+    setEnabled(false);
+    importer_->start();
+}
+
+void XCustomOptimizeEditView::ImportFinished()
+{
+    if (!importer_)
+        return;
+    importer_->wait();
+    delete importer_;
+    importer_ = nullptr;
+    std::shared_ptr<ImportState> state = std::move(importState_);
+    setEnabled(true);
+    if (!state->error.isEmpty()) {
+        emit SendInitProgress(state->progressId, GetTitle(), 100);
+        SendText(state->error, true);
+        return;
+    }
+    XInfo starting(10057);
+    emit SendCommandMsg(starting);
+    for (const ImportState::XRow& row : qAsConst(state->rows)) {
+        if (state->demands)
             job_->AppendDemand(new XOptimizeDemandEntity(job_->GetId(), row.length, row.amount, row.begin, row.end));
         else
             job_->AppendOddments(new XOptimizeOddmentsEntity(job_->GetId(), row.length, row.amount, row.begin, row.end));
     }
-    emit SendInitProgress(progress, GetTitle(), 50);
-    if (demands)
+    emit SendInitProgress(state->progressId, GetTitle(), 50);
+    if (state->demands)
         DemandPaging();
     else
         OddPaging();
     OnNeedOptimize();
     XInfo done(687);
     done.Append(130);
-    done.Append(QStringLiteral("：") + rows.GetSummary());
+    done.Append(QStringLiteral("：") + state->summary);
     emit SendCommandMsg(done);
-    emit SendInitProgress(progress, GetTitle(), 100);
+    emit SendInitProgress(state->progressId, GetTitle(), 100);
 }
 
 void XCustomOptimizeEditView::ExportResult()

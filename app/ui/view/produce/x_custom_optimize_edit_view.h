@@ -6,6 +6,7 @@
 
 class QCheckBox;
 class QLabel;
+class QThread;
 
 namespace qav {
 class XThreadPool;
@@ -44,6 +45,8 @@ public:
 
     qav::entity::produce::XOptimizeEntity* GetOptimizeEntity() const { return job_.get(); }
     bool GetIsRunning() const;
+    // Whether a workbook of an import is being read (see ExcelImport).
+    bool GetIsImporting() const { return importer_ != nullptr; }
     QLabel* GetNoticeLabel() const { return notice_; }
     // The material's picture in the state box; null when the material has none.
     qav::ui::custom::XImageLabel* GetMaterialPicture() const { return materialPicture_; }
@@ -80,6 +83,11 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    struct ImportState;
+
+    void ImportFinished();
+    // Reads the workbook of an import; runs on the import's worker.
+    static void ReadImport(ImportState& state);
     QWidget* BuildOptions();
     QWidget* BuildState();
     void RefreshState();
@@ -111,6 +119,9 @@ private:
     qav::ui::custom::XEnhanceTableWidget* demandTable_ = nullptr;
     qav::ui::custom::XEnhanceTableWidget* oddTable_ = nullptr;
     qav::ui::custom::XEnhanceTableWidget* resultTable_ = nullptr;
+    // The import whose workbook is being read: its thread and what it read.
+    QThread* importer_ = nullptr;
+    std::shared_ptr<ImportState> importState_;
 };
 
 } // namespace qav::ui::view

@@ -12,6 +12,7 @@
 #include "api_cpp/ui/table/x_table_extfun.h"
 #include "api_cpp/ui/table/x_table_row.h"
 #include "api_cpp/ui/table/x_table_unit.h"
+#include "api_cpp/ui/table/x_table_widget.h"
 #include "api_cpp/ui/widget/x_check_box.h"
 #include "api_cpp/ui/widget/x_line_edit.h"
 #include "api_cpp/ui/widget/x_modal_hook.h"
@@ -144,6 +145,20 @@ struct XOptimizeSlabEditView::RunState {
     QList<QImage> pictures;
 };
 
+// What an import read on its worker: the rows to add, or why none is; written on the worker, read on
+// the GUI thread after it ended.
+struct XOptimizeSlabEditView::ImportState {
+    QString path;
+    bool demand = true;
+    int held = 0;
+    QStringList header;
+    QString progressId;
+    std::atomic<bool> cancel{false};
+    QString error;
+    QString summary;
+    QList<std::array<int, 3>> rows;
+};
+
 XOptimizeSlabEditView::XOptimizeSlabEditView(XOptimizeSlabEntity* job, int autoRun, QWidget* parent)
     : XBaseView(10030, job ? job->GetId() : QString(), parent), job_(job), optimize_(new XSlabOptimize),
       autoRun_(autoRun != 0)
@@ -158,6 +173,11 @@ XOptimizeSlabEditView::XOptimizeSlabEditView(XOptimizeSlabEntity* job, int autoR
 // closing returns at once and the job and the stored data stay as they were.
 XOptimizeSlabEditView::~XOptimizeSlabEditView()
 {
+    if (importer_) {
+        importState_->cancel = true;
+        importer_->wait();
+        delete importer_;
+    }
     if (worker_) {
         runner_->RequestCancel();
         worker_->wait();
@@ -261,8 +281,12 @@ void XOptimizeSlabEditView::BuildUi()
                                         QList<QString>(), QList<qav::ui::custom::XTableScreen>(), true);
     top->addWidget(demandTable_, 1);
     top->addWidget(oddTable_, 1);
-    for (XEnhanceTableWidget* table : {demandTable_, oddTable_})
+    // A job's list may hold tens of thousands of rows: the editors of the rows out of view wait
+    // for their row, so that the list builds widgets for the rows in view only.
+    for (XEnhanceTableWidget* table : {demandTable_, oddTable_}) {
         table->SetOpenEnterByLineEdit(true);
+        table->GetTableWidget()->SetEagerRows(table->GetTableWidget()->GetEagerRows(), true);
+    }
     connect(demandTable_, &XEnhanceTableWidget::AddBtnClick, this, &XOptimizeSlabEditView::DemandAddBtnClicked);
     connect(demandTable_, &XEnhanceTableWidget::DelBtnClick, this, &XOptimizeSlabEditView::DemandDelBtnClicked);
     connect(demandTable_, qOverload<const QString&, const QString&, const QVariant&>(&XEnhanceTableWidget::SendChange),
@@ -437,7 +461,7 @@ void XOptimizeSlabEditView::keyPressEvent(QKeyEvent* event)
 // the view stays disabled until the worker has ended and the results are read.
 void XOptimizeSlabEditView::Run()
 {
-    if (worker_ || !job_)
+    if (worker_ || importer_ || !job_)
         return;
     runner_ = new XSlabOptimize;
     runner_->SetImgFontPixelSize(60);
@@ -621,28 +645,24 @@ void XOptimizeSlabEditView::OddDownBCBtnClicked()
     Message({1132, 130});
 }
 
-// Rows from row 2 down while width and height are above 0 and the amount is a whole number; a
-// workbook that cannot be read is reported with its file and changes nothing.
-void XOptimizeSlabEditView::ExcelImport(bool demand)
+
+// Every non-empty row below the template's header is a sheet of a whole width, height and amount; a
+// row that is not refuses the import, naming the row, and nothing is added; a workbook that would
+// take the list beyond what it holds is refused before a row is read.
+void XOptimizeSlabEditView::ReadImport(ImportState& state)
 {
-    const QString path =
-        qav::ui::custom::XModalHook::GetOpenFileName(this, XLanguage::Tr(10133), Desktop(), EXCEL_OPEN_FILTER);
-    if (path.isEmpty() || !QFileInfo::exists(path) || !qav::core::XFileTool::IsExcelFile(path).isExcel)
-        return;
-    Message({10057});
-    const QString id = qav::core::XBaseEntity::GetNewId();
-    emit SendInitProgress(id, GetTitle(), 20);
-    qav::core::XXlsxDocument book(path);
+    qav::core::XXlsxDocument book(state.path);
     if (!book.GetIsLoaded()) {
-        emit SendInitProgress(id, GetTitle(), 100);
-        Message({book.GetError().isEmpty() ? path : book.GetError()}, true);
+        state.error = book.GetError().isEmpty() ? state.path : book.GetError();
         return;
     }
-    // Every non-empty row below the template's header is a sheet of a whole width, height and
-    // amount; a row that is not refuses the import, naming the row, and nothing is added.
-    qav::core::XWorkbookImport rows(book, {XLanguage::Tr(74), XLanguage::Tr(210), XLanguage::Tr(73)});
-    QList<std::array<int, 3>> read;
+    state.error = qav::core::XWorkbookImport::RowLimitError(book, state.held, XOptimizeSlabEntity::MAX_ROWS);
+    if (!state.error.isEmpty())
+        return;
+    qav::core::XWorkbookImport rows(book, state.header);
     for (int row : rows.GetRows()) {
+        if (state.cancel)
+            return;
         std::array<int, 3> values{};
         for (int column = 1; column <= 3; ++column) {
             if (!rows.ReadInteger(row, column, 1, INT_MAX, values[size_t(column - 1)]))
@@ -650,27 +670,69 @@ void XOptimizeSlabEditView::ExcelImport(bool demand)
         }
         if (!rows.GetIsValid())
             break;
-        read.append(values);
+        state.rows.append(values);
     }
     if (!rows.GetIsValid()) {
-        emit SendInitProgress(id, GetTitle(), 100);
-        Message({rows.GetError()}, true);
+        state.error = rows.GetError();
+        state.rows.clear();
         return;
     }
-    for (const std::array<int, 3>& row : read) {
-        if (demand)
+    state.summary = rows.GetSummary();
+}
+
+// The workbook is read on a worker while the view is disabled and shows its progress, so that a
+// long workbook leaves the window answering; the rows read are added on the GUI thread.
+void XOptimizeSlabEditView::ExcelImport(bool demand)
+{
+    if (importer_ || worker_)
+        return;
+    const QString path =
+        qav::ui::custom::XModalHook::GetOpenFileName(this, XLanguage::Tr(10133), Desktop(), EXCEL_OPEN_FILTER);
+    if (path.isEmpty() || !QFileInfo::exists(path) || !qav::core::XFileTool::IsExcelFile(path).isExcel)
+        return;
+    Message({10057});
+    importState_ = std::make_shared<ImportState>();
+    importState_->path = path;
+    importState_->demand = demand;
+    importState_->held = demand ? job_->GetDemandList().size() : job_->GetOddmentsList().size();
+    importState_->header = QStringList{XLanguage::Tr(74), XLanguage::Tr(210), XLanguage::Tr(73)};
+    importState_->progressId = qav::core::XBaseEntity::GetNewId();
+    emit SendInitProgress(importState_->progressId, GetTitle(), 20);
+    std::shared_ptr<ImportState> state = importState_;
+    importer_ = QThread::create([state] { ReadImport(*state); });
+    connect(importer_, &QThread::finished, this, &XOptimizeSlabEditView::ImportFinished);
+    setEnabled(false);
+    importer_->start();
+}
+
+void XOptimizeSlabEditView::ImportFinished()
+{
+    if (!importer_)
+        return;
+    importer_->wait();
+    delete importer_;
+    importer_ = nullptr;
+    std::shared_ptr<ImportState> state = std::move(importState_);
+    setEnabled(true);
+    if (!state->error.isEmpty()) {
+        emit SendInitProgress(state->progressId, GetTitle(), 100);
+        Message({state->error}, true);
+        return;
+    }
+    for (const std::array<int, 3>& row : qAsConst(state->rows)) {
+        if (state->demand)
             job_->AppendDemand(new XOptimizeSlabDemandEntity(job_->GetId(), row[0], row[1], row[2]));
         else
             job_->AppendOddments(new XOptimizeSlabOddmentsEntity(job_->GetId(), row[0], row[1], row[2]));
     }
-    emit SendInitProgress(id, GetTitle(), 50);
-    if (demand)
+    emit SendInitProgress(state->progressId, GetTitle(), 50);
+    if (state->demand)
         FillDemandTable();
     else
         FillOddTable();
     EditedForRun();
-    Message({687, 130, QStringLiteral("：") + rows.GetSummary()});
-    emit SendInitProgress(id, GetTitle(), 100);
+    Message({687, 130, QStringLiteral("：") + state->summary});
+    emit SendInitProgress(state->progressId, GetTitle(), 100);
 }
 
 // Row 1 the job's figures, row 2 the demand rows as width*height*amount, row 3 the heads.

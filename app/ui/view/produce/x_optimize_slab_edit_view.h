@@ -44,6 +44,8 @@ public:
     qav::entity::produce::XOptimizeSlabEntity* GetOptimizeSlabEntity() const { return job_; }
     qav::core::optimize::XSlabOptimize* GetSlabOptimize() const { return optimize_; }
     bool GetIsRunning() const { return worker_ != nullptr; }
+    // Whether a workbook of an import is being read (see ExcelImport).
+    bool GetIsImporting() const { return importer_ != nullptr; }
     qav::ui::custom::XEnhanceTableWidget* GetDemandTable() const { return demandTable_; }
     qav::ui::custom::XEnhanceTableWidget* GetOddTable() const { return oddTable_; }
     QLabel* GetRateLabel() const { return rateLabel_; }
@@ -80,6 +82,7 @@ protected:
 
 private:
     struct RunState;
+    struct ImportState;
 
     void BuildUi();
     void FillDemandTable();
@@ -91,6 +94,9 @@ private:
     void Run();
     void RunFinished();
     void ExcelImport(bool demand);
+    void ImportFinished();
+    // Reads the workbook of an import; runs on the import's worker.
+    static void ReadImport(ImportState& state);
     void Export();
     void ShowResults(double rate, int count, QList<QImage> pictures);
     void RefreshOptimizeResult(QList<QImage> pictures = {});
@@ -114,6 +120,9 @@ private:
     QThread* worker_ = nullptr;
     qav::core::optimize::XSlabOptimize* runner_ = nullptr;
     std::shared_ptr<RunState> runState_;
+    // The import whose workbook is being read: its thread and what it read.
+    QThread* importer_ = nullptr;
+    std::shared_ptr<ImportState> importState_;
 };
 
 } // namespace qav::ui::view

@@ -53,6 +53,8 @@ public:
     static constexpr qint64 MAX_PIECES = 100000;
     static constexpr int MAX_LENGTH = 100000;
     static constexpr int MAX_STOCK_LENGTHS = 1000;
+    // The rows one list of a job (demands, offcuts) holds at most: an import beyond it is refused.
+    static constexpr int MAX_ROWS = 100000;
 
     XOptimizeEntity();
     XOptimizeEntity(const QString& enterpriseId, const QString& materialPlanId, const QString& name,

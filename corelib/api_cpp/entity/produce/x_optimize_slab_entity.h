@@ -20,6 +20,9 @@ class QAV_CORE_API XOptimizeSlabEntity : public qav::core::XBaseEntity
     Q_PROPERTY(bool is_rotate READ GetIsRotate WRITE SetIsRotate)
 
 public:
+    // The rows one list of a job (demands, offcuts) holds at most: an import beyond it is refused.
+    static constexpr int MAX_ROWS = 100000;
+
     XOptimizeSlabEntity();
     XOptimizeSlabEntity(const QString& enterpriseId, const QString& name, int sourceMaterialWidth,
                         int sourceMaterialHeight, int kerfWidth, bool isOdd, bool isRotate);

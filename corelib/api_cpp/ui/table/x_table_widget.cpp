@@ -136,13 +136,19 @@ void XTableWidget::Refresh(QList<XTableRow*>& rows)
         horizontalScrollBar()->setValue(horizontal);
 }
 
+// The old cells are hidden while the viewport is: a shown cell widget deleted (later, by the event
+// loop) under a shown viewport clips the region of every sibling left, which made a refill over a
+// long page grow with the square of the rows it held.
 void XTableWidget::RemvoeAll()
 {
     pendingRows_.clear();
+    const bool viewportHidden = viewport()->isHidden();
+    viewport()->hide();
     setUpdatesEnabled(false);
     for (int r = 0; r < rowCount(); ++r) {
         for (int c = 0; c < columnCount(); ++c) {
             if (QWidget* widget = QTableWidget::cellWidget(r, c)) {
+                widget->hide();
                 removeCellWidget(r, c);
                 widget->deleteLater();
             }
@@ -151,6 +157,8 @@ void XTableWidget::RemvoeAll()
     clearContents();
     setRowCount(0);
     setUpdatesEnabled(true);
+    if (!viewportHidden)
+        viewport()->show();
     viewport()->update();
 }
 
@@ -207,7 +215,7 @@ void XTableWidget::Append(XTableRow* row)
         if (CreateTextItem(r, column, unit))
             SetTextBuilder(unit);
         else if (wait && unit->GetIsEdit() && !editorsWait_)
-            BuildUnit(row, unit, r, column, false);
+            BuildWaitingEditor(row, unit, r, column);
         else if (wait)
             unit->SetWidgetBuilder([this, row, unit]() {
                 BuildRow(row->GetIndex());
@@ -222,6 +230,16 @@ void XTableWidget::Append(XTableRow* row)
     }
     pendingRows_[r] = XPendingRow{row, row->GetIsSelected()};
     row->SetWidgetBuilder([this, row]() { BuildRow(row->GetIndex()); });
+}
+
+// The editor of a row whose other widgets wait stays hidden until its row comes into view (see
+// updateEditorGeometries): shown where the grid first put it, every such editor of a long page
+// would take part in each repaint and, once deleted, clip every sibling it leaves.
+void XTableWidget::BuildWaitingEditor(XTableRow* row, XTableUnit* unit, int r, int column)
+{
+    BuildUnit(row, unit, r, column, false);
+    if (QWidget* cell = QTableWidget::cellWidget(r, column))
+        cell->hide();
 }
 
 void XTableWidget::SetEagerRows(int count, bool editorsWait)

@@ -215,6 +215,7 @@ private:
                      const QString& propertyName);
     // Builds the unit's widget into grid cell (r, column), or into the row's expand panel.
     void BuildUnit(XTableRow* row, XTableUnit* unit, int r, int column, bool inFrame);
+    void BuildWaitingEditor(XTableRow* row, XTableUnit* unit, int r, int column);
     // Builds the cells of the row's expand panel once (see Append).
     void BuildFrameCells(XTableRow* row);
     static bool GetIsFrameBuilt(const XTableRow* row);

@@ -478,12 +478,14 @@ private slots:
         for (const auto& bad : refused) {
             QVERIFY(writeInput({{Tr(74)}, {3000, 2, 0, 90}, {2500, 1, 90, 190}, bad.first, {999, 1, 90, 90}}));
             answerFile(input, [&] { oddTable->SendExtendBtn(Tr(687)); }, XModalHook::Kind::OpenFile);
+            QTRY_VERIFY(!view->GetIsImporting());
             QCOMPARE(job->GetOddmentsList().size(), 0);
             QCOMPARE(messages.last(), bad.second);
         }
         // Every row is imported, an empty one skipped; an offcut angle 0 becomes 45.
         QVERIFY(writeInput({{Tr(74)}, {3000, 2, 0, 90}, {2500, 1, 90, 190}, {}, {999, 1, 90, 90}}));
         answerFile(input, [&] { oddTable->SendExtendBtn(Tr(687)); }, XModalHook::Kind::OpenFile);
+        QTRY_VERIFY(!view->GetIsImporting());
         QCOMPARE(job->GetOddmentsList().size(), 3);
         QCOMPARE(job->GetOddmentsList().at(0)->GetBeginAngle(), 45.0);
         QCOMPARE(job->GetOddmentsList().at(1)->GetEndAngle(), 45.0);
@@ -505,10 +507,67 @@ private slots:
         file.close();
         messages.clear();
         answerFile(broken, [&] { oddTable->SendExtendBtn(Tr(687)); }, XModalHook::Kind::OpenFile);
+        QTRY_VERIFY(!view->GetIsImporting());
         QCOMPARE(job->GetOddmentsList().size(), 3);
         QCOMPARE(messages.size(), 1);
         QVERIFY(messages.first().contains(broken));
         QVERIFY(!messages.first().contains(Tr(130)));
+    }
+
+    // Imports one after another into the same job: each adds its rows to the list, and a refill
+    // builds editors for the rows in view only, however many the list holds. A workbook whose rows
+    // would take the list beyond what it holds is refused before a row is read, naming the limit;
+    // closing the view while a workbook is read returns once the worker has stopped.
+    void importsOneAfterAnother()
+    {
+        auto view = openView(storeJob({}));
+        QTemporaryDir dir;
+        XOptimizeEntity* job = view->GetOptimizeEntity();
+        auto* demandTable = view->findChildren<XEnhanceTableWidget*>().at(0);
+        QStringList messages;
+        connect(view.get(), &XCustomOptimizeEditView::SendCommandMsg, this, [&](XInfo& info) { messages.append(info.GetInfo()); });
+        const QString input = dir.filePath(QStringLiteral("rows.xlsx"));
+        XXlsxDocument book;
+        book.write(1, 1, Tr(74));
+        book.write(1, 2, Tr(73));
+        for (int r = 0; r < 400; ++r) {
+            book.write(r + 2, 1, 300 + r);
+            book.write(r + 2, 2, 1);
+        }
+        QVERIFY(book.saveAs(input));
+        for (int round = 1; round <= 3; ++round) {
+            answerFile(input, [&] { demandTable->SendExtendBtn(Tr(687)); }, XModalHook::Kind::OpenFile);
+            // The workbook is read on a worker while the view waits for it disabled.
+            QVERIFY(view->GetIsImporting());
+            QVERIFY(!view->isEnabled());
+            QTRY_VERIFY(!view->GetIsImporting());
+            QVERIFY(view->isEnabled());
+            QCOMPARE(job->GetDemandList().size(), 400 * round);
+            QCOMPARE(demandTable->GetTableWidget()->rowCount(), 400 * round);
+            QCOMPARE(job->GetDemandList().last()->GetLength(), 699);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            // The eager rows and the rows in view have their editors; the rest wait for their row.
+            const int editors = demandTable->GetTableWidget()->viewport()->findChildren<XLineEdit*>().size();
+            QVERIFY2(editors <= 5 * (demandTable->GetTableWidget()->GetEagerRows() + 40),
+                     qPrintable(QStringLiteral("%1 editors for %2 rows").arg(editors).arg(400 * round)));
+        }
+        QCOMPARE(messages.last(), Tr(687) + Tr(130) + QStringLiteral("：导入400行，跳过0行"));
+
+        // Past the limit: a sheet whose last row would take the list beyond it.
+        XXlsxDocument large;
+        large.write(1, 1, Tr(74));
+        large.write(2, 1, 300);
+        large.write(XOptimizeEntity::MAX_ROWS - 1200 + 2, 1, 300);
+        QVERIFY(large.saveAs(input));
+        answerFile(input, [&] { demandTable->SendExtendBtn(Tr(687)); }, XModalHook::Kind::OpenFile);
+        QTRY_VERIFY(!view->GetIsImporting());
+        QCOMPARE(job->GetDemandList().size(), 1200);
+        QCOMPARE(messages.last(), QStringLiteral("超过上限：列表最多100000行，已有1200行，工作簿有98801行，未导入"));
+
+        QVERIFY(book.saveAs(input));
+        answerFile(input, [&] { demandTable->SendExtendBtn(Tr(687)); }, XModalHook::Kind::OpenFile);
+        QVERIFY(view->GetIsImporting());
+        view.reset();
     }
 
 private:

@@ -168,6 +168,7 @@ private slots:
     void saveAndReloadKeepJobAndRows();
     void optionsByEveryWay_data();
     void optionsByEveryWay();
+    void importsOneAfterAnother();
 
 private:
     XDataSourceType type_;
@@ -436,6 +437,7 @@ void TestOptimizeSlabEditView::workbooksExportImportAndFailures()
     answer = dir.filePath("input.xlsx");
     QVERIFY(input.saveAs(answer));
     view->OddExcelImportBtnClicked(XLanguage::Tr(687));
+    QTRY_VERIFY(!view->GetIsImporting());
     const auto& oddments = view->GetOptimizeSlabEntity()->GetOddmentsList();
     QCOMPARE(oddments.size(), 3);
     QCOMPARE(oddments.at(1)->GetWidth(), 250);
@@ -449,6 +451,7 @@ void TestOptimizeSlabEditView::workbooksExportImportAndFailures()
     answer = dir.filePath("other.xlsx");
     QVERIFY(other.saveAs(answer));
     view->OddExcelImportBtnClicked(XLanguage::Tr(687));
+    QTRY_VERIFY(!view->GetIsImporting());
     QCOMPARE(oddments.size(), 3);
     QVERIFY2(shown.messages.last().startsWith(QStringLiteral("表头不符：第1行第1列应为“") + XLanguage::Tr(74)),
              qPrintable(shown.messages.last()));
@@ -459,6 +462,7 @@ void TestOptimizeSlabEditView::workbooksExportImportAndFailures()
     broken.close();
     answer = broken.fileName();
     view->DemandExcelImportBtnClicked(XLanguage::Tr(687));
+    QTRY_VERIFY(!view->GetIsImporting());
     QVERIFY2(shown.messages.last().contains("broken.xlsx"), qPrintable(shown.messages.last()));
     QCOMPARE(view->GetOptimizeSlabEntity()->GetDemandList().size(), 3);
 
@@ -487,6 +491,7 @@ void TestOptimizeSlabEditView::importsWorkbooksOfAnotherProgram()
     const QString path = QStringLiteral(QAV_SHEET_TEST_DATA "/") + file;
     XModalHook::Scope hook([path](const XModalHook::Request&) { return QVariant(path); });
     shown.view->DemandExcelImportBtnClicked(XLanguage::Tr(687));
+    QTRY_VERIFY(!shown.view->GetIsImporting());
     QVERIFY(shown.view->GetOptimizeSlabEntity()->GetDemandList().isEmpty());
     QCOMPARE(TableRows(shown.view->GetDemandTable()), 0);
     QCOMPARE(shown.messages.last(), QStringLiteral("第4行第1列（") + XLanguage::Tr(74) + QStringLiteral("）应为1至2147483647的整数，实为“")
@@ -577,10 +582,75 @@ void TestOptimizeSlabEditView::optionsByEveryWay()
     QCOMPARE(db_.Scalar(stored).toString(), refusal.isEmpty() ? text : before);
 }
 
+// Imports one after another into the same job: each adds its rows to the list, and a refill builds
+// editors for the rows in view only, however many the list holds. A workbook whose rows would take
+// the list beyond what it holds is refused before a row is read, naming the limit.
+void TestOptimizeSlabEditView::importsOneAfterAnother()
+{
+    QTemporaryDir dir;
+    Shown shown(Job({}));
+    XOptimizeSlabEditView* view = shown.view;
+    const QString path = dir.filePath(QStringLiteral("rows.xlsx"));
+    XModalHook::Scope hook([path](const XModalHook::Request&) { return QVariant(path); });
+    qav::core::XXlsxDocument book;
+    book.write(1, 1, XLanguage::Tr(74));
+    book.write(1, 2, XLanguage::Tr(210));
+    book.write(1, 3, XLanguage::Tr(73));
+    for (int r = 0; r < 400; ++r) {
+        book.write(r + 2, 1, 100 + r);
+        book.write(r + 2, 2, 50);
+        book.write(r + 2, 3, 1);
+    }
+    QVERIFY(book.saveAs(path));
+    qav::ui::custom::XTableWidget* grid = view->GetDemandTable()->GetTableWidget();
+    QList<int> progress;
+    QObject::connect(view, &XOptimizeSlabEditView::SendInitProgress, view,
+                     [&progress](const QString&, const QString&, int percent) { progress << percent; });
+    for (int round = 1; round <= 3; ++round) {
+        progress.clear();
+        view->DemandExcelImportBtnClicked(XLanguage::Tr(687));
+        // The workbook is read on a worker: the view waits for it disabled, with its progress shown,
+        // and the window answers meanwhile.
+        QVERIFY(view->GetIsImporting());
+        QVERIFY(!view->isEnabled());
+        QCOMPARE(progress, QList<int>{20});
+        QTRY_VERIFY(!view->GetIsImporting());
+        QVERIFY(view->isEnabled());
+        QCOMPARE(progress, (QList<int>{20, 50, 100}));
+        QCOMPARE(view->GetOptimizeSlabEntity()->GetDemandList().size(), 400 * round);
+        QCOMPARE(TableRows(view->GetDemandTable()), 400 * round);
+        QCOMPARE(view->GetOptimizeSlabEntity()->GetDemandList().last()->GetWidth(), 499);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // The eager rows and the rows in view have their editors; the rest wait for their row.
+        const int editors = grid->viewport()->findChildren<qav::ui::custom::XLineEdit*>().size();
+        QVERIFY2(editors <= 3 * (grid->GetEagerRows() + 40),
+                 qPrintable(QStringLiteral("%1 editors for %2 rows").arg(editors).arg(400 * round)));
+    }
+    QCOMPARE(shown.messages.last(), XLanguage::Tr(687) + XLanguage::Tr(130) + QStringLiteral("：导入400行，跳过0行"));
+
+    // Past the limit: a sheet whose last row would take the list beyond it.
+    qav::core::XXlsxDocument large;
+    large.write(1, 1, XLanguage::Tr(74));
+    large.write(2, 1, 300);
+    large.write(XOptimizeSlabEntity::MAX_ROWS - 1200 + 2, 1, 300);
+    QVERIFY(large.saveAs(path));
+    view->DemandExcelImportBtnClicked(XLanguage::Tr(687));
+    QTRY_VERIFY(!view->GetIsImporting());
+    QCOMPARE(view->GetOptimizeSlabEntity()->GetDemandList().size(), 1200);
+    QCOMPARE(shown.messages.last(), QStringLiteral("超过上限：列表最多100000行，已有1200行，工作簿有98801行，未导入"));
+    QCOMPARE(progress.last(), 100);
+
+    // Closing the view while its workbook is read returns once the worker has stopped.
+    QVERIFY(book.saveAs(path));
+    view->DemandExcelImportBtnClicked(XLanguage::Tr(687));
+    QVERIFY(view->GetIsImporting());
+    delete shown.view;
+    shown.view = nullptr;
+}
+
 int RunOptimizeSlabViewTests(XDataSourceType type, int argc, char** argv);
 int RunSemiFinishedTypeViewTests(XDataSourceType type, int argc, char** argv);
 int RunSheetPlanViewTests(XDataSourceType type, int argc, char** argv);
-
 int main(int argc, char** argv)
 {
     // The views paint without OpenGL: keeping the GL driver out keeps its unloaded allocations out
@@ -606,3 +676,4 @@ int main(int argc, char** argv)
 }
 
 #include "tst_x_optimize_slab_edit_view.moc"
+

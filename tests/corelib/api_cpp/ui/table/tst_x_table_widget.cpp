@@ -1001,6 +1001,53 @@ private slots:
         QTRY_VERIFY(widgetOf(98)->isVisible());
     }
 
+    // A refill over a long page of editors costs what its rows cost, whatever the page held: each
+    // cell widget shown under the viewport is clipped against by every repaint and by every cell
+    // widget deleted beside it, so apart from the rows in view no cell widget is left shown, neither
+    // a later row's editor waiting for its row nor an old page's cell waiting for its deletion.
+    void refillsLeaveOnlyTheRowsInViewShown()
+    {
+        const QList<XTableColumn> columns{XTableColumn("W", "w"), XTableColumn("H", "h"), XTableColumn("N", "n")};
+        auto page = [](int count, int base) {
+            QList<XTableRow*> rows;
+            for (int i = 0; i < count; ++i)
+                rows << MakeRow(Id(base + i), base + i + 1,
+                                {new XTableUnit(base + i, true), new XTableUnit(2, true), new XTableUnit(3, true)});
+            return rows;
+        };
+        XTableWidget table(nullptr, columns, true, true, {});
+        // The grid's own cell widgets, without building the waiting widgets of a row.
+        QTableWidget& grid = table;
+        table.resize(500, 300);
+        QVERIFY(qav::test::ShowExposed(&table));
+        auto shownCells = [&table]() {
+            int shown = 0;
+            for (QWidget* child : table.viewport()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+                shown += child->isHidden() ? 0 : 1;
+            return shown;
+        };
+        const int inView = (table.viewport()->height() / table.verticalHeader()->defaultSectionSize() + 2)
+                           * table.columnCount();
+        for (int count : {1000, 2000, 3000}) {
+            QList<XTableRow*> rows = page(count, count);
+            table.Refresh(rows);
+            QCOMPARE(table.rowCount(), count);
+            QVERIFY2(shownCells() <= inView, qPrintable(QStringLiteral("%1 shown after %2 rows").arg(shownCells()).arg(count)));
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QCoreApplication::processEvents();
+            QVERIFY(shownCells() <= inView);
+            // Every row still has its editors, shown once it comes into view.
+            auto* last = qobject_cast<XLineEdit*>(grid.cellWidget(count - 1, 2));
+            QVERIFY(last && last->isHidden());
+            QCOMPARE(last->text(), QString::number(2 * count - 1));
+        }
+        table.verticalScrollBar()->setValue(table.verticalScrollBar()->maximum());
+        QCoreApplication::processEvents();
+        QVERIFY(grid.cellWidget(2999, 2)->isVisible());
+        QVERIFY(grid.cellWidget(0, 2)->isHidden());
+        QVERIFY(shownCells() <= inView);
+    }
+
     // A page longer than the first rows builds the widgets of its later rows when they come into
     // view or are asked for: they show the same cells under the same heads, and ticks, the tick
     // column's caption, operations and the page search reach the rows not built yet.

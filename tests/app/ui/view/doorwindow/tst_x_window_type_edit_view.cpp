@@ -1584,6 +1584,10 @@ private slots:
             << steps("rect v750 h400 sash undo undo redo undo undo undo redo redo redo redo") << false;
         QTest::newRow("second rectangle over dividers")
             << steps("rect v750 h750 rect undo redo undo undo undo redo redo v400 undo redo") << false;
+        QTest::newRow("first rectangle undone under the second")
+            << steps("rect v750 rect undo undo undo redo redo redo undo undo undo redo") << false;
+        QTest::newRow("sash and bar undone with the outline")
+            << steps("rect v750 sash bar undo undo undo undo redo redo redo redo") << false;
         QTest::newRow("bars among dividers") << steps("rect bar v750 undo undo redo redo h400 undo undo undo redo redo") << false;
         QTest::newRow("saved between steps")
             << steps("rect v750 save undo h750 save undo undo redo redo save undo undo redo redo v400 save") << false;

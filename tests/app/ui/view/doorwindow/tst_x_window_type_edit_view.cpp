@@ -1591,6 +1591,7 @@ private slots:
         QTest::newRow("bars among dividers") << steps("rect bar v750 undo undo redo redo h400 undo undo undo redo redo") << false;
         QTest::newRow("saved between steps")
             << steps("rect v750 save undo h750 save undo undo redo redo save undo undo redo redo v400 save") << false;
+        QTest::newRow("saved, then undone to the empty type") << steps("rect v750 h400 save undo undo undo") << false;
         QTest::newRow("divider moved in the property sheet")
             << steps("rect v750 move700 h400 undo undo redo undo undo undo redo redo redo") << false;
         QTest::newRow("outline undone with its dividers, redone step by step")
@@ -1610,8 +1611,8 @@ private slots:
         FirstWindow window(world_->b);
         XWindowTypeEditView* view = window.editor.view.get();
         Session session(window);
-        // The type after each step done, as it was when the step was first done; `at` is the
-        // step that undo gives back next.
+        // The type after each step still done or redoable, as it was when the step was first
+        // taken (the empty type first); `at` indexes the one the editor should show now.
         QList<QStringList> done{SavedRows(window.editor.Type())};
         QStringList made{QString()}; // the step that made each of them
         int at = 0;
@@ -1645,8 +1646,8 @@ private slots:
             FirstWindow alone(world_->c);
             Session replay(alone);
             QVERIFY(at == 0 || alone.Rectangle());
-            for (const QString& step : made.mid(2, at - 1))
-                QVERIFY2(replay.Do(step), qPrintable(step));
+            for (int k = 2; k <= at; ++k)
+                QVERIFY2(replay.Do(made.at(k)), qPrintable(made.at(k)));
             const QStringList seen = SavedRows(alone.editor.Type());
             QVERIFY2(seen == done.at(at), qPrintable(made.mid(1, at).join(QLatin1Char(' ')) + QLatin1Char('\n')
                                                      + RowDifference(seen, done.at(at))));

@@ -1,6 +1,6 @@
 // The window-type editor in real widgets with its design widget (OpenGL under Xvfb), on SQLite and
-// MariaDB: what it opens with, the parameter and formula tables, saving, the scripts and closing
-// with its thumbnail.
+// MariaDB: what it opens with, the parameter and formula tables, the design tools with their undo
+// and redo, saving, the scripts and closing with its thumbnail.
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
 #include "api_cpp/entity/doorwindow/x_door_window_brand_entity.h"
 #include "api_cpp/entity/doorwindow/x_polyline_entity.h"

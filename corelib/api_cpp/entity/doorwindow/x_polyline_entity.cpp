@@ -652,22 +652,28 @@ void XPolylineEntity::UpdateNewEntity()
         p->UpdateNewEntity();
 }
 
+// The points and separators go with the polyline; those already gone (undone, replaced by a
+// preset) are remembered as such, so that bringing the polyline back brings back only what went
+// with it.
 void XPolylineEntity::SetEntityDel()
 {
     XBaseEntity::SetEntityDel();
-    for (XPolylinePointEntity* p : points_)
-        p->SetEntityDel();
-    for (XPolylineSepEntity* s : seps_)
-        s->SetEntityDel();
+    for (XBaseEntity* child : ChildrenOf(points_, seps_)) {
+        if (child->GetIsDelEntityState())
+            continue;
+        child->SetEntityDel();
+        goneWithPolyline_.append(child);
+    }
 }
 
 void XPolylineEntity::SetEntityNew()
 {
     XBaseEntity::SetEntityNew();
-    for (XPolylinePointEntity* p : points_)
-        p->SetEntityNew();
-    for (XPolylineSepEntity* s : seps_)
-        s->SetEntityNew();
+    const QVector<XBaseEntity*> children = ChildrenOf(points_, seps_);
+    for (const QPointer<XBaseEntity>& child : qAsConst(goneWithPolyline_))
+        if (child && children.contains(child.data()))
+            child->SetEntityNew();
+    goneWithPolyline_.clear();
 }
 
 bool XPolylineEntity::Save(XInfo& info)

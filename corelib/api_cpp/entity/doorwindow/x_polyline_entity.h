@@ -4,6 +4,7 @@
 #include "api_cpp/other/x_polyline_frame.h"
 #include "api_cpp/other/x_polyline_region_show_type.h"
 #include <QHash>
+#include <QPointer>
 #include <QSize>
 #include <QSizeF>
 
@@ -329,6 +330,8 @@ private:
 
     QVector<XPolylinePointEntity*> points_;       // owned
     QVector<XPolylineSepEntity*> seps_;           // owned
+    // The points and separators that were live when the polyline was marked deleted.
+    QVector<QPointer<qav::core::XBaseEntity>> goneWithPolyline_;
     QHash<int, double> angleOffsets_;
     QVector<QVariant> params_;
     QVector<qav::core::X_POLYLINE_FRAME> frames_;

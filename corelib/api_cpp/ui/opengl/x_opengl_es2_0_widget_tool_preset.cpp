@@ -274,6 +274,10 @@ void XOpenglEs20Widget::RestorePreset(int operation, bool after)
         if (record->operation != operation || !record->outline || !windowType)
             continue;
         XPresetRecord::Put(after ? record->after : record->before, windowType, record->outline);
+        // The dividers that the step took away or gave back decide their position parameters and
+        // formulas, as after a divider's own step: those the record kept may be gone since (a
+        // never-saved parameter is freed when its divider is undone).
+        windowType->UpdatePostWtp();
         // An outline the undo took away keeps nothing the script built on it.
         if (record->outline->GetIsDelEntityState())
             windowType->SetMaterialFormulaSemiFinishedObsoleteByPolyline();

@@ -1,6 +1,6 @@
 // The window-type editor in real widgets with its design widget (OpenGL under Xvfb), on SQLite and
-// MariaDB: what it opens with, the parameter and formula tables, saving, the scripts and closing
-// with its thumbnail.
+// MariaDB: what it opens with, the parameter and formula tables, the design tools with their undo
+// and redo, saving, the scripts and closing with its thumbnail.
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
 #include "api_cpp/entity/doorwindow/x_door_window_brand_entity.h"
 #include "api_cpp/entity/doorwindow/x_polyline_entity.h"
@@ -422,6 +422,193 @@ QString PaneSize(doorwindow::XSlabMaterialEntity* sheet)
     const auto [y0, y1] = std::minmax_element(ys.begin(), ys.end());
     return QStringLiteral("%1x%2").arg(qRound(*x1 - *x0)).arg(qRound(*y1 - *y0));
 }
+
+
+// The window type as a save writes it, one text a row: each live outline with its points, its
+// live separators (name, direction, position, level, region types), the regions cut out of it
+// (type and size), the placed materials (type and size), the parameters with their defaults, the
+// formulas, the area and size-text formulas, and whether the type evaluates.
+QStringList SavedRows(XWindowTypeEntity* type)
+{
+    QStringList rows;
+    for (doorwindow::XPolylineEntity* outline : type->GetWtPolyline(false)) {
+        QStringList points;
+        for (auto* point : outline->GetPointVector())
+            points << QStringLiteral("%1,%2,%3")
+                          .arg(point->GetBasePoint().x())
+                          .arg(point->GetBasePoint().y())
+                          .arg(point->GetArchHeight());
+        rows << QStringLiteral("outline %1 %2").arg(outline->GetName(), points.join(QLatin1Char(' ')));
+        for (auto* sep : outline->GetSepList())
+            if (!sep->GetIsDelEntityState())
+                rows << QStringLiteral("separator %1 %2 at %3,%4 level %5 %6/%7")
+                            .arg(sep->GetName())
+                            .arg(int(sep->GetDirection()))
+                            .arg(sep->GetX())
+                            .arg(sep->GetY())
+                            .arg(sep->GetLevel())
+                            .arg(sep->GetLeftRegionType(), sep->GetRightRegionType());
+        QVector<doorwindow::XPolylineEntity*> regions;
+        outline->GetSubRegionByAll(regions);
+        for (auto* region : regions)
+            rows << QStringLiteral("region %1 %2 %3x%4")
+                        .arg(region->GetRegionNameByRoot(), region->GetRegionType())
+                        .arg(region->GetRegionSize().width())
+                        .arg(region->GetRegionSize().height());
+    }
+    const Placed placed(type);
+    QStringList materials = placed.bars;
+    for (auto it = placed.byType.constBegin(); it != placed.byType.constEnd(); ++it)
+        materials << QStringLiteral("%1 x%2").arg(it.key()).arg(it.value().size());
+    for (auto* sheet : placed.sheets)
+        materials << QStringLiteral("sheet ") + PaneSize(sheet);
+    materials.sort();
+    for (const QString& material : qAsConst(materials))
+        rows << QStringLiteral("material ") + material;
+    QStringList params;
+    for (auto* param : type->GetParamList())
+        if (!param->GetIsDelEntityState())
+            params << QStringLiteral("param %1=%2").arg(param->GetName()).arg(param->GetDefVal());
+    params.sort();
+    rows << params;
+    QStringList formulas;
+    for (const auto& formula : type->GetFormulaVector())
+        formulas << QStringLiteral("formula ") + formula.formula;
+    formulas.sort();
+    rows << formulas;
+    rows << QStringLiteral("area ") + type->GetAreaFormula() << QStringLiteral("specs ") + type->GetSpecsFormula();
+    XInfo evaluated;
+    type->BeginProperty(evaluated);
+    rows << QStringLiteral("evaluates ") + (evaluated.GetIsFunResult() ? QStringLiteral("yes") : evaluated.GetInfo());
+    return rows;
+}
+
+// Rows of one list that the other lacks, for a failure message; the formulas only counted.
+QString RowDifference(const QStringList& seen, const QStringList& expected)
+{
+    QStringList out;
+    int formulas = 0;
+    const auto note = [&](const QString& row, const QStringList& other, const QString& mark) {
+        if (other.contains(row))
+            return;
+        if (row.startsWith(QLatin1String("formula ")))
+            ++formulas;
+        else
+            out << mark + row;
+    };
+    for (const QString& row : seen)
+        note(row, expected, QStringLiteral("+ "));
+    for (const QString& row : expected)
+        note(row, seen, QStringLiteral("- "));
+    if (formulas)
+        out << QStringLiteral("formulas differing: %1").arg(formulas);
+    return out.join(QLatin1Char('\n'));
+}
+
+// The steps of a design session, as a user takes them through the editor's tools: "rect" (the
+// rectangle, 确认 when it asks), "v750" / "h400" (the divider tool, the cursor inside the window
+// or on the left frame with "@frame", the distance typed into the tool's box, Enter, Esc),
+// "vclick32" (the vertical divider tool clicked at x 32, inside the frame band), "sash" (the
+// right-most region made a sash in the property sheet), "move700" (the first divider put at 700
+// in the property sheet), "bar" (a profile of the frame's type placed with the mouse), "undo"
+// (放弃), "redo" (重作) and "save" (保存).
+struct Session
+{
+    FirstWindow& window;
+    explicit Session(FirstWindow& w) : window(w) {}
+    XWindowTypeEditView* View() const { return window.editor.view.get(); }
+    qav::ui::custom::XOpenglEs20Widget* Design() const { return View()->GetDesignWidget(); }
+    void Escape()
+    {
+        Design()->setFocus();
+        QTest::keyClick(Design(), Qt::Key_Escape);
+    }
+    bool Divider(bool vertical, const QString& typed, const QVector3D& cursor)
+    {
+        View()->StateSwitch(vertical ? qav::core::CreateVPostByPolyline : qav::core::CreateHPostByPolyline);
+        SendMouse(Design(), QEvent::MouseMove, Pixel(Design(), cursor), Qt::NoButton, Qt::NoButton);
+        auto* box = Design()->GetInputWidget()->findChild<QLineEdit*>();
+        if (!box)
+            return false;
+        QTest::mouseClick(box, Qt::LeftButton);
+        QTest::keyClicks(box, typed);
+        QTest::keyClick(box, Qt::Key_Return);
+        Escape();
+        return true;
+    }
+    bool Sash()
+    {
+        doorwindow::XPolylineEntity* outline = window.editor.Type()->GetWtPolyline(false).value(0);
+        if (!outline)
+            return false;
+        QVector<doorwindow::XPolylineEntity*> regions;
+        outline->GetSubRegionByAll(regions);
+        doorwindow::XPolylineEntity* right = nullptr;
+        for (auto* region : regions)
+            if (region->GetSubRegionVector().isEmpty()
+                && (!right || region->GetRegionOrigin().x() > right->GetRegionOrigin().x()))
+                right = region;
+        XInfo edit;
+        return right && View()->PropertyChanged({right->GetId()}, {QStringLiteral("region_type")}, {QStringLiteral("SK")}, edit);
+    }
+    // The first live divider of the outline put at `value` in the property sheet (宽度).
+    bool Move(double value)
+    {
+        doorwindow::XPolylineEntity* outline = window.editor.Type()->GetWtPolyline(false).value(0);
+        if (!outline)
+            return false;
+        for (auto* sep : outline->GetSepList()) {
+            if (sep->GetIsDelEntityState())
+                continue;
+            XInfo edit;
+            return View()->PropertyChanged({sep->GetId()}, {QStringLiteral("value")}, {value}, edit);
+        }
+        return false;
+    }
+    bool Bar()
+    {
+        for (auto* type : qav::X_APPLICATION.enterprise->GetMaterialTypeList())
+            if (type->GetName() == QLatin1String("PKK"))
+                Design()->SetLineMaterialType(type->Clone());
+        View()->StateSwitch(qav::core::CreateLineMaterial);
+        ClickAt(Design(), QVector3D(300, 300, 0));
+        Escape();
+        return Design()->GetState() == qav::core::Select;
+    }
+    bool Do(const QString& step)
+    {
+        Answers answers;
+        answers.button = QStringLiteral("确认");
+        if (step == QLatin1String("rect")) {
+            View()->StateSwitch(qav::core::CreateRectByPolyline);
+            return true;
+        }
+        if (step == QLatin1String("undo") || step == QLatin1String("redo")) {
+            View()->StateSwitch(step == QLatin1String("undo") ? qav::core::GiveUp : qav::core::Redo);
+            return true;
+        }
+        if (step == QLatin1String("save"))
+            return View()->BeginSave();
+        if (step == QLatin1String("sash"))
+            return Sash();
+        if (step == QLatin1String("bar"))
+            return Bar();
+        if (step == QLatin1String("move700"))
+            return Move(700);
+        if (step == QLatin1String("vclick32")) {
+            View()->StateSwitch(qav::core::CreateVPostByPolyline);
+            ClickAt(Design(), QVector3D(32, 700, 0));
+            Escape();
+            return true;
+        }
+        // The cursor rests inside the window, or on the left frame ("v750@frame").
+        const QString typed = step.mid(1).section(QLatin1Char('@'), 0, 0);
+        const QVector3D cursor = step.endsWith(QLatin1String("@frame")) ? QVector3D(20, 750, 0) : QVector3D(1100, 1000, 0);
+        if (step.startsWith(QLatin1Char('v')) || step.startsWith(QLatin1Char('h')))
+            return Divider(step.startsWith(QLatin1Char('v')), typed, cursor);
+        return false;
+    }
+};
 
 } // namespace
 
@@ -1373,6 +1560,131 @@ private slots:
         QCOMPARE(sepFormulas(), QStringList{QStringLiteral("po0.sep_i0.value=W0")});
         QCOMPARE(Placed(window.editor.Type()).bars, whole);
         QVERIFY2(window.errors.isEmpty(), qPrintable(window.Errors()));
+    }
+
+    // Undo and redo, in any order, give back exactly the window type before and after each step
+    // (outlines, separators, regions, materials, parameters, formulas), as it was when the step
+    // was first taken: an undone step comes back only by its own redo. What is saved afterwards
+    // holds each separator and parameter once, under its own name, and is what the editor showed.
+    void UndoAndRedoRestoreEachStep_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<bool>("shipped"); // the shipped base data, else the test's own profiles
+        const auto steps = [](const char* text) { return QString::fromLatin1(text).split(QLatin1Char(' ')); };
+        QTest::newRow("both ways, outline undone, redone")
+            << steps("rect v750 undo h750 undo redo redo undo undo redo") << false;
+        QTest::newRow("outline redone after its divider was undone") << steps("rect v750 undo undo redo") << false;
+        QTest::newRow("divider in the frame band undone, next typed") << steps("rect vclick32 undo v750") << false;
+        QTest::newRow("shipped: divider in the frame band undone, next typed") << steps("rect vclick32 undo v750") << true;
+        QTest::newRow("shipped: divider in the frame band undone, next typed on the frame")
+            << steps("rect vclick32 undo v750@frame undo redo") << true;
+        QTest::newRow("shipped: frame band, undone, both ways after")
+            << steps("rect vclick32 undo v750 h400 undo undo redo redo") << true;
+        QTest::newRow("nested dividers and a sash, back and forth")
+            << steps("rect v750 h400 sash undo undo redo undo undo undo redo redo redo redo") << false;
+        QTest::newRow("second rectangle over dividers")
+            << steps("rect v750 h750 rect undo redo undo undo undo redo redo v400 undo redo") << false;
+        QTest::newRow("first rectangle undone under the second")
+            << steps("rect v750 rect undo undo undo redo redo redo undo undo undo redo") << false;
+        QTest::newRow("sash and bar undone with the outline")
+            << steps("rect v750 sash bar undo undo undo undo redo redo redo redo") << false;
+        QTest::newRow("bars among dividers") << steps("rect bar v750 undo undo redo redo h400 undo undo undo redo redo") << false;
+        QTest::newRow("saved between steps")
+            << steps("rect v750 save undo h750 save undo undo redo redo save undo undo redo redo v400 save") << false;
+        QTest::newRow("saved, then undone to the empty type") << steps("rect v750 h400 save undo undo undo") << false;
+        QTest::newRow("divider moved in the property sheet")
+            << steps("rect v750 move700 h400 undo undo redo undo undo undo redo redo redo") << false;
+        QTest::newRow("outline undone with its dividers, redone step by step")
+            << steps("rect v750 h400 undo undo undo redo redo redo undo undo undo redo redo redo") << false;
+    }
+    void UndoAndRedoRestoreEachStep()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(bool, shipped);
+        if (shipped) {
+            qav::ui::dockwidget::XResourcesDockwidget dock(nullptr);
+            dock.LocalBaseDataInit();
+        } else {
+            QString why;
+            QVERIFY2(qav::test::XWindowBaseData::Seed(world_->enterprise.get(), &why), qPrintable(why));
+        }
+        FirstWindow window(world_->b);
+        XWindowTypeEditView* view = window.editor.view.get();
+        Session session(window);
+        // The type after each step still done or redoable, as it was when the step was first
+        // taken (the empty type first); `at` indexes the one the editor should show now.
+        QList<QStringList> done{SavedRows(window.editor.Type())};
+        QStringList made{QString()}; // the step that made each of them
+        int at = 0;
+        QCOMPARE(steps.first(), QStringLiteral("rect"));
+        for (int i = 0; i < steps.size(); ++i) {
+            const QString& step = steps.at(i);
+            // The first rectangle also turns the view to the front, where the mouse steps aim.
+            const bool ok = i == 0 ? window.Rectangle() : session.Do(step);
+            QVERIFY2(ok, qPrintable(QStringLiteral("step %1 (%2)").arg(i).arg(step)));
+            if (step == QLatin1String("undo")) {
+                at = qMax(0, at - 1);
+            } else if (step == QLatin1String("redo")) {
+                at = qMin(done.size() - 1, at + 1);
+            } else if (step != QLatin1String("save")) {
+                done = done.mid(0, at + 1);
+                made = made.mid(0, at + 1);
+                done << SavedRows(window.editor.Type());
+                made << step;
+                ++at;
+                // Every step changes the type (else the sequence tests less than it says).
+                QVERIFY2(done.at(at) != done.at(at - 1), qPrintable(QStringLiteral("step %1 (%2)").arg(i).arg(step)));
+                continue;
+            }
+            const QStringList seen = SavedRows(window.editor.Type());
+            QVERIFY2(seen == done.at(at),
+                     qPrintable(QStringLiteral("step %1 (%2):\n%3").arg(i).arg(step).arg(RowDifference(seen, done.at(at)))));
+        }
+        // What undo left out is gone: the steps still done, taken alone on a new type, make the
+        // same type (nothing undone before came back with a later step).
+        {
+            FirstWindow alone(world_->c);
+            Session replay(alone);
+            QVERIFY(at == 0 || alone.Rectangle());
+            for (int k = 2; k <= at; ++k)
+                QVERIFY2(replay.Do(made.at(k)), qPrintable(made.at(k)));
+            const QStringList seen = SavedRows(alone.editor.Type());
+            QVERIFY2(seen == done.at(at), qPrintable(made.mid(1, at).join(QLatin1Char(' ')) + QLatin1Char('\n')
+                                                     + RowDifference(seen, done.at(at))));
+        }
+        QVERIFY2(view->BeginSave(), qPrintable(window.editor.host.All()));
+        const QStringList last = SavedRows(window.editor.Type());
+        // Each separator and parameter stored once, the same as the editor shows.
+        const auto stored = [this](const QString& table, const QStringList& expected) {
+            const QString where = QStringLiteral(" FROM %1 WHERE window_type_id = '%2'").arg(table, world_->b);
+            QStringList wrong;
+            if (db_.Scalar(QStringLiteral("SELECT COUNT(*)") + where).toInt() != expected.size())
+                wrong << QStringLiteral("rows: ") + db_.Scalar(QStringLiteral("SELECT COUNT(*)") + where).toString();
+            for (const QString& name : expected) {
+                const int n = db_.Scalar(QStringLiteral("SELECT COUNT(*)") + where + QStringLiteral(" AND name = '%1'").arg(name)).toInt();
+                if (n != 1)
+                    wrong << QStringLiteral("%1 x%2").arg(name).arg(n);
+            }
+            return wrong.join(QLatin1Char(','));
+        };
+        QStringList separators, params;
+        for (const QString& row : last) {
+            if (row.startsWith(QLatin1String("separator ")))
+                separators << row.section(QLatin1Char(' '), 1, 1);
+            if (row.startsWith(QLatin1String("param ")))
+                params << row.section(QLatin1Char(' '), 1).section(QLatin1Char('='), 0, 0);
+        }
+        separators.sort();
+        params.sort();
+        QCOMPARE(stored(QStringLiteral("tb_polyline_sep"), separators), QString());
+        QCOMPARE(stored(QStringLiteral("tb_window_type_param"), params), QString());
+        QCOMPARE(QSet<QString>(separators.begin(), separators.end()).size(), separators.size());
+        QCOMPARE(QSet<QString>(params.begin(), params.end()).size(), params.size());
+        // Opened again, the stored type is the one the editor showed.
+        Editor again(world_->b);
+        QVERIFY(again.opened);
+        const QStringList reopened = SavedRows(again.Type());
+        QVERIFY2(reopened == last, qPrintable(RowDifference(reopened, last)));
     }
 
     // A second preset replaces the first one's parameters and formulas, also those that name a

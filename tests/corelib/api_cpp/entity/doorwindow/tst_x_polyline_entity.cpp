@@ -174,11 +174,19 @@ private slots:
         for (XPolylinePointEntity* p : w->GetPointList())
             p->SetEntityState(2);
         s->SetEntityState(2);
+        // A point and a separator gone before the polyline (undone on their own, dropped by a
+        // preset) stay gone when the polyline comes back; what went with it comes back.
+        XPolylineSepEntity* gone = AddSep(*w, {250, 500}, {250, 1000}, 2);
+        gone->SetEntityState(4);
+        w->GetPointList()[3]->SetEntityState(3);
         w->SetEntityDel();
         QCOMPARE(States(w->GetPointList()), (QVector<int>{3, 3, 3, 3}));
         QCOMPARE(s->GetEntityState(), 3);
         w->SetEntityNew();
-        QCOMPARE(States(w->GetPointList()), (QVector<int>{1, 1, 1, 1}));
+        QCOMPARE(States(w->GetPointList()), (QVector<int>{1, 1, 1, 3}));
+        QCOMPARE(s->GetEntityState(), 1);
+        QCOMPARE(gone->GetEntityState(), 4);
+        w->GetPointList()[3]->SetEntityNew();
         const QVector<XBaseEntity*> marked = w->DelSubEntityByIdList({QVariant(s->GetId())});
         QCOMPARE(marked, QVector<XBaseEntity*>{s});
         const QString old = w->GetId();

@@ -24,8 +24,10 @@ function(qav_add_test)
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE QavCoreApi QavTestSupport QavTestNoPrintServer Qt5::Test ${T_LIBS})
   if("display" IN_LIST T_LABELS)
-    # A test that keeps pictures of the whole screen runs on an X server of its own, so that no
-    # other test's window lies over what it shows (each such test has its own display number).
+    # A test that keeps pictures of the whole screen, or that types into fields of an active window
+    # and pastes through the clipboard, runs on an X server of its own, so that no other test's
+    # window lies over what it shows or takes its focus or clipboard (each such test has its own
+    # display number).
     get_property(display GLOBAL PROPERTY QAV_TEST_DISPLAY)
     if(NOT display)
       set(display 940)

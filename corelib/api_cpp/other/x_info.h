@@ -75,12 +75,17 @@ public:
     bool GetParamByBool(const QString& name);
     XInfo& RemoveParam(const QString& name);
     QMap<QString, QVariant>& GetParamsMap() { return params_; }
+    // Marks a refusal because the record the write belongs to no longer exists: a view that shows
+    // that record holds nothing it could still store.
+    void SetIsRecordGone() { params_.insert(RecordGoneParam(), true); }
+    bool GetIsRecordGone() const { return params_.value(RecordGoneParam()).toBool(); }
 
     void ClearInfo();
     void Clear();
 
 private:
     static void RegisterMetaType();
+    static QString RecordGoneParam() { return QStringLiteral("recordGone"); }
     int AppendPart(const QVariant& part);
     int PrependPart(const QVariant& part);
 

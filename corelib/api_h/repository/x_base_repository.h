@@ -17,6 +17,7 @@ XBaseRepository<T>::XBaseRepository() : XObjectRepository(nullptr)
         entityClassName_ = entity.GetEntityClassName();
         entityName_ = entity.GetParentNamespaceName() + QLatin1Char('.') + entityClassName_;
         secretProperties_ = entity.GetSecretProperties();
+        owners_ = GetOwnerColumns(entity.metaObject());
     }
     if (!NETWORK_OR_DATA_SOURCE && X_DATA_SOURCE && !IsTableExist(tableName_))
         X_LOG_INFO << "未发现数据表：" + tableName_;
@@ -885,8 +886,16 @@ QString XBaseRepository<T>::GetInsertSql(T* entity, QString& why) const
         columns.append(XBeanTool::QuoteIdentifier(column));
         values.append(Literal(entity->property(column.toUtf8().constData()), column, why));
     }
-    return QStringLiteral("INSERT INTO ") + tableName_ + QStringLiteral(" (") + columns.join(QLatin1Char(','))
-        + QStringLiteral(") VALUES (") + values.join(QLatin1Char(',')) + QLatin1Char(')');
+    const QString head = QStringLiteral("INSERT INTO ") + tableName_ + QStringLiteral(" (") + columns.join(QLatin1Char(','))
+        + QStringLiteral(") ");
+    const QString owned = GetOwnerConditionSql(entity, why);
+    if (owned.isEmpty())
+        return head + QStringLiteral("VALUES (") + values.join(QLatin1Char(',')) + QLatin1Char(')');
+    // The row is made inside the statement that sees its owners: an owner deleted by another
+    // user, before or concurrently, leaves nothing to insert. The one-row derived table is read
+    // alike by SQLite and MySQL.
+    return head + QStringLiteral("SELECT ") + values.join(QLatin1Char(','))
+        + QStringLiteral(" FROM (SELECT 1) AS x_owner WHERE ") + owned;
 }
 
 template <typename T>
@@ -905,8 +914,121 @@ QString XBaseRepository<T>::GetUpdateSql(T* entity, QString& why) const
     for (const QString& column : columns)
         parts.append(XBeanTool::QuoteIdentifier(column) + QLatin1Char('=')
                      + Literal(entity->property(column.toUtf8().constData()), column, why));
+    const QString owned = GetOwnerConditionSql(entity, why);
     return QStringLiteral("UPDATE ") + tableName_ + QStringLiteral(" SET ") + parts.join(QLatin1Char(','))
-        + QStringLiteral(" WHERE `id`=") + Literal(QVariant(entity->GetId()), QStringLiteral("id"), why);
+        + QStringLiteral(" WHERE `id`=") + Literal(QVariant(entity->GetId()), QStringLiteral("id"), why)
+        + (owned.isEmpty() ? QString() : QStringLiteral(" AND ") + owned);
+}
+
+template <typename T>
+QVector<XOwnerColumn> XBaseRepository<T>::GetOwnerColumns(const QMetaObject* meta)
+{
+    QVector<XOwnerColumn> owners;
+    for (const QString& entry : XBeanTool::GetClassInfoListVector(meta, "OwnerProperties")) {
+        const QString column = entry.section(QLatin1Char(':'), 0, 0).trimmed();
+        const QString className = entry.section(QLatin1Char(':'), 1).trimmed();
+        const std::unique_ptr<XBaseEntity> owner = XEntityRegistry::Create(className);
+        // A declaration that names no registered type cannot be checked: it is a fault of the code.
+        Q_ASSERT_X(owner, "XBaseRepository", "OwnerProperties names an unregistered entity type");
+        if (!owner || column.isEmpty()) {
+            X_LOG_INFO << QStringLiteral("%1: owner \"%2\" is not a registered entity type")
+                              .arg(QString::fromLatin1(meta->className()), entry);
+            continue;
+        }
+        owners.append({column, owner->GetTableName(), owner->GetEntityName()});
+    }
+    return owners;
+}
+
+template <typename T>
+const QVector<QPair<QString, QString>>& XBaseRepository<T>::GetOwnedTables()
+{
+    // Built once, on first use: every entity type has registered itself by then.
+    static const QVector<QPair<QString, QString>> owned = [] {
+        QVector<QPair<QString, QString>> list;
+        const QString name = QString::fromLatin1(T::staticMetaObject.className()).section(QLatin1Char(':'), -1);
+        for (const QString& className : XEntityRegistry::GetClassNames()) {
+            const std::unique_ptr<XBaseEntity> entity = XEntityRegistry::Create(className);
+            if (!entity)
+                continue;
+            for (const QString& entry : XBeanTool::GetClassInfoListVector(entity->metaObject(), "OwnerProperties"))
+                if (entry.section(QLatin1Char(':'), 1).trimmed() == name)
+                    list.append({entity->GetTableName(), entry.section(QLatin1Char(':'), 0, 0).trimmed()});
+        }
+        std::sort(list.begin(), list.end());
+        return list;
+    }();
+    return owned;
+}
+
+template <typename T>
+QStringList XBaseRepository<T>::GetOrphanDeleteSql(T* entity, QString& why)
+{
+    // A database made for some types only (an older one, a test's) may lack a child's table: it
+    // then holds no rows of it either. A table found once stays: tables are never dropped.
+    static QMutex mutex;
+    static QSet<QString> known;
+    QStringList statements;
+    for (const auto& owned : GetOwnedTables()) {
+        {
+            QMutexLocker locker(&mutex);
+            if (!known.contains(owned.first)) {
+                if (!IsTableExist(owned.first))
+                    continue;
+                known.insert(owned.first);
+            }
+        }
+        statements.append(QStringLiteral("DELETE FROM ") + owned.first + QStringLiteral(" WHERE ")
+                          + XBeanTool::QuoteIdentifier(owned.second) + QLatin1Char('=')
+                          + Literal(QVariant(entity->GetId()), QStringLiteral("id"), why));
+    }
+    return statements;
+}
+
+template <typename T>
+QString XBaseRepository<T>::GetOwnerConditionSql(T* entity, QString& why) const
+{
+    QStringList conditions;
+    for (const XOwnerColumn& owner : owners_) {
+        const QString id = entity->property(owner.column.toUtf8().constData()).toString();
+        if (id.isEmpty() || id == NULL_STRING)
+            continue;
+        conditions.append(QStringLiteral("EXISTS(SELECT 1 FROM ") + owner.table + QStringLiteral(" WHERE `id`=")
+                          + Literal(QVariant(id), owner.column, why) + QLatin1Char(')'));
+    }
+    return conditions.join(QStringLiteral(" AND "));
+}
+
+template <typename T>
+bool XBaseRepository<T>::ReportGoneOwner(T* entity, XInfo& info, bool& failed)
+{
+    failed = false;
+    for (const XOwnerColumn& owner : owners_) {
+        const QString id = entity->property(owner.column.toUtf8().constData()).toString();
+        if (id.isEmpty() || id == NULL_STRING)
+            continue;
+        QString why;
+        const QString sql = QStringLiteral("SELECT COUNT(*) FROM ") + owner.table + QStringLiteral(" WHERE `id`=")
+            + Literal(QVariant(id), owner.column, why);
+        QSqlQuery query;
+        if (!why.isEmpty() || !Exec(query, sql, false, &info) || !query.next()) {
+            if (!why.isEmpty())
+                ReportError(why, &info);
+            failed = true;
+            return false;
+        }
+        if (query.value(0).toInt() > 0)
+            continue;
+        ReportError(XLanguage::Tr(30055).arg(
+                        XFormatTool::QuoteValue(entity->GetName().isEmpty() ? entity->GetId() : entity->GetName()),
+                        XLanguage::Tr(owner.name)),
+                    &info);
+        info.SetIsRecordGone();
+        X_LOG_INFO << tableName_ + QStringLiteral(": owner ") + owner.table + QStringLiteral(" ") + id
+                          + QStringLiteral(" is gone");
+        return true;
+    }
+    return false;
 }
 
 template <typename T>
@@ -958,14 +1080,34 @@ bool XBaseRepository<T>::Save(T* entity, XInfo& info)
     QSqlQuery query;
     if (!Exec(query, sql, true, &info, secret))
         return false;
+    // A write that matched no row because an owner of the row is gone stores nothing for it: the
+    // save fails with the owner named. A delete that found nothing counts as done otherwise.
+    if (!owners_.isEmpty() && query.numRowsAffected() == 0) {
+        bool failed = false;
+        if (ReportGoneOwner(entity, info, failed) || failed)
+            return false;
+    }
     // An update that matched no row wrote nothing: its row was deleted (or its id changed) since
     // it was read, by another program or user. That is a failed save, never a silent success.
-    if (state == 1 && query.numRowsAffected() == 0) {
+    if (state != 3 && query.numRowsAffected() == 0) {
         ReportError(XFormatTool::QuoteValue(entity->GetName().isEmpty() ? entity->GetId() : entity->GetName())
                         + XLanguage::Tr(30001),
                     &info);
         X_LOG_INFO << tableName_ + QStringLiteral(": no row with id ") + entity->GetId();
         return false;
+    }
+    // A new row of an owner type: rows of it that an earlier version left behind while it did not
+    // exist go, in the same transaction, so that they are never read as its children.
+    if (state == 0) {
+        for (const QString& orphans : GetOrphanDeleteSql(entity, why)) {
+            LogStatement(orphans, false);
+            QSqlQuery removal;
+            if (!why.isEmpty() || !Exec(removal, orphans, true, &info)) {
+                if (!why.isEmpty())
+                    ReportError(why, &info);
+                return false;
+            }
+        }
     }
     // Inside an open transaction the new state counts only once the transaction commits.
     XTransactionJournal::Record(entity, state);

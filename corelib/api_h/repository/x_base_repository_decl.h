@@ -19,11 +19,13 @@
 #include <QMutex>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QSet>
 #include <QThread>
 #include <cmath>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -38,6 +40,16 @@ namespace qav::core {
 // Build: the member definitions live in x_base_repository.h, included by the explicit
 // instantiations (`template class XBaseRepository<E>;` in each repository's source, declared
 // extern beside the repository) and by code that uses the template for a type of its own.
+// One owner an entity type declares in its class information "OwnerProperties" as
+// "column:OwnerClass": a row whose column names an owner is written only while that owner's row
+// exists.
+struct XOwnerColumn
+{
+    QString column;
+    QString table;
+    XLanguageContentType name = 0;
+};
+
 template <typename T>
 class XBaseRepository : public XObjectRepository
 {
@@ -134,6 +146,19 @@ private:
     QString GetInsertSql(T* entity, QString& why) const;
     QString GetUpdateSql(T* entity, QString& why) const;
     QString GetDeleteSql(T* entity, QString& why) const;
+    // The condition "every owner the row names still exists" for its INSERT and UPDATE, empty for
+    // a row that names no owner.
+    QString GetOwnerConditionSql(T* entity, QString& why) const;
+    // After a write of `entity` that matched no row: the refusal naming its first owner that no
+    // longer exists, reported into `info`; false when none is gone (or the check itself failed,
+    // which is reported too and leaves `failed` true).
+    bool ReportGoneOwner(T* entity, XInfo& info, bool& failed);
+    static QVector<XOwnerColumn> GetOwnerColumns(const QMetaObject* meta);
+    // The statements that remove rows left naming `entity` as their owner while no row of it
+    // existed (by an earlier version): a record that comes back under its id starts without them.
+    QStringList GetOrphanDeleteSql(T* entity, QString& why);
+    // (table, column) of every registered type that declares T as its owner, in name order.
+    static const QVector<QPair<QString, QString>>& GetOwnedTables();
     bool GetIsSecretStatement(T* entity) const;
     // The literal of `value`; a refused value leaves the first reason (with the column) in `why`.
     QString Literal(const QVariant& value, const QString& column, QString& why) const;
@@ -164,6 +189,7 @@ private:
     QVector<QString> mappingProperties_;
     // Columns whose values are never logged: statements that write them are logged without text.
     QVector<QString> secretProperties_;
+    QVector<XOwnerColumn> owners_;
 };
 
 } // namespace qav::core

@@ -1354,16 +1354,19 @@ bool XBaseService<T>::Save(T* entity, bool notify, XInfo& info)
         return true;
     }
     bool ok = false;
-    if (state == 3) {
+    if (state == 3 && XObjectRepository::NETWORK_OR_DATA_SOURCE) {
+        // The cloud service's batch counts no rows: the row goes by its id, and the entity counts
+        // as deleted at once, as the rows below it are deleted by their owner in the same batch.
         XQueryObject query = Where(QStringLiteral("id"), entity->GetId());
         ok = repository_->Remove(query, info);
         if (ok) {
-            // As the repository does for its own statements: a rolled-back transaction puts the
-            // state back, so the entity is deleted again by the next save instead of passed over.
             XTransactionJournal::Record(entity, state);
             entity->SetEntityState(4);
         }
     } else {
+        // Locally a delete goes through the repository's own statement too, so that a row whose
+        // owner is gone is refused like its insert and update (a rolled-back transaction puts the
+        // state back, as for every statement).
         QList<T*> one{entity};
         ok = repository_->SaveList(one, info);
     }

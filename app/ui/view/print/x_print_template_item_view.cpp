@@ -106,10 +106,17 @@ XPrintTemplateEntity* XPrintTemplateItemView::GetTemplate() const
     return template_ && !template_->GetIsDelEntityState() ? template_.data() : nullptr;
 }
 
+bool XPrintTemplateItemView::GetIsRecordGone() const
+{
+    return !GetTemplate() || XBaseView::GetIsRecordGone();
+}
+
 bool XPrintTemplateItemView::RefuseEditsIfGone()
 {
     if (GetTemplate())
         return false;
+    // Edits held when the template went cannot be stored: the tab drops its unsaved mark.
+    emit SendUnchanged();
     for (QWidget* widget : {static_cast<QWidget*>(canvas_), static_cast<QWidget*>(restoreBtn_),
                             static_cast<QWidget*>(previewBtn_)}) {
         if (widget)
@@ -232,7 +239,7 @@ void XPrintTemplateItemView::Save()
 {
     XPrintTemplateEntity* printTemplate = GetTemplate();
     if (RefuseEditsIfGone()) {
-        // Its items would be stored under a template that is no more; the edits stay marked unsaved.
+        // Its items would be stored under a template that is no more: nothing is saved.
         XInfo info(GoneText());
         info.SetError();
         emit SendCommandMsg(info);

@@ -48,6 +48,8 @@ public:
     bool PropertyChanged(const QVector<QString>& ids, const QVector<QString>& names, const QVector<QVariant>& values,
                          qav::core::XInfo& info) override;
     void PropertySelectedEntity(const QString& id) override;
+    // Gone once the list deleted the template: no edit of it can be stored any more.
+    bool GetIsRecordGone() const override;
 
     qav::ui::print::XGraphicsView* GetGraphicsView() const { return canvas_; }
     QPushButton* GetPreviewButton() const { return previewBtn_; }

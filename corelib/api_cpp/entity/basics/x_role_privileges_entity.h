@@ -10,6 +10,7 @@ class XRoleEntity;
 class QAV_CORE_API XRolePrivilegesEntity : public XPrivilegesEntity
 {
     Q_OBJECT
+    Q_CLASSINFO("OwnerProperties", "role_id:XRoleEntity")
     Q_PROPERTY(QString role_id READ GetRoleId WRITE SetRoleId)
 
 public:

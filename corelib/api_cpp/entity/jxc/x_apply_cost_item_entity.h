@@ -31,6 +31,7 @@ class XPettyCashEntity;
 class QAV_CORE_API XApplyCostItemEntity : public qav::core::XBaseEntity
 {
     Q_OBJECT
+    Q_CLASSINFO("OwnerProperties", "apply_cost_id:XApplyCostEntity")
     Q_PROPERTY(QString enterprise_id READ GetEnterpriseId WRITE SetEnterpriseId)
     Q_PROPERTY(QString apply_cost_id READ GetApplyCostId WRITE SetApplyCostId)
     Q_PROPERTY(QString material_id READ GetMaterialId WRITE SetMaterialId)

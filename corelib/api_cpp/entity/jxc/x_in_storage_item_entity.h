@@ -33,6 +33,7 @@ class XWarehouseLocationEntity;
 class QAV_CORE_API XInStorageItemEntity : public qav::core::XBaseEntity
 {
     Q_OBJECT
+    Q_CLASSINFO("OwnerProperties", "in_storage_id:XInStorageEntity")
     Q_PROPERTY(QString in_storage_id READ GetInStorageId WRITE SetInStorageId)
     Q_PROPERTY(QString material_id READ GetMaterialId WRITE SetMaterialId)
     Q_PROPERTY(QString process_draw_id READ GetProcessDrawId WRITE SetProcessDrawId)

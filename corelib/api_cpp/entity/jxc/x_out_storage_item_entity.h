@@ -24,6 +24,7 @@ class XOutStorageEntity;
 class QAV_CORE_API XOutStorageItemEntity : public qav::core::XBaseEntity
 {
     Q_OBJECT
+    Q_CLASSINFO("OwnerProperties", "out_storage_id:XOutStorageEntity")
     Q_PROPERTY(QString out_storage_id READ GetOutStorageId WRITE SetOutStorageId)
     Q_PROPERTY(QString in_storage_item_id READ GetInStorageItemId WRITE SetInStorageItemId)
     Q_PROPERTY(double amound READ GetAmound WRITE SetAmound)

@@ -24,6 +24,7 @@ XProcurementInquiryItemEntity::XProcurementInquiryItemEntity() : XProcurementInq
 
 XProcurementInquiryItemEntity::XProcurementInquiryItemEntity(const QString& inquiryId, const QString& materialId)
 {
+    SetEntityName(30056);
     SetProcurementInquiryId(inquiryId);
     SetMaterialId(materialId);
     SetUnitId(NULL_STRING);

@@ -13,6 +13,7 @@ namespace qav::entity::jxc {
 class QAV_CORE_API XProcurementInquiryReplyEntity : public qav::core::XBaseEntity
 {
     Q_OBJECT
+    Q_CLASSINFO("OwnerProperties", "procurement_inquiry_item_id:XProcurementInquiryItemEntity")
     Q_PROPERTY(QString procurement_inquiry_item_id READ GetProcurementInquiryItemId WRITE SetProcurementInquiryItemId)
     Q_PROPERTY(QString customer_id READ GetCustomerId WRITE SetCustomerId)
     Q_PROPERTY(qint64 money_int64 READ GetMoneyInt64 WRITE SetMoneyInt64)

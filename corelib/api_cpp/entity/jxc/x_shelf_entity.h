@@ -10,6 +10,7 @@ class XStorageEntity;
 class QAV_CORE_API XShelfEntity : public qav::core::XBaseEntity
 {
     Q_OBJECT
+    Q_CLASSINFO("OwnerProperties", "storage_id:XStorageEntity")
     Q_PROPERTY(QString storage_id READ GetStorageId WRITE SetStorageId)
     Q_PROPERTY(QString remark READ GetRemark WRITE SetRemark)
     Q_PROPERTY(QString position READ GetPosition WRITE SetPosition)

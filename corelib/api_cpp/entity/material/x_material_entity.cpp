@@ -15,6 +15,7 @@
 #include "api_cpp/entity/material/x_section_polyline_entity.h"
 #include "api_cpp/entity/produce/x_project_material_entity.h"
 #include "api_cpp/repository/x_transaction_guard.h"
+#include "api_cpp/service/material/x_material_extend_unit_service.h"
 #include "api_cpp/service/material/x_material_service.h"
 
 namespace qav::entity::material {
@@ -387,10 +388,15 @@ bool XMaterialEntity::Save(XInfo& info)
     qav::core::XTransactionGuard guard;
     if (!qav::service::material::XMaterialService::GetService().Save(this, false, info))
         return false;
-    // A deleted material takes its parameter values along, in the same transaction.
+    // A deleted material takes its parameter values and its extension units along, in the same
+    // transaction; the units by their material, also those this copy never loaded.
     if (GetIsDelEntityState()) {
         for (XMaterialParamValueEntity* value : paramValues_)
             value->SetEntityDel();
+        qav::core::XQueryObject units;
+        units.AppendParam(qav::core::XQueryParam(QStringLiteral("material_id"), qav::core::XQPO_EQUAL, GetId(), true));
+        if (!qav::service::material::XMaterialExtendUnitService::GetService().Remove(units, false, info))
+            return false;
     }
     for (XMaterialParamValueEntity* value : paramValues_) {
         if (!value->Save(info))

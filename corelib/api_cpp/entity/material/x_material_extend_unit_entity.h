@@ -9,6 +9,7 @@ namespace qav::entity::material {
 class QAV_CORE_API XMaterialExtendUnitEntity : public qav::core::XBaseEntity
 {
     Q_OBJECT
+    Q_CLASSINFO("OwnerProperties", "material_id:XMaterialEntity")
     Q_CLASSINFO("NonMappingProperties", "createtime")
     Q_PROPERTY(QString material_id READ GetMaterialId WRITE SetMaterialId)
     Q_PROPERTY(double conversion_rate READ GetConversionRate WRITE SetConversionRate)

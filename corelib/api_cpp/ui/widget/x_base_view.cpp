@@ -51,6 +51,15 @@ XBaseView::XBaseView(int openViewCommandType, const QString& entityId, QWidget* 
     latelyService = AsPointer(qav::service::ui::XLatelyService::GetService());
     for (qav::core::X_WIDGET_EXPAND_POSITION position = 0; position < 4; ++position)
         expandWidgetStructList_.append(new XExpandWidgetStruct(position, this));
+    // A write refused because the view's record is gone leaves nothing the view could store: its
+    // unsaved mark goes, and no later edit brings it back.
+    connect(this, &XBaseView::SendCommandMsg, this, [this](XInfo& info) {
+        if (!info.GetIsRecordGone() || recordGone_)
+            return;
+        recordGone_ = true;
+        if (isChanged_)
+            emit SendUnchanged();
+    });
     // A step from 1 to 99 keeps a task running; any other value ends it (as the status bar reads it).
     connect(this, &XBaseView::SendInitProgress, this, [this](const QString& taskId, const QString& title, int percent) {
         if (percent >= 1 && percent <= 99)
@@ -99,7 +108,8 @@ void XBaseView::Changed()
 {
     if (!isChanged_) {
         isChanged_ = true;
-        emit OnChanged(this);
+        if (!GetIsRecordGone())
+            emit OnChanged(this);
     }
     isModified_ = true;
 }
@@ -183,7 +193,7 @@ bool XBaseView::StoreAdded(const qav::core::XBaseEntity& added)
 
 XSaveState XBaseView::SaveMessageBox()
 {
-    if (!isChanged_)
+    if (!GetIsChanged())
         return 0;
     QMessageBox box(QMessageBox::Information, XLanguage::Tr(18), XLanguage::Tr(10310));
     QPushButton* save = box.addButton(XLanguage::Tr(41), QMessageBox::AcceptRole);

@@ -56,7 +56,12 @@ public:
 
     // The command that opens this view; the host sends it again to reopen the view.
     int GetOpenViewCommandType() const { return openViewCommandType_; }
-    bool GetIsChanged() const { return isChanged_; }
+    // Whether the view holds edits it could still store: one whose record is gone holds none, so
+    // closing it or ending the program asks nothing and its tab carries no unsaved mark.
+    bool GetIsChanged() const { return isChanged_ && !GetIsRecordGone(); }
+    // Whether the record the view shows no longer exists: a write of it was refused as gone (the
+    // refusal said through SendCommandMsg marks it), or the view finds so itself.
+    virtual bool GetIsRecordGone() const { return recordGone_; }
     bool GetIsModified() const { return isModified_; }
     // The entity the view works on, the null marker "Null|*&Null" when none.
     const QString& GetEntityId() const { return entityId_; }
@@ -206,6 +211,7 @@ private:
     int openViewCommandType_;
     bool isChanged_ = false;
     bool isModified_ = false;
+    bool recordGone_ = false;
     QString entityId_;
     bool isClose_ = true;
     bool addSaysSaved_ = true;

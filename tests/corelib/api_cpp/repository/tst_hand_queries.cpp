@@ -126,7 +126,7 @@ QStringList Tree(qav::entity::doorwindow::XWindowTypeEntity& type)
 // Saves a record with every column set (texts hostile) through its service, reads it back by id
 // through the same service and compares every column; the singleton is the same on every call.
 template <typename S>
-void RoundTrip()
+void RoundTrip(const QVariantMap& given = {})
 {
     using E = std::remove_pointer_t<decltype(S::GetService().GetAll(QList<QVariant>()).value(0))>;
     QCOMPARE(&S::GetService(), &S::GetService());
@@ -146,7 +146,7 @@ void RoundTrip()
         case QMetaType::QDateTime: value = QDateTime(QDate(2024, 5, 6), QTime(7, 8, 9)); break;
         default: QFAIL(qPrintable(QStringLiteral("no test value for ") + column));
         }
-        QVERIFY2(property.write(&record, value), qPrintable(column));
+        QVERIFY2(property.write(&record, given.value(column, value)), qPrintable(column));
     }
     XInfo info;
     QVERIFY2(S::GetService().Save(&record, false, info), qPrintable(record.GetTableName() + info.GetInfo()));
@@ -264,6 +264,12 @@ private slots:
     void recordTypesRoundTrip()
     {
         using namespace qav::service;
+        // The documents and the warehouse the filled lines and shelf name: they are stored only
+        // under them (an id of their own length, hostile too).
+        const QString owner = QStringLiteral("o'1\\\";--");
+        Insert("tb_in_storage", {{"id", owner}});
+        Insert("tb_out_storage", {{"id", owner}});
+        Insert("tb_storage", {{"id", owner}});
         RoundTrip<doorwindow::XAloneMaterialSelectService>();
         RoundTrip<doorwindow::XDoorWindowBrandService>();
         RoundTrip<doorwindow::XDoorWindowImgService>();
@@ -272,11 +278,11 @@ private slots:
         RoundTrip<doorwindow::XPartsMaterialService>();
         RoundTrip<doorwindow::XGlueMaterialService>();
         RoundTrip<jxc::XInStorageService>();
-        RoundTrip<jxc::XInStorageItemService>();
+        RoundTrip<jxc::XInStorageItemService>({{"in_storage_id", owner}});
         RoundTrip<jxc::XOutStorageService>();
-        RoundTrip<jxc::XOutStorageItemService>();
+        RoundTrip<jxc::XOutStorageItemService>({{"out_storage_id", owner}});
         RoundTrip<jxc::XStorageService>();
-        RoundTrip<jxc::XShelfService>();
+        RoundTrip<jxc::XShelfService>({{"storage_id", owner}});
         RoundTrip<produce::XProcessDrawImgService>();
         RoundTrip<produce::XWindowTypeDrawService>();
     }

@@ -23,17 +23,36 @@
 #include <QtTest>
 #include <memory>
 
+namespace qav::test {
+
+// A line that exists only for its order: its rows are written only while the order's row exists.
+class XTestOwnedLineEntity : public XTestOrderLineEntity
+{
+    Q_OBJECT
+    Q_CLASSINFO("OwnerProperties", "order_id:XTestOrderEntity")
+
+public:
+    XTestOwnedLineEntity() = default;
+    XTestOwnedLineEntity(const XTestOwnedLineEntity& other) = default;
+    XTestOwnedLineEntity* Clone() override { return new XTestOwnedLineEntity(*this); }
+};
+
+} // namespace qav::test
+
 using namespace qav::core;
 using qav::test::XTestOrderEntity;
 using qav::test::XTestOrderLineEntity;
+using qav::test::XTestOwnedLineEntity;
 
 X_REGISTER_ENTITY(qav::test::XTestOrderEntity)
 X_REGISTER_ENTITY(qav::test::XTestOrderLineEntity)
+X_REGISTER_ENTITY(qav::test::XTestOwnedLineEntity)
 
 namespace {
 
 typedef XBaseRepository<XTestOrderEntity> XOrderRepository;
 typedef XBaseRepository<XTestOrderLineEntity> XLineRepository;
+typedef XBaseRepository<XTestOwnedLineEntity> XOwnedLineRepository;
 
 XTestOrderEntity* NewOrder(const QString& code, int amount = 0)
 {
@@ -68,6 +87,7 @@ class TestPersistence : public QObject
     std::unique_ptr<XDataSource> source_;
     std::unique_ptr<XOrderRepository> orders_;
     std::unique_ptr<XLineRepository> lines_;
+    std::unique_ptr<XOwnedLineRepository> ownedLines_;
 #ifdef QAV_TEST_REMOTE
     std::unique_ptr<qav::test::XTestCloudServer> server_;
     std::unique_ptr<qav::test::XTestNetwork> network_;
@@ -168,7 +188,7 @@ private slots:
         source_->CreateSqlDatabaseByThread(QString());
         QVERIFY(source_->GetIsOpen());
         QSqlQuery drop(source_->GetSqlDatabase());
-        QVERIFY(drop.exec("DROP TABLE IF EXISTS tb_test_order, tb_test_order_line, tb_straight_line"));
+        QVERIFY(drop.exec("DROP TABLE IF EXISTS tb_test_order, tb_test_order_line, tb_test_owned_line, tb_straight_line"));
 #else
         QVERIFY(dir_.isValid());
         const QString file = dir_.filePath(QStringLiteral("database-%1.db").arg(QTest::currentTestFunction()));
@@ -181,16 +201,18 @@ private slots:
             XObjectRepository::X_DATA_SOURCE = source_.get();
         XInfo info;
         QVERIFY2(XSchemaBuilder::CreateSchema(Db(), DbType(), info,
-                                              {"XTestOrderEntity", "XTestOrderLineEntity"}),
+                                              {"XTestOrderEntity", "XTestOrderLineEntity", "XTestOwnedLineEntity"}),
                  qPrintable(info.GetInfo()));
         orders_ = std::make_unique<XOrderRepository>();
         lines_ = std::make_unique<XLineRepository>();
+        ownedLines_ = std::make_unique<XOwnedLineRepository>();
     }
 
     void cleanup()
     {
         orders_.reset();
         lines_.reset();
+        ownedLines_.reset();
         XObjectRepository::X_DATA_SOURCE = nullptr;
         if (source_)
             source_->RemoveSqlDatabaseByThread();
@@ -504,6 +526,94 @@ private slots:
         QVERIFY(orders_->Commit());
         QCOMPARE(Count("SELECT COUNT(*) FROM tb_test_order_line"), 2);
         QCOMPARE(order->GetEntityState(), 2);
+    }
+
+    // A row that exists only for its owner is written only while the owner's row is there: the
+    // statement itself looks for the owner, so an owner deleted by another user refuses the
+    // insert and the update, and the refusal names the owner's kind.
+    void ownerGoneRefusesWrite()
+    {
+        XResult<XTestOrderEntity> orders;
+        orders.list = SaveOrders({"kept", "gone"});
+        const QString keptId = orders.list.at(0)->GetId();
+        const QString goneId = orders.list.at(1)->GetId();
+        auto owned = [](const QString& orderId, int quantity) {
+            auto* line = new XTestOwnedLineEntity;
+            line->SetOrderId(orderId);
+            line->SetQuantity(quantity);
+            return line;
+        };
+        XResult<XTestOwnedLineEntity> lines;
+        lines.list = {owned(keptId, 1), owned(goneId, 2), owned(NULL_STRING, 3)};
+        XInfo info;
+        QVERIFY2(ownedLines_->SaveList(lines.list, info), qPrintable(info.GetInfo()));
+        // Another user deletes an order without its lines (as an earlier version could).
+        QSqlQuery raw(Db());
+        QVERIFY(raw.exec("DELETE FROM tb_test_order WHERE code = 'gone'"));
+        XResult<XTestOwnedLineEntity> next;
+        next.list = {owned(goneId, 4)};
+        lines.list.at(1)->SetQuantity(20);
+        XInfo refused;
+        const bool insertOk = ownedLines_->SaveList(next.list, refused);
+        XInfo updateRefused;
+        const bool updateOk = ownedLines_->SaveList(lines.list, updateRefused);
+        QCOMPARE(Count("SELECT COUNT(*) FROM tb_test_owned_line WHERE quantity IN (4, 20)"), 0);
+        QCOMPARE(Count("SELECT COUNT(*) FROM tb_test_owned_line"), 3);
+        if (remote()) {
+            // The service runs the same statements: nothing is written for the gone order.
+            return;
+        }
+        const QString orderKind = XLanguage::Tr(XTestOrderEntity().GetEntityName());
+        QVERIFY(!insertOk);
+        QCOMPARE(next.list.first()->GetEntityState(), 0);
+        QVERIFY2(refused.GetInfo().contains(XLanguage::Tr(30055).arg(
+                     XFormatTool::QuoteValue(next.list.first()->GetId()), orderKind)),
+                 qPrintable(refused.GetInfo()));
+        QVERIFY(!updateOk);
+        QCOMPARE(lines.list.at(1)->GetEntityState(), 1);
+        QVERIFY2(updateRefused.GetInfo().contains(orderKind), qPrintable(updateRefused.GetInfo()));
+        // The rows of the order still there and of no order at all are written as before.
+        lines.list.at(0)->SetQuantity(10);
+        lines.list.at(2)->SetQuantity(30);
+        QList<XTestOwnedLineEntity*> others{lines.list.at(0), lines.list.at(2)};
+        QVERIFY(ownedLines_->SaveList(others, info));
+        QCOMPARE(Count("SELECT COUNT(*) FROM tb_test_owned_line WHERE quantity IN (10, 30)"), 2);
+        // A new order and its first line in one transaction: the line sees its order.
+        std::unique_ptr<XTestOrderEntity> order(NewOrder("together"));
+        XResult<XTestOwnedLineEntity> together;
+        together.list = {owned(order->GetId(), 5)};
+        QList<XTestOrderEntity*> parent{order.get()};
+        {
+            XTransactionGuard guard;
+            QVERIFY(orders_->SaveList(parent, info));
+            QVERIFY(ownedLines_->SaveList(together.list, info));
+            QVERIFY(guard.Commit());
+        }
+        QCOMPARE(Count("SELECT COUNT(*) FROM tb_test_owned_line WHERE quantity = 5"), 1);
+        // Deleting the line of the gone order: the orphan row goes; once it is gone, a second
+        // delete of it is refused with the owner named, never a silent success.
+        std::unique_ptr<XTestOwnedLineEntity> again(lines.list.at(1)->Clone());
+        lines.list.at(1)->SetEntityDel();
+        QList<XTestOwnedLineEntity*> orphan{lines.list.at(1)};
+        QVERIFY(ownedLines_->SaveList(orphan, info));
+        QCOMPARE(Count("SELECT COUNT(*) FROM tb_test_owned_line WHERE quantity = 2"), 0);
+        again->SetEntityDel();
+        QList<XTestOwnedLineEntity*> twice{again.get()};
+        XInfo deleteRefused;
+        QVERIFY(!ownedLines_->SaveList(twice, deleteRefused));
+        QVERIFY2(deleteRefused.GetInfo().contains(orderKind), qPrintable(deleteRefused.GetInfo()));
+
+        // The order comes back under its id (as a shipped starter record does): a row an earlier
+        // version left for it while it was gone is not read as its line.
+        QVERIFY2(raw.exec(QStringLiteral("INSERT INTO tb_test_owned_line (id, order_id, quantity) VALUES ('left', '%1', 8)")
+                              .arg(goneId)),
+                 qPrintable(raw.lastError().text()));
+        std::unique_ptr<XTestOrderEntity> back(NewOrder("back"));
+        back->SetId(goneId);
+        QList<XTestOrderEntity*> backList{back.get()};
+        QVERIFY(orders_->SaveList(backList, info));
+        QCOMPARE(Count(QStringLiteral("SELECT COUNT(*) FROM tb_test_owned_line WHERE order_id = '%1'").arg(goneId)), 0);
+        QCOMPARE(Count(QStringLiteral("SELECT COUNT(*) FROM tb_test_owned_line WHERE order_id = '%1'").arg(keptId)), 1);
     }
 
     void transactionGuardRollsBackUnlessCommitted()

@@ -3,14 +3,20 @@
 // in the money text, a negative amount or price refused, amount and price at and beyond their
 // ranges, the key that takes a line's money or the order's sum beyond 64 bits refused, a unit whose stock price would do so refused, another
 // material resetting unit and parameter group, issued amounts, read-only orders, drops from the
-// navigation tree, and the order list reloading the order on close.
+// navigation tree, the order list reloading the order on close, and the detail views of an order
+// and of an inquiry deleted in its list refusing every write.
 #include "api_cpp/entity/jxc/x_in_storage_entity.h"
 #include "api_cpp/entity/jxc/x_in_storage_item_entity.h"
 #include "api_cpp/entity/jxc/x_jxc_order_entity.h"
 #include "api_cpp/entity/jxc/x_jxc_order_item_entity.h"
+#include "api_cpp/entity/jxc/x_out_storage_entity.h"
 #include "api_cpp/entity/jxc/x_out_storage_item_entity.h"
+#include "api_cpp/entity/jxc/x_procurement_inquiry_entity.h"
+#include "api_cpp/entity/jxc/x_procurement_inquiry_item_entity.h"
+#include "api_cpp/entity/jxc/x_procurement_inquiry_reply_entity.h"
 #include "api_cpp/other/x_language.h"
 #include "api_cpp/service/jxc/x_jxc_order_service.h"
+#include "api_cpp/service/jxc/x_procurement_inquiry_service.h"
 #include "api_cpp/tool/x_format_tool.h"
 #include "api_cpp/tool/x_json_tool.h"
 #include "api_cpp/ui/dialog/x_select_material_dialog.h"
@@ -19,6 +25,8 @@
 #include "api_cpp/ui/widget/x_modal_hook.h"
 #include "ui/view/jxc/x_jxc_order_item_view.h"
 #include "ui/view/jxc/x_jxc_order_view.h"
+#include "ui/view/jxc/x_procurement_inquiry_item_view.h"
+#include "ui/view/jxc/x_procurement_inquiry_view.h"
 #include "x_jxc_test_world.h"
 #include "x_test_database.h"
 #include "x_test_support.h"
@@ -28,6 +36,7 @@
 #include <QMimeData>
 #include <QScreen>
 #include <QtTest>
+#include <functional>
 
 using qav::core::XDataSourceType;
 using qav::core::XFormatTool;
@@ -42,6 +51,8 @@ using qav::ui::view::XJxcOrderItemView;
 using qav::ui::view::XJxcOrderView;
 using Lines = qav::test::XHostedJxcView<XJxcOrderItemView>;
 using Orders = qav::test::XHostedJxcView<XJxcOrderView>;
+using InquiryLines = qav::test::XHostedJxcView<qav::ui::view::XProcurementInquiryItemView>;
+using Inquiries = qav::test::XHostedJxcView<qav::ui::view::XProcurementInquiryView>;
 
 namespace {
 
@@ -74,10 +85,12 @@ private slots:
         qav::X_APPLICATION.moduleFlags = 0x10;
         QString why;
         QVERIFY2(db_.Open(type_, QStringLiteral("jxc_order_item_view"),
-                          {"XJxcOrderEntity", "XJxcOrderItemEntity", "XOutStorageItemEntity", "XCustomerEntity",
+                          {"XJxcOrderEntity", "XJxcOrderItemEntity", "XOutStorageEntity", "XOutStorageItemEntity", "XCustomerEntity",
                            "XUsersEntity", "XExamineEntity", "XTaskFlowEntity", "XJxcFileEntity", "XProjectEntity",
                            "XEngineeringEntity", "XUsersLogEntity", "XInStorageEntity", "XInStorageItemEntity",
-                           "XApplyCostItemEntity", "XMaterialExtendUnitEntity", "XReturnsExchangesItemEntity"},
+                           "XApplyCostItemEntity", "XMaterialExtendUnitEntity", "XReturnsExchangesItemEntity",
+                           "XProcurementInquiryEntity", "XProcurementInquiryItemEntity",
+                           "XProcurementInquiryReplyEntity"},
                           &why),
                  qPrintable(why));
     }
@@ -108,6 +121,8 @@ private slots:
     void issuedAmountAndReadOnlyOrders();
     void dropFromNavigationTree();
     void closingAfterChangeReloadsTheList();
+    void ownerDeletedInItsListRefusesEveryWrite_data();
+    void ownerDeletedInItsListRefusesEveryWrite();
 
 private:
     int Count(const QString& table, const QString& where = QStringLiteral("1=1")) const
@@ -128,6 +143,33 @@ private:
             order.AppendItem(item);
         }
         return Store(order) ? order.GetId() : QString();
+    }
+    // 添加 (`add`: through the picker, or a material dropped and 保存), an edit of the stored line's
+    // amount and 保存, then 删除 and 保存, in a detail view whose record is gone: each refused, with
+    // the word naming the record's kind.
+    template <typename Lines>
+    void RefuseEveryWrite(Lines& lines, const QString& lineId, int amountColumn, const QString& ownerKind,
+                          const std::function<void()>& add, const std::function<void()>& addMore = {})
+    {
+        const QString word = XLanguage::Tr(30055).arg(QString(), ownerKind);
+        add();
+        QCOMPARE(lines.messages.filter(word).size(), 1);
+        // A child of a line (an inquiry's reply): its save is refused too.
+        if (addMore) {
+            addMore();
+            QVERIFY(!lines.view->BeginSave());
+            QCOMPARE(lines.messages.filter(word).size(), 2);
+        }
+        const int said = lines.messages.filter(word).size();
+        QVERIFY(lines.Type(lineId, amountColumn, QStringLiteral("7")));
+        QVERIFY(!lines.view->BeginSave());
+        QCOMPARE(lines.messages.filter(word).size(), said + 1);
+        lines.view->Del({QVariant(lineId)});
+        QVERIFY(!lines.view->BeginSave());
+        QCOMPARE(lines.messages.filter(word).size(), said + 2);
+        QVERIFY2(!lines.messages.contains(XLanguage::Tr(175)), qPrintable(lines.messages.join(QLatin1Char('\n'))));
+        // Nothing it holds can be stored: closing it asks nothing.
+        QVERIFY(!lines.view->GetIsChanged());
     }
 
     XDataSourceType type_;
@@ -536,6 +578,10 @@ void TestJxcOrderItemView::issuedAmountAndReadOnlyOrders()
     XJxcWorld world;
     const QString id = StoreOrder(world, status, {{10, 100}});
     const QString itemId = db_.Scalar(QStringLiteral("SELECT id FROM tb_jxc_order_item WHERE jxc_order_id = '%1'").arg(id)).toString();
+    // An issue line is stored only under its document.
+    qav::entity::jxc::XOutStorageEntity document(JXC_ENTERPRISE, world.user->GetId());
+    document.SetId(QStringLiteral("os1"));
+    QVERIFY(Store(document));
     qav::entity::jxc::XOutStorageItemEntity issued(QStringLiteral("os1"), QStringLiteral("is1"), 2.7);
     issued.SetJxcOrderItemId(itemId);
     QVERIFY(Store(issued));
@@ -612,6 +658,79 @@ void TestJxcOrderItemView::closingAfterChangeReloadsTheList()
     }
     QCOMPARE(orders.Text(id, 6), QStringLiteral("1"));
     QCOMPARE(orders.Text(id, 8), QStringLiteral("22.5"));
+}
+
+void TestJxcOrderItemView::ownerDeletedInItsListRefusesEveryWrite_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("订单明细") << QStringLiteral("order");
+    QTest::newRow("询价明细") << QStringLiteral("inquiry");
+}
+
+// The record of an open detail view is deleted (确定 and 保存) in its own list, which takes its
+// lines: 添加, a new reply, an edit and 删除 in the detail view then store nothing, each says that
+// the record is gone, and 保存成功 is never said. No row of the record's lines is left.
+void TestJxcOrderItemView::ownerDeletedInItsListRefusesEveryWrite()
+{
+    QFETCH(QString, kind);
+    XJxcWorld world;
+    if (kind == QLatin1String("order")) {
+        const QString id = StoreOrder(world, 0, {{2.0, 500}});
+        const QString lineId = db_.Scalar(QStringLiteral("SELECT id FROM tb_jxc_order_item WHERE jxc_order_id = '%1'").arg(id)).toString();
+        QVERIFY(!lineId.isEmpty());
+        Lines lines(world, 2, Load(id), nullptr);
+        QVERIFY(lines.initOk);
+        {
+            Orders orders(world, 2, nullptr);
+            orders.view->Del({QVariant(id)});
+            QVERIFY(orders.view->BeginSave());
+        }
+        QCOMPARE(Count("tb_jxc_order", QStringLiteral("id = '%1'").arg(id)), 0);
+        RefuseEveryWrite(lines, lineId, AMOUNT, XLanguage::Tr(1451), [&]() {
+            {
+                XModalHook::Scope hook([&](const XModalHook::Request& request) {
+                    return qav::test::PickMaterial(request.object, world.glass->GetId());
+                });
+                QTest::mouseClick(lines.AddButton(), Qt::LeftButton);
+            }
+            // Refused: the line leaves the table again.
+            QCOMPARE(lines.RowIds(), QStringList{lineId});
+        });
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(Count("tb_jxc_order_item"), 0);
+        return;
+    }
+    using qav::entity::jxc::XProcurementInquiryEntity;
+    using qav::entity::jxc::XProcurementInquiryItemEntity;
+    XProcurementInquiryEntity inquiry(JXC_ENTERPRISE, world.user->GetId(), QStringLiteral("铝型材询价"));
+    auto* line = new XProcurementInquiryItemEntity(inquiry.GetId(), world.profile->GetId());
+    line->SetAmound(3);
+    inquiry.AppendItem(line);
+    const QString lineId = line->GetId();
+    QVERIFY(Store(inquiry));
+    InquiryLines lines(world, 2, qav::service::jxc::XProcurementInquiryService::GetService().Get(inquiry.GetId()), nullptr);
+    QVERIFY(lines.initOk);
+    {
+        Inquiries inquiries(world, 2, nullptr);
+        inquiries.view->Del({QVariant(inquiry.GetId())});
+        QVERIFY(inquiries.view->BeginSave());
+    }
+    QCOMPARE(Count("tb_procurement_inquiry"), 0);
+    RefuseEveryWrite(
+        lines, lineId, 2, XLanguage::Tr(inquiry.GetEntityName()),
+        [&]() {
+            QMimeData mime;
+            mime.setText(qav::core::XJsonTool::JsonObjectToString(
+                QJsonObject{{QStringLiteral("materialId"), world.glass->GetId()}}));
+            qav::test::DropOn(lines.view.get(), mime);
+            QVERIFY(!lines.view->BeginSave());
+        },
+        [&lines]() { lines.view->AddReply(); });
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(Count("tb_procurement_inquiry_item"), 0);
+    QCOMPARE(Count("tb_procurement_inquiry_reply"), 0);
 }
 
 int main(int argc, char** argv)

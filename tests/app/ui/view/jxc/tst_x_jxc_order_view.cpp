@@ -5,6 +5,7 @@
 #include "api_cpp/entity/basics/x_privileges_param_entity.h"
 #include "api_cpp/entity/jxc/x_jxc_order_entity.h"
 #include "api_cpp/entity/jxc/x_jxc_order_item_entity.h"
+#include "api_cpp/entity/jxc/x_out_storage_entity.h"
 #include "api_cpp/entity/jxc/x_out_storage_item_entity.h"
 #include "api_cpp/entity/jxc/x_task_flow_entity.h"
 #include "api_cpp/other/x_language.h"
@@ -99,7 +100,7 @@ private slots:
         qav::X_APPLICATION.moduleFlags = 0x10; // no design module: no project and engineering columns
         QString why;
         QVERIFY2(db_.Open(type_, QStringLiteral("jxc_order_view"),
-                          {"XJxcOrderEntity", "XJxcOrderItemEntity", "XOutStorageItemEntity", "XCustomerEntity",
+                          {"XJxcOrderEntity", "XJxcOrderItemEntity", "XOutStorageEntity", "XOutStorageItemEntity", "XCustomerEntity",
                            "XUsersEntity", "XUsersPrivilegesEntity", "XPrivilegesParamEntity", "XRoleEntity",
                            "XRolePrivilegesEntity", "XUsersRoleEntity", "XExamineEntity", "XTaskFlowEntity",
                            "XJxcFileEntity", "XProjectEntity", "XEngineeringEntity", "XUsersLogEntity"},
@@ -242,6 +243,10 @@ void TestJxcOrderView::rowsByStatusAndPrivilege()
     const QString approved = StoreOrder(me, customer->GetId(), 3, QStringLiteral("DD2026014"));
     const QString stranger = StoreOrder(QStringLiteral("other"), customer->GetId(), 0, QStringLiteral("DD2026015"));
     {
+        // An issue line is stored only under its document.
+        qav::entity::jxc::XOutStorageEntity document(JXC_ENTERPRISE, world.user->GetId());
+        document.SetId(QStringLiteral("os1"));
+        QVERIFY(Store(document));
         qav::entity::jxc::XOutStorageItemEntity issued(QStringLiteral("os1"), QStringLiteral("is1"), 4);
         issued.SetJxcOrderItemId(db_.Scalar(QStringLiteral("SELECT id FROM tb_jxc_order_item WHERE jxc_order_id = '%1'")
                                                 .arg(fresh)).toString());

@@ -8,6 +8,7 @@
 #include "api_cpp/entity/customer/x_project_entity.h"
 #include "api_cpp/entity/doorwindow/x_door_window_entity.h"
 #include "api_cpp/entity/doorwindow/x_window_type_entity.h"
+#include "api_cpp/entity/jxc/x_apply_cost_entity.h"
 #include "api_cpp/entity/jxc/x_apply_cost_item_entity.h"
 #include "api_cpp/entity/jxc/x_jxc_classify_entity.h"
 #include "api_cpp/entity/jxc/x_out_storage_entity.h"
@@ -93,7 +94,9 @@ QString Batch(const QString& receipt, int kind, const QString& materialId, const
 {
     QVariantMap columns{{"in_storage_id", receipt}, {"type", kind}, {"amound", amount}, {"unit_id", unitId}};
     if (kind == 0) {
-        columns.insert("apply_cost_item_id", Put(new jxc::XApplyCostItemEntity(ENTERPRISE, QStringLiteral("ac")),
+        // A cost line is stored only under its application.
+        const QString application = Put(new jxc::XApplyCostEntity(ENTERPRISE, QStringLiteral("u1")), {});
+        columns.insert("apply_cost_item_id", Put(new jxc::XApplyCostItemEntity(ENTERPRISE, application),
                                                  {{"material_id", materialId}, {"material_param", param}}));
     } else {
         columns.insert("material_id", materialId);
@@ -223,6 +226,7 @@ private slots:
     void missingRecordsLeftOut();
     void semiFinishedRows();
     void shelves();
+    void shelvesOfAWarehouseDeletedInItsList();
     void openingRefused();
     void renameInPlaceKeepsTheBound_data();
     void renameInPlaceKeepsTheBound();
@@ -624,6 +628,55 @@ void TestStorageViews::shelves()
     QCOMPARE(host.messages.last(), XLanguage::Tr(10400));
     QVERIFY(Labels(list).contains(QStringLiteral("B2")));
     QVERIFY(view.grab().save(qav::test::ScreenshotPath(db_.GetIsMySql() ? "storage_shelves_mysql.png" : "storage_shelves.png")));
+}
+
+// The warehouse deleted in its list (删除, 确定, 保存) while its configuration is open: its shelves
+// go with it. The configuration then stores nothing: 添加 a shelf, a rename and 保存, 删除 and 保存
+// are each refused with the word that the warehouse is gone, and 保存成功 is never said.
+void TestStorageViews::shelvesOfAWarehouseDeletedInItsList()
+{
+    qav::test::XWarehouseWorld world(ENTERPRISE);
+    const QString storage = Storage(QStringLiteral("北仓"));
+    Put(new jxc::XShelfEntity(storage, QStringLiteral("A"), QString()), {});
+    XStorageManageView view(qav::service::jxc::XStorageService::GetService().Get(storage), nullptr);
+    XHost host;
+    host.Attach(view);
+    XInfo info;
+    QVERIFY(view.InitUiAndData(info));
+    view.resize(900, 500);
+    view.show();
+    view.GetTabWidget()->setCurrentIndex(2);
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    {
+        XStorageView list(nullptr);
+        XHost listHost;
+        listHost.Attach(list);
+        XInfo listInfo;
+        QVERIFY(list.InitUiAndData(listInfo));
+        list.resize(800, 500);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        DeleteThroughMenu(list.GetImageListWidget()->GetImageListView(), QStringLiteral("北仓"));
+        list.ViewExtendBtn(XLanguage::Tr(41));
+        QCOMPARE(listHost.messages.last(), XLanguage::Tr(175));
+    }
+    QCOMPARE(Rows(db_, "tb_storage"), 0);
+    QCOMPARE(Rows(db_, "tb_shelf"), 0);
+
+    const QString word = XLanguage::Tr(30055).arg(QString(), XLanguage::Tr(1068));
+    auto* shelves = view.GetShelfListWidget()->GetImageListView();
+    QTest::mouseClick(view.GetShelfListWidget()->GetAddButton(), Qt::LeftButton);
+    QCOMPARE(host.messages.filter(word).size(), 1);
+    QCOMPARE(Labels(shelves), QStringList{QStringLiteral("A")});
+    QVERIFY(shelves->model()->setData(ItemOf(shelves, QStringLiteral("A")), QStringLiteral("A2"), Qt::EditRole));
+    view.ViewExtendBtn(XLanguage::Tr(41));
+    QCOMPARE(host.messages.filter(word).size(), 2);
+    DeleteThroughMenu(shelves, QStringLiteral("A2"));
+    view.ViewExtendBtn(XLanguage::Tr(41));
+    QCOMPARE(host.messages.filter(word).size(), 3);
+    QVERIFY2(!host.messages.contains(XLanguage::Tr(175)), qPrintable(host.messages.join(QLatin1Char('\n'))));
+    QCOMPARE(Rows(db_, "tb_shelf"), 0);
+    QVERIFY(!view.GetIsChanged());
 }
 
 // Without a warehouse the view does not open ("未查询到信息:仓库", a warning); nor when its stock

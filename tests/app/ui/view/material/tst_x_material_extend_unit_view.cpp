@@ -1,9 +1,11 @@
 // The extension units view in real widgets on SQLite and MariaDB: a unit added and stored at once,
 // name and rate edits updating "1箱=12个" in place, a rate below 1 refused, the save under privilege
-// 402 (507 without it), the catalogue taking the saved units, and a unit that records count in kept.
+// 402 (507 without it), the catalogue taking the saved units, a unit that records count in kept,
+// and a material deleted while its units view is open: its units go, the view stores nothing.
 #include "api_cpp/entity/jxc/x_in_storage_item_entity.h"
 #include "api_cpp/other/x_language.h"
 #include "api_cpp/service/jxc/x_in_storage_item_service.h"
+#include "api_cpp/service/jxc/x_in_storage_service.h"
 #include "api_cpp/service/material/x_material_extend_unit_service.h"
 #include "api_cpp/service/material/x_material_service.h"
 #include "api_cpp/ui/table/x_enhance_table_widget.h"
@@ -109,6 +111,7 @@ private slots:
     void addEditAndSave();
     void saveNeedsTheEditPrivilege();
     void unitInUseIsNotDeleted();
+    void materialDeletedTakesItsUnitsAndTheViewStoresNothing();
 
 private:
     qav::core::XDataSourceType type_;
@@ -189,7 +192,11 @@ void TestMaterialExtendUnitView::unitInUseIsNotDeleted()
 {
     qav::test::XWarehouseWorld world(ENTERPRISE);
     const QString bolt = StoreBolt(world);
-    auto* line = new qav::entity::jxc::XInStorageItemEntity(QStringLiteral("r1"));
+    // A line is stored only under its receipt.
+    auto* receipt = new qav::entity::jxc::XInStorageEntity(ENTERPRISE, QStringLiteral("u1"));
+    const QString receiptId = qav::test::Stored(qav::service::jxc::XInStorageService::GetService(), receipt);
+    delete receipt;
+    auto* line = new qav::entity::jxc::XInStorageItemEntity(receiptId);
     line->SetType(2);
     line->SetMaterialId(bolt);
     line->SetUnitId(world.box->GetId());
@@ -224,6 +231,38 @@ void TestMaterialExtendUnitView::unitInUseIsNotDeleted()
     std::unique_ptr<XMaterialExtendUnitEntity> gone(qav::service::material::XMaterialExtendUnitService::GetService().Get(boxId));
     QVERIFY(!gone);
     world.box = nullptr;
+}
+
+// The bolt deleted as 物品管理 deletes it (the material's own save): its box unit goes with it. The
+// units view still open then stores nothing: 添加, an edit and 保存, 删除 and 保存 are each refused
+// with the word that the material is gone, 保存成功 is never said, and no unsaved mark is left.
+void TestMaterialExtendUnitView::materialDeletedTakesItsUnitsAndTheViewStoresNothing()
+{
+    qav::test::XWarehouseWorld world(ENTERPRISE);
+    const QString bolt = StoreBolt(world);
+    auto opened = Open(bolt);
+    XMaterialExtendUnitView& view = *opened->view;
+    std::unique_ptr<qav::entity::material::XMaterialEntity> deleted(
+        qav::service::material::XMaterialService::GetService().Get(bolt));
+    QVERIFY(deleted);
+    deleted->SetEntityDel();
+    XInfo info;
+    QVERIFY2(deleted->Save(info), qPrintable(info.GetInfo()));
+    QCOMPARE(db_.Scalar(QStringLiteral("SELECT COUNT(*) FROM tb_material_extend_unit")).toInt(), 0);
+
+    const QString word = XLanguage::Tr(30055).arg(QString(), XLanguage::Tr(104));
+    view.Add();
+    QCOMPARE(opened->messages.filter(word).size(), 1);
+    QCOMPARE(view.GetMaterial()->GetMaterialExtendUnitList().size(), 1);
+    view.PropertyChange(world.box->GetId(), QStringLiteral("conversion_rate"), 24.0);
+    QVERIFY(!view.BeginSave());
+    QCOMPARE(opened->messages.filter(word).size(), 2);
+    view.Del({QVariant(world.box->GetId())});
+    QVERIFY(!view.BeginSave());
+    QCOMPARE(opened->messages.filter(word).size(), 3);
+    QVERIFY2(!opened->messages.contains(XLanguage::Tr(175)), qPrintable(opened->messages.join(QLatin1Char('\n'))));
+    QCOMPARE(db_.Scalar(QStringLiteral("SELECT COUNT(*) FROM tb_material_extend_unit")).toInt(), 0);
+    QVERIFY(!view.GetIsChanged());
 }
 
 int main(int argc, char** argv)

@@ -379,16 +379,20 @@ private slots:
     // The template of an open designer deleted in the list (确定) and saved: its rows are gone, and
     // the designer, raised, takes no more edits; closing its tab, or the main window with the
     // designer still open (as the program's end on SIGTERM does), frees nothing twice, and the
-    // state files are written.
+    // state files are written. A designer that held an edit when its template went keeps no
+    // unsaved mark: the end asks nothing and is not held up.
     void designerOfATemplateDeletedInTheList_data()
     {
         QTest::addColumn<bool>("raisedAndClosed");
-        QTest::newRow("designer raised, its tab closed, then the program ends") << true;
-        QTest::newRow("the program ends with the designer behind the list") << false;
+        QTest::addColumn<bool>("editHeld");
+        QTest::newRow("designer raised, its tab closed, then the program ends") << true << false;
+        QTest::newRow("the program ends with the designer behind the list") << false << false;
+        QTest::newRow("the program ends with an edit held in the designer") << false << true;
     }
     void designerOfATemplateDeletedInTheList()
     {
         QFETCH(bool, raisedAndClosed);
+        QFETCH(bool, editHeld);
         if (!window_->isVisible()) {
             window_->show();
             QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
@@ -416,6 +420,10 @@ private slots:
         const QString items = QStringLiteral("print_template_id='%1'").arg(id);
         QVERIFY(qav::test::XAppTestRoot::Count(QStringLiteral("tb_print_widget"), items) > 0);
         QVERIFY(CanvasItems(*designer) > 0);
+        if (editHeld) {
+            QTest::mouseClick(designer->GetRestoreButton(), Qt::LeftButton);
+            QVERIFY(designer->GetIsChanged());
+        }
 
         // Back in the list: the row's delete button, 确定, then 保存.
         ClickTab(list);
@@ -466,6 +474,7 @@ private slots:
             QFile::remove(file);
         QVERIFY(window_->close());
         QVERIFY(!watch);
+        QCOMPARE(asked, QStringList{XLanguage::Tr(10022)});
         QStringList unsaved;
         QVERIFY2(X_APPLICATION.SaveConfig(&unsaved), qPrintable(unsaved.join(QStringLiteral("; "))));
         QVERIFY(QFileInfo(X_APPLICATION.GetConfigFilePath()).size() > 0);

@@ -428,7 +428,8 @@ private slots:
     void designerOutlivesItsTemplate()
     {
         // The enterprise's list freed under an open designer with unsaved edits (a new load of the
-        // enterprise): the canvas goes with the template, and the designer saves nothing.
+        // enterprise): the canvas goes with the template, and the designer saves nothing. Its
+        // edits cannot be stored any more: it keeps no unsaved mark, so closing it asks nothing.
         XPrintTemplateEntity* drawing = MakeTemplate(enterprise_->GetId(), "drawing", 7, 1);
         enterprise_->GetPrintTemplateList() << drawing;
         XInfo saved;
@@ -441,8 +442,9 @@ private slots:
         enterprise_->SetPrintTemplateList({});
         QVERIFY(!view->GetGraphicsView());
         QVERIFY(!view->GetRestoreButton()->isEnabled());
+        QVERIFY(!view->GetIsChanged());
         QVERIFY(!view->BeginSave());
-        QVERIFY(view->GetIsChanged());
+        QVERIFY(!view->GetIsChanged());
         QCOMPARE(messages.texts.last(), XLanguage::Tr(30053).arg(view->GetTitle()));
         QCOMPARE(db_.Scalar("SELECT COUNT(*) FROM tb_print_widget").toInt(), 1);
         view.reset();

@@ -280,6 +280,11 @@ private slots:
     // A returns document and its lines go in one transaction; a failing line leaves no document.
     void returnsAndLocations()
     {
+        // The document the filled line names: a line is stored only under it.
+        qav::entity::jxc::XReturnsExchangesEntity owner(QStringLiteral("e"), QStringLiteral("u"), QString());
+        owner.SetId(HOSTILE_ID);
+        XInfo stored;
+        QVERIFY2(owner.Save(stored), qPrintable(stored.GetInfo()));
         RoundTrip<qav::entity::jxc::XReturnsExchangesItemEntity>(
             qav::service::jxc::XReturnsExchangesItemService::GetService());
         RoundTrip<qav::entity::jxc::XWarehouseLocationEntity>(qav::service::jxc::XWarehouseLocationService::GetService());

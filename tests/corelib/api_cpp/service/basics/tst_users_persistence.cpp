@@ -240,6 +240,14 @@ private slots:
     {
         using namespace qav::repository::basics;
         using namespace qav::repository::ui;
+        // The role and the role's grant that the filled records name: a grant and a grant's
+        // parameter are stored only under them.
+        XRoleEntity role(QStringLiteral("e1"), QStringLiteral("owner"));
+        role.SetId(HOSTILE_ID);
+        XRolePrivilegesEntity roleGrant(HOSTILE_ID, 701);
+        roleGrant.SetId(HOSTILE_ID);
+        XInfo owners;
+        QVERIFY2(role.Save(owners) && roleGrant.Save(owners), qPrintable(owners.GetInfo()));
         RoundTrip<XUsersEntity>(XUsersRepository::GetRepository(), OwnSave<XUsersEntity>());
         RoundTrip<XRoleEntity>(XRoleRepository::GetRepository(), OwnSave<XRoleEntity>());
         RoundTrip<XRolePrivilegesEntity>(XRolePrivilegesRepository::GetRepository(), OwnSave<XRolePrivilegesEntity>());
@@ -732,6 +740,10 @@ private slots:
         for (XPrivilegesParamEntity* param : grant->GetPrivilegesParamList())
             QCOMPARE(param->GetEntityState(), 2);
 
+        XRoleEntity role(QStringLiteral("e1"), QStringLiteral("r1"));
+        role.SetId(QStringLiteral("r1"));
+        XInfo roleStored;
+        QVERIFY2(role.Save(roleStored), qPrintable(roleStored.GetInfo()));
         XRolePrivilegesEntity roleGrant(QStringLiteral("r1"), 810);
         roleGrant.AppendPrivilegesParam(new XPrivilegesParamEntity(NULL_STRING, roleGrant.GetId(), "p1", 0));
         XInfo roleInfo;

@@ -7,6 +7,7 @@
 #include "api_cpp/entity/customer/x_customer_entity.h"
 #include "api_cpp/entity/customer/x_engineering_entity.h"
 #include "api_cpp/entity/customer/x_project_entity.h"
+#include "api_cpp/entity/jxc/x_apply_cost_entity.h"
 #include "api_cpp/entity/jxc/x_apply_cost_item_entity.h"
 #include "api_cpp/entity/jxc/x_in_storage_entity.h"
 #include "api_cpp/entity/jxc/x_in_storage_item_entity.h"
@@ -15,6 +16,7 @@
 #include "api_cpp/entity/jxc/x_jxc_order_item_entity.h"
 #include "api_cpp/entity/jxc/x_out_storage_entity.h"
 #include "api_cpp/entity/jxc/x_out_storage_item_entity.h"
+#include "api_cpp/entity/jxc/x_returns_exchanges_entity.h"
 #include "api_cpp/entity/jxc/x_returns_exchanges_item_entity.h"
 #include "api_cpp/entity/jxc/x_shelf_entity.h"
 #include "api_cpp/entity/jxc/x_storage_entity.h"
@@ -52,7 +54,7 @@ const QStringList CLASSES{"XInStorageEntity",     "XInStorageItemEntity", "XOutS
                           "XShelfEntity",         "XWarehouseLocationEntity", "XJxcClassifyEntity",
                           "XCustomerEntity",      "XUsersEntity",         "XProjectEntity",
                           "XEngineeringEntity",   "XJxcOrderEntity",      "XJxcOrderItemEntity",  "XApplyCostItemEntity",
-                          "XProcessDrawEntity"};
+                          "XApplyCostEntity",     "XProcessDrawEntity",   "XReturnsExchangesEntity"};
 const QString E1 = QStringLiteral("E1");
 
 bool Store(XBaseEntity& record)
@@ -117,13 +119,16 @@ private slots:
         XProjectEntity project(E1, QStringLiteral("P"));
         XEngineeringEntity job(E1, project.GetId(), QStringLiteral("J"));
         XProcessDrawEntity drawing(E1, QStringLiteral("B"), QStringLiteral("DW"), QStringLiteral("D1"));
-        XApplyCostItemEntity costItem(E1, QStringLiteral("AC"));
+        // A cost line is stored only under its application.
+        XApplyCostEntity application(E1, handler.GetId());
+        XApplyCostItemEntity costItem(E1, application.GetId());
         XStorageEntity storage(E1, QStringLiteral("S"), QString());
         XShelfEntity shelf(storage.GetId(), QStringLiteral("SH"), QString());
         XJxcOrderEntity order(E1, QStringLiteral("C"), handler.GetId(), QStringLiteral("O"), QString());
         order.SetProjectId(project.GetId()).SetEngineeringId(job.GetId());
         XJxcOrderItemEntity orderItem(E1, order.GetId(), QStringLiteral("M"));
-        QVERIFY(Store(order) && Store(handler) && Store(manager) && Store(project) && Store(job) && Store(drawing) && Store(costItem)
+        QVERIFY(Store(order) && Store(handler) && Store(manager) && Store(project) && Store(job) && Store(drawing)
+                && Store(application) && Store(costItem)
                 && Store(storage) && Store(shelf) && Store(orderItem));
 
         XInStorageEntity receipt(E1, handler.GetId());
@@ -141,8 +146,9 @@ private slots:
         auto* issued = new XOutStorageItemEntity(issue.GetId(), first->GetId(), 2);
         issued->SetProjectId(project.GetId()).SetEngineeringId(job.GetId()).SetJxcOrderItemId(orderItem.GetId());
         issue.AppendItem(issued);
-        XReturnsExchangesItemEntity returned(QStringLiteral("RE"), first->GetId());
-        QVERIFY(Store(location) && Store(issue) && Store(returned));
+        XReturnsExchangesEntity returns(E1, handler.GetId(), QString());
+        XReturnsExchangesItemEntity returned(returns.GetId(), first->GetId());
+        QVERIFY(Store(location) && Store(issue) && Store(returns) && Store(returned));
         const QString firstId = first->GetId(), secondId = second->GetId();
 
         struct Row {

@@ -17,6 +17,7 @@ struct XBatchState
     bool failed = false;
     QString statements;
     QList<std::function<void()>> callbacks;
+    QList<std::function<bool(XInfo&)>> checks;
     QList<QPair<QPointer<XBaseEntity>, XEntityState>> remembered;
 };
 
@@ -35,6 +36,8 @@ void XRemoteBatch::Begin() { ++State().depth; }
 void XRemoteBatch::Append(const QString& statements) { State().statements += statements; }
 
 void XRemoteBatch::AppendOnSuccess(std::function<void()> callback) { State().callbacks.append(std::move(callback)); }
+
+void XRemoteBatch::AppendCheck(std::function<bool(XInfo&)> check) { State().checks.append(std::move(check)); }
 
 void XRemoteBatch::Remember(XBaseEntity* entity)
 {
@@ -67,8 +70,11 @@ bool XRemoteBatch::End(bool ok, XInfo& info)
     if (posted) {
         for (const auto& callback : qAsConst(done.callbacks))
             callback();
-        info.SetIsFunResult(true);
-        return true;
+        bool checked = true;
+        for (const auto& check : qAsConst(done.checks))
+            checked = check(info) && checked;
+        info.SetIsFunResult(checked);
+        return checked;
     }
     for (const auto& entry : qAsConst(done.remembered)) {
         if (entry.first)

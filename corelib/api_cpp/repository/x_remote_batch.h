@@ -25,6 +25,9 @@ public:
     static void Append(const QString& statements);
     // Runs after the service accepted the whole batch.
     static void AppendOnSuccess(std::function<void()> callback);
+    // Runs after the success callbacks of an accepted batch: a check that fails (its message in
+    // the `XInfo`) makes the batch's outcome a failure. What the service wrote stays written.
+    static void AppendCheck(std::function<bool(XInfo&)> check);
     // Remembers the entity's state (first call per entity) to put it back if the batch fails.
     static void Remember(XBaseEntity* entity);
     // Ends one level; `ok` false fails the whole batch. The outermost level posts the statements

@@ -1000,24 +1000,64 @@ QString XBaseRepository<T>::GetOwnerConditionSql(T* entity, QString& why) const
 }
 
 template <typename T>
-bool XBaseRepository<T>::ReportGoneOwner(T* entity, XInfo& info, bool& failed)
+bool XBaseRepository<T>::CheckRemoteOwners(const QList<QPair<QPointer<T>, XEntityState>>& written, XInfo& info)
+{
+    // The service's batch tells no counts: a row that names an owner was written only if the
+    // owner is there, which is read back. A delete took its row either way.
+    bool ok = true;
+    QHash<QString, bool> known;
+    for (const auto& entry : written) {
+        T* entity = entry.first.data();
+        if (!entity)
+            continue;
+        const XEntityState state = entry.second;
+        bool failed = false;
+        if ((state == 0 || state == 1) && !owners_.isEmpty() && (ReportGoneOwner(entity, info, failed, &known) || failed)) {
+            entity->SetEntityState(state);
+            ok = false;
+            continue;
+        }
+        if (state == 0 || state == 1)
+            entity->SetEntityState(2);
+        else if (state == 3)
+            entity->SetEntityState(4);
+    }
+    info.SetIsFunResult(ok);
+    return ok;
+}
+
+template <typename T>
+bool XBaseRepository<T>::ReportGoneOwner(T* entity, XInfo& info, bool& failed, QHash<QString, bool>* known)
 {
     failed = false;
     for (const XOwnerColumn& owner : owners_) {
         const QString id = entity->property(owner.column.toUtf8().constData()).toString();
         if (id.isEmpty() || id == NULL_STRING)
             continue;
-        QString why;
-        const QString sql = QStringLiteral("SELECT COUNT(*) FROM ") + owner.table + QStringLiteral(" WHERE `id`=")
-            + Literal(QVariant(id), owner.column, why);
-        QSqlQuery query;
-        if (!why.isEmpty() || !Exec(query, sql, false, &info) || !query.next()) {
-            if (!why.isEmpty())
+        const QString key = owner.table + QLatin1Char(' ') + id;
+        bool exists = known && known->value(key, false);
+        if (!exists) {
+            QString why;
+            const QString sql = QStringLiteral("SELECT COUNT(*) FROM ") + owner.table + QStringLiteral(" WHERE `id`=")
+                + Literal(QVariant(id), owner.column, why);
+            if (!why.isEmpty()) {
                 ReportError(why, &info);
-            failed = true;
-            return false;
+                failed = true;
+                return false;
+            }
+            // Read like every other read: from the thread's connection, or from the cloud service.
+            bool read = false;
+            const QList<QVariant> count = FindFirstColumn(sql, &info, false, &read);
+            if (!read || count.isEmpty()) {
+                info.SetIsFunResult(false);
+                failed = true;
+                return false;
+            }
+            exists = count.first().toInt() > 0;
+            if (known)
+                known->insert(key, exists);
         }
-        if (query.value(0).toInt() > 0)
+        if (exists)
             continue;
         ReportError(XLanguage::Tr(30055).arg(
                         XFormatTool::QuoteValue(entity->GetName().isEmpty() ? entity->GetId() : entity->GetName()),
@@ -1155,38 +1195,31 @@ bool XBaseRepository<T>::SaveList(QList<T*>& list, XInfo& info)
             return true;
         }
         LogStatement(batch, secret);
+        QList<QPair<QPointer<T>, XEntityState>> written;
+        for (T* entity : list) {
+            if (entity)
+                written.append({QPointer<T>(entity), entity->GetEntityState()});
+        }
         if (XRemoteBatch::GetIsOpen()) {
             // Joins the open batch: the entities take their new states once it was accepted.
             XRemoteBatch::Append(batch);
-            QList<QPair<QPointer<T>, XEntityState>> saved;
-            for (T* entity : list) {
-                if (entity)
-                    saved.append({QPointer<T>(entity), entity->GetEntityState()});
-            }
-            XRemoteBatch::AppendOnSuccess([saved]() {
-                for (const auto& entry : saved) {
+            XRemoteBatch::AppendOnSuccess([written]() {
+                for (const auto& entry : written) {
                     if (entry.first && (entry.second == 0 || entry.second == 1))
                         entry.first->SetEntityState(2);
                     else if (entry.first && entry.second == 3)
                         entry.first->SetEntityState(4);
                 }
             });
+            if (!owners_.isEmpty())
+                XRemoteBatch::AppendCheck([this, written](XInfo& checked) { return CheckRemoteOwners(written, checked); });
             info.SetIsFunResult(true);
             return true;
         }
         // The service runs the batch as a whole: only then do the entities take their new states.
         if (!ExecRemote(XRemoteSql::UPDATE_PATH, batch, &info, nullptr, false, secret))
             return false;
-        for (T* entity : list) {
-            if (!entity)
-                continue;
-            const XEntityState state = entity->GetEntityState();
-            if (state == 0 || state == 1)
-                entity->SetEntityState(2);
-            else if (state == 3)
-                entity->SetEntityState(4);
-        }
-        return true;
+        return CheckRemoteOwners(written, info);
     }
     bool ok = true;
     for (T* entity : list)

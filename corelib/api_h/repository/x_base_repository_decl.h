@@ -15,6 +15,7 @@
 #include "api_cpp/repository/x_transaction_journal.h"
 #include "api_cpp/tool/x_format_tool.h"
 #include "api_h/tool/x_bean_tool.h"
+#include <QHash>
 #include <QMap>
 #include <QMutex>
 #include <QPointer>
@@ -149,10 +150,15 @@ private:
     // The condition "every owner the row names still exists" for its INSERT and UPDATE, empty for
     // a row that names no owner.
     QString GetOwnerConditionSql(T* entity, QString& why) const;
-    // After a write of `entity` that matched no row: the refusal naming its first owner that no
-    // longer exists, reported into `info`; false when none is gone (or the check itself failed,
-    // which is reported too and leaves `failed` true).
-    bool ReportGoneOwner(T* entity, XInfo& info, bool& failed);
+    // After a write of `entity` that matched no row (or, in network mode, whose count the cloud
+    // service does not tell): the refusal naming its first owner that no longer exists, reported
+    // into `info`; false when none is gone (or the check itself failed, which is reported too and
+    // leaves `failed` true). `known` keeps owners found present across the entities of one batch.
+    bool ReportGoneOwner(T* entity, XInfo& info, bool& failed, QHash<QString, bool>* known = nullptr);
+    // Network mode, after the service ran a batch of `written` (each with the state it was written
+    // in): the entities whose owner is gone, so that nothing was written for them, are refused and
+    // keep their state; the others take theirs. False when any was refused or the check failed.
+    bool CheckRemoteOwners(const QList<QPair<QPointer<T>, XEntityState>>& written, XInfo& info);
     static QVector<XOwnerColumn> GetOwnerColumns(const QMetaObject* meta);
     // The statements that remove rows left naming `entity` as their owner while no row of it
     // existed (by an earlier version): a record that comes back under its id starts without them.

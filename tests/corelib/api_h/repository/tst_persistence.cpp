@@ -559,10 +559,8 @@ private slots:
         const bool updateOk = ownedLines_->SaveList(lines.list, updateRefused);
         QCOMPARE(Count("SELECT COUNT(*) FROM tb_test_owned_line WHERE quantity IN (4, 20)"), 0);
         QCOMPARE(Count("SELECT COUNT(*) FROM tb_test_owned_line"), 3);
-        if (remote()) {
-            // The service runs the same statements: nothing is written for the gone order.
-            return;
-        }
+        // The service runs the same statements and counts no rows: the refusal is read back from
+        // the owners, the same as a local write.
         const QString orderKind = XLanguage::Tr(XTestOrderEntity().GetEntityName());
         QVERIFY(!insertOk);
         QCOMPARE(next.list.first()->GetEntityState(), 0);
@@ -590,6 +588,22 @@ private slots:
             QVERIFY(guard.Commit());
         }
         QCOMPARE(Count("SELECT COUNT(*) FROM tb_test_owned_line WHERE quantity = 5"), 1);
+        if (remote()) {
+            // One batch with a line of the gone order and one of a present order: the present
+            // one is written and stored, the other refused and kept as it was.
+            XResult<XTestOwnedLineEntity> mixed;
+            mixed.list = {owned(keptId, 6), owned(goneId, 7)};
+            XInfo mixedInfo;
+            XRemoteBatch::Begin();
+            QVERIFY(ownedLines_->SaveList(mixed.list, mixedInfo));
+            QVERIFY(!XRemoteBatch::End(true, mixedInfo));
+            QVERIFY2(mixedInfo.GetInfo().contains(orderKind) && mixedInfo.GetIsRecordGone(), qPrintable(mixedInfo.GetInfo()));
+            QCOMPARE(mixed.list.at(0)->GetEntityState(), 2);
+            QCOMPARE(mixed.list.at(1)->GetEntityState(), 0);
+            QCOMPARE(Count("SELECT COUNT(*) FROM tb_test_owned_line WHERE quantity IN (6, 7)"), 1);
+            // A delete takes its row either way; orphans of a returning record are removed locally.
+            return;
+        }
         // Deleting the line of the gone order: the orphan row goes; once it is gone, a second
         // delete of it is refused with the owner named, never a silent success.
         std::unique_ptr<XTestOwnedLineEntity> again(lines.list.at(1)->Clone());

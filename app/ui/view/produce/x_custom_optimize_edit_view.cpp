@@ -20,6 +20,7 @@
 #include "thread/optimize/x_optimize_runnable.h"
 #include "ui/view/produce/x_print_template_choices.h"
 #include "tool/x_workbook_import.h"
+#include "tool/x_workbook_import_task.h"
 #include "tool/x_xlsx_document.h"
 #include <QApplication>
 #include <QCheckBox>
@@ -69,32 +70,11 @@ QStringList InputHeader() { return {Tr(74), Tr(73), Tr(565) + QStringLiteral("1"
 
 } // namespace
 
-// What an import read on its worker: the rows to add, or why none is; written on the worker, read on
-// the GUI thread after it ended.
-struct XCustomOptimizeEditView::ImportState
-{
-    struct XRow
-    {
-        int length;
-        int amount;
-        double begin;
-        double end;
-    };
-    QString path;
-    bool demands = true;
-    int held = 0;
-    QStringList header;
-    QString progressId;
-    std::atomic<bool> cancel{false};
-    QString error;
-    QString summary;
-    QList<XRow> rows;
-};
-
 XCustomOptimizeEditView::XCustomOptimizeEditView(XOptimizeEntity* job, QWidget* parent)
     : XBaseView(10028, job ? job->GetId() : QString(), parent),
       job_(job),
-      pool_(std::make_unique<qav::XThreadPool>(qav::core::XBaseEntity::GetNewId(), XLanguage::Tr(61)))
+      pool_(std::make_unique<qav::XThreadPool>(qav::core::XBaseEntity::GetNewId(), XLanguage::Tr(61))),
+      importer_(new qav::core::XWorkbookImportTask(this))
 {
     SetHelpType(73);
     connect(pool_.get(), &qav::XThreadPool::SendComplete, this, &XCustomOptimizeEditView::OptimizeComplete, Qt::QueuedConnection);
@@ -104,11 +84,6 @@ XCustomOptimizeEditView::XCustomOptimizeEditView(XOptimizeEntity* job, QWidget* 
 
 XCustomOptimizeEditView::~XCustomOptimizeEditView()
 {
-    if (importer_) {
-        importState_->cancel = true;
-        importer_->wait();
-        delete importer_;
-    }
     // A run still going is stopped between patterns and waited for; it works on its own copy, so the
     // job (and what is stored of it) stays as it was.
     if (runnable_ && !pool_->GetIsExecCompleted())
@@ -529,7 +504,7 @@ void XCustomOptimizeEditView::ViewExtendBtn(const QString& caption)
     XBaseView::ViewExtendBtn(caption);
     if (caption == Tr(41) || caption == Tr(81))
         return;
-    if (GetIsRunning() || importer_) {
+    if (GetIsRunning() || importer_->GetIsRunning()) {
         WarnBusy();
         return;
     }
@@ -689,102 +664,62 @@ void XCustomOptimizeEditView::ExcelExport(bool demands)
 }
 
 // Every non-empty row is a demand (or offcut) of a whole length and amount within what a job holds;
-// a row that is not refuses the import, naming the row, and nothing is added; a workbook that would
-// take the list beyond what it holds is refused before a row is read. A workbook that cannot be
-// read is an error naming the file, never an empty "done".
-void XCustomOptimizeEditView::ReadImport(ImportState& state)
+// a row that is not refuses the import, naming the row, and nothing is added.
+void XCustomOptimizeEditView::ExcelImport(bool demands)
 {
-    XXlsxDocument document(state.path);
-    if (!document.GetIsLoaded()) {
-        state.error = document.GetError();
+    if (importer_->GetIsRunning() || GetIsRunning())
         return;
-    }
-    state.error = qav::core::XWorkbookImport::RowLimitError(document, state.held, XOptimizeEntity::MAX_ROWS);
-    if (!state.error.isEmpty())
+    const QString fileName = qav::core::XWorkbookImportTask::AskWorkbook(this);
+    if (fileName.isEmpty())
         return;
-    qav::core::XWorkbookImport rows(document, state.header);
-    for (int row : rows.GetRows()) {
-        if (state.cancel)
-            return;
-        ImportState::XRow values{0, 0, 45, 45};
-        if (!rows.ReadInteger(row, 1, 1, XOptimizeEntity::MAX_LENGTH, values.length)
-            || !rows.ReadInteger(row, 2, 1, XOptimizeEntity::MAX_AMOUNT, values.amount))
-            break;
+    const QString progressId = qav::core::XBaseEntity::GetNewId();
+    emit SendInitProgress(progressId, GetTitle(), 20);
+    const int held = demands ? job_->GetDemandList().size() : job_->GetOddmentsList().size();
+    auto reader = [](qav::core::XWorkbookImport& rows, int row, qav::core::XWorkbookImportTask::XRow& values) {
+        int length = 0;
+        int amount = 0;
+        if (!rows.ReadInteger(row, 1, 1, XOptimizeEntity::MAX_LENGTH, length)
+            || !rows.ReadInteger(row, 2, 1, XOptimizeEntity::MAX_AMOUNT, amount))
+            return false;
         // An angle that is empty or outside 0..180 is cut at 45 degrees.
         const double begin = rows.Text(row, 3).toDouble();
         const double end = rows.Text(row, 4).toDouble();
-        values.begin = begin > 0 && begin < 180 ? begin : 45;
-        values.end = end > 0 && end < 180 ? end : 45;
-        state.rows.append(values);
-    }
-    if (!rows.GetIsValid()) {
-        state.error = rows.GetError();
-        state.rows.clear();
-        return;
-    }
-    state.summary = rows.GetSummary();
+        values = {double(length), double(amount), begin > 0 && begin < 180 ? begin : 45, end > 0 && end < 180 ? end : 45};
+        return true;
+    };
+    importer_->Start(fileName, InputHeader(), held, XOptimizeEntity::MAX_ROWS, reader,
+                     [this, demands, progressId](const qav::core::XWorkbookImportTask::XOutcome& outcome) {
+                         ImportFinished(demands, progressId, outcome);
+                     });
 }
 
-// The workbook is read on a worker while the view is disabled and shows its progress, so that a
-// long workbook leaves the window answering; the rows read are added on the GUI thread.
-void XCustomOptimizeEditView::ExcelImport(bool demands)
+void XCustomOptimizeEditView::ImportFinished(bool demands, const QString& progressId,
+                                             const qav::core::XWorkbookImportTask::XOutcome& outcome)
 {
-    if (importer_ || GetIsRunning())
-        return;
-    const QString fileName = XModalHook::GetOpenFileName(this, Tr(10133), QStandardPaths::writableLocation(QStandardPaths::DesktopLocation),
-                                                         QStringLiteral("Excel(*.xls *.xlsx)"));
-    if (fileName.isEmpty())
-        return;
-    const qav::core::XFileTool::XFTR check = qav::core::XFileTool::IsExcelFile(fileName);
-    if (!check.isExcel)
-        return;
-    importState_ = std::make_shared<ImportState>();
-    importState_->path = fileName;
-    importState_->demands = demands;
-    importState_->held = demands ? job_->GetDemandList().size() : job_->GetOddmentsList().size();
-    importState_->header = InputHeader();
-    importState_->progressId = qav::core::XBaseEntity::GetNewId();
-    emit SendInitProgress(importState_->progressId, GetTitle(), 20);
-    std::shared_ptr<ImportState> state = importState_;
-    importer_ = QThread::create([state] { ReadImport(*state); });
-    connect(importer_, &QThread::finished, this, &XCustomOptimizeEditView::ImportFinished);
-    setEnabled(false);
-    importer_->start();
-}
-
-void XCustomOptimizeEditView::ImportFinished()
-{
-    if (!importer_)
-        return;
-    importer_->wait();
-    delete importer_;
-    importer_ = nullptr;
-    std::shared_ptr<ImportState> state = std::move(importState_);
-    setEnabled(true);
-    if (!state->error.isEmpty()) {
-        emit SendInitProgress(state->progressId, GetTitle(), 100);
-        SendText(state->error, true);
+    if (!outcome.error.isEmpty()) {
+        emit SendInitProgress(progressId, GetTitle(), 100);
+        SendText(outcome.error, true);
         return;
     }
     XInfo starting(10057);
     emit SendCommandMsg(starting);
-    for (const ImportState::XRow& row : qAsConst(state->rows)) {
-        if (state->demands)
-            job_->AppendDemand(new XOptimizeDemandEntity(job_->GetId(), row.length, row.amount, row.begin, row.end));
+    for (const qav::core::XWorkbookImportTask::XRow& row : outcome.rows) {
+        if (demands)
+            job_->AppendDemand(new XOptimizeDemandEntity(job_->GetId(), int(row[0]), int(row[1]), row[2], row[3]));
         else
-            job_->AppendOddments(new XOptimizeOddmentsEntity(job_->GetId(), row.length, row.amount, row.begin, row.end));
+            job_->AppendOddments(new XOptimizeOddmentsEntity(job_->GetId(), int(row[0]), int(row[1]), row[2], row[3]));
     }
-    emit SendInitProgress(state->progressId, GetTitle(), 50);
-    if (state->demands)
+    emit SendInitProgress(progressId, GetTitle(), 50);
+    if (demands)
         DemandPaging();
     else
         OddPaging();
     OnNeedOptimize();
     XInfo done(687);
     done.Append(130);
-    done.Append(QStringLiteral("：") + state->summary);
+    done.Append(QStringLiteral("：") + outcome.summary);
     emit SendCommandMsg(done);
-    emit SendInitProgress(state->progressId, GetTitle(), 100);
+    emit SendInitProgress(progressId, GetTitle(), 100);
 }
 
 void XCustomOptimizeEditView::ExportResult()

@@ -1,6 +1,7 @@
 // The editor of a bar cutting job that is not bound to a material plan.
 #pragma once
 #include "api_cpp/ui/widget/x_base_view.h"
+#include "tool/x_workbook_import_task.h"
 #include <QPointer>
 #include <memory>
 
@@ -46,7 +47,7 @@ public:
     qav::entity::produce::XOptimizeEntity* GetOptimizeEntity() const { return job_.get(); }
     bool GetIsRunning() const;
     // Whether a workbook of an import is being read (see ExcelImport).
-    bool GetIsImporting() const { return importer_ != nullptr; }
+    bool GetIsImporting() const { return importer_->GetIsRunning(); }
     QLabel* GetNoticeLabel() const { return notice_; }
     // The material's picture in the state box; null when the material has none.
     qav::ui::custom::XImageLabel* GetMaterialPicture() const { return materialPicture_; }
@@ -83,11 +84,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    struct ImportState;
-
-    void ImportFinished();
-    // Reads the workbook of an import; runs on the import's worker.
-    static void ReadImport(ImportState& state);
+    void ImportFinished(bool demands, const QString& progressId, const qav::core::XWorkbookImportTask::XOutcome& outcome);
     QWidget* BuildOptions();
     QWidget* BuildState();
     void RefreshState();
@@ -119,9 +116,8 @@ private:
     qav::ui::custom::XEnhanceTableWidget* demandTable_ = nullptr;
     qav::ui::custom::XEnhanceTableWidget* oddTable_ = nullptr;
     qav::ui::custom::XEnhanceTableWidget* resultTable_ = nullptr;
-    // The import whose workbook is being read: its thread and what it read.
-    QThread* importer_ = nullptr;
-    std::shared_ptr<ImportState> importState_;
+    // Reads the workbooks of imports.
+    qav::core::XWorkbookImportTask* importer_;
 };
 
 } // namespace qav::ui::view

@@ -17,6 +17,7 @@
 #include "api_cpp/ui/widget/x_line_edit.h"
 #include "api_cpp/ui/widget/x_modal_hook.h"
 #include "tool/x_workbook_import.h"
+#include "tool/x_workbook_import_task.h"
 #include "tool/x_xlsx_document.h"
 #include <array>
 #include <climits>
@@ -59,7 +60,6 @@ namespace qav::ui::view {
 
 namespace {
 const QString EXCEL_SAVE_FILTER = QStringLiteral("Excel(*.xlsx *.xls)");
-const QString EXCEL_OPEN_FILTER = QStringLiteral("Excel(*.xls *.xlsx)");
 
 QList<XTableColumn> RowColumns()
 {
@@ -145,23 +145,9 @@ struct XOptimizeSlabEditView::RunState {
     QList<QImage> pictures;
 };
 
-// What an import read on its worker: the rows to add, or why none is; written on the worker, read on
-// the GUI thread after it ended.
-struct XOptimizeSlabEditView::ImportState {
-    QString path;
-    bool demand = true;
-    int held = 0;
-    QStringList header;
-    QString progressId;
-    std::atomic<bool> cancel{false};
-    QString error;
-    QString summary;
-    QList<std::array<int, 3>> rows;
-};
-
 XOptimizeSlabEditView::XOptimizeSlabEditView(XOptimizeSlabEntity* job, int autoRun, QWidget* parent)
     : XBaseView(10030, job ? job->GetId() : QString(), parent), job_(job), optimize_(new XSlabOptimize),
-      autoRun_(autoRun != 0)
+      autoRun_(autoRun != 0), importer_(new qav::core::XWorkbookImportTask(this))
 {
     SetHelpType(73);
     optimize_->SetImgFontPixelSize(60);
@@ -173,11 +159,6 @@ XOptimizeSlabEditView::XOptimizeSlabEditView(XOptimizeSlabEntity* job, int autoR
 // closing returns at once and the job and the stored data stay as they were.
 XOptimizeSlabEditView::~XOptimizeSlabEditView()
 {
-    if (importer_) {
-        importState_->cancel = true;
-        importer_->wait();
-        delete importer_;
-    }
     if (worker_) {
         runner_->RequestCancel();
         worker_->wait();
@@ -461,7 +442,7 @@ void XOptimizeSlabEditView::keyPressEvent(QKeyEvent* event)
 // the view stays disabled until the worker has ended and the results are read.
 void XOptimizeSlabEditView::Run()
 {
-    if (worker_ || importer_ || !job_)
+    if (worker_ || importer_->GetIsRunning() || !job_)
         return;
     runner_ = new XSlabOptimize;
     runner_->SetImgFontPixelSize(60);
@@ -647,92 +628,56 @@ void XOptimizeSlabEditView::OddDownBCBtnClicked()
 
 
 // Every non-empty row below the template's header is a sheet of a whole width, height and amount; a
-// row that is not refuses the import, naming the row, and nothing is added; a workbook that would
-// take the list beyond what it holds is refused before a row is read.
-void XOptimizeSlabEditView::ReadImport(ImportState& state)
-{
-    qav::core::XXlsxDocument book(state.path);
-    if (!book.GetIsLoaded()) {
-        state.error = book.GetError().isEmpty() ? state.path : book.GetError();
-        return;
-    }
-    state.error = qav::core::XWorkbookImport::RowLimitError(book, state.held, XOptimizeSlabEntity::MAX_ROWS);
-    if (!state.error.isEmpty())
-        return;
-    qav::core::XWorkbookImport rows(book, state.header);
-    for (int row : rows.GetRows()) {
-        if (state.cancel)
-            return;
-        std::array<int, 3> values{};
-        for (int column = 1; column <= 3; ++column) {
-            if (!rows.ReadInteger(row, column, 1, INT_MAX, values[size_t(column - 1)]))
-                break;
-        }
-        if (!rows.GetIsValid())
-            break;
-        state.rows.append(values);
-    }
-    if (!rows.GetIsValid()) {
-        state.error = rows.GetError();
-        state.rows.clear();
-        return;
-    }
-    state.summary = rows.GetSummary();
-}
-
-// The workbook is read on a worker while the view is disabled and shows its progress, so that a
-// long workbook leaves the window answering; the rows read are added on the GUI thread.
+// row that is not refuses the import, naming the row, and nothing is added.
 void XOptimizeSlabEditView::ExcelImport(bool demand)
 {
-    if (importer_ || worker_)
+    if (importer_->GetIsRunning() || worker_)
         return;
-    const QString path =
-        qav::ui::custom::XModalHook::GetOpenFileName(this, XLanguage::Tr(10133), Desktop(), EXCEL_OPEN_FILTER);
-    if (path.isEmpty() || !QFileInfo::exists(path) || !qav::core::XFileTool::IsExcelFile(path).isExcel)
+    const QString path = qav::core::XWorkbookImportTask::AskWorkbook(this);
+    if (path.isEmpty())
         return;
     Message({10057});
-    importState_ = std::make_shared<ImportState>();
-    importState_->path = path;
-    importState_->demand = demand;
-    importState_->held = demand ? job_->GetDemandList().size() : job_->GetOddmentsList().size();
-    importState_->header = QStringList{XLanguage::Tr(74), XLanguage::Tr(210), XLanguage::Tr(73)};
-    importState_->progressId = qav::core::XBaseEntity::GetNewId();
-    emit SendInitProgress(importState_->progressId, GetTitle(), 20);
-    std::shared_ptr<ImportState> state = importState_;
-    importer_ = QThread::create([state] { ReadImport(*state); });
-    connect(importer_, &QThread::finished, this, &XOptimizeSlabEditView::ImportFinished);
-    setEnabled(false);
-    importer_->start();
+    const QString progressId = qav::core::XBaseEntity::GetNewId();
+    emit SendInitProgress(progressId, GetTitle(), 20);
+    const int held = demand ? job_->GetDemandList().size() : job_->GetOddmentsList().size();
+    auto reader = [](qav::core::XWorkbookImport& rows, int row, qav::core::XWorkbookImportTask::XRow& values) {
+        for (int column = 1; column <= 3; ++column) {
+            int value = 0;
+            if (!rows.ReadInteger(row, column, 1, INT_MAX, value))
+                return false;
+            values.append(value);
+        }
+        return true;
+    };
+    importer_->Start(path, QStringList{XLanguage::Tr(74), XLanguage::Tr(210), XLanguage::Tr(73)}, held,
+                     XOptimizeSlabEntity::MAX_ROWS, reader,
+                     [this, demand, progressId](const qav::core::XWorkbookImportTask::XOutcome& outcome) {
+                         ImportFinished(demand, progressId, outcome);
+                     });
 }
 
-void XOptimizeSlabEditView::ImportFinished()
+void XOptimizeSlabEditView::ImportFinished(bool demand, const QString& progressId,
+                                           const qav::core::XWorkbookImportTask::XOutcome& outcome)
 {
-    if (!importer_)
-        return;
-    importer_->wait();
-    delete importer_;
-    importer_ = nullptr;
-    std::shared_ptr<ImportState> state = std::move(importState_);
-    setEnabled(true);
-    if (!state->error.isEmpty()) {
-        emit SendInitProgress(state->progressId, GetTitle(), 100);
-        Message({state->error}, true);
+    if (!outcome.error.isEmpty()) {
+        emit SendInitProgress(progressId, GetTitle(), 100);
+        Message({outcome.error}, true);
         return;
     }
-    for (const std::array<int, 3>& row : qAsConst(state->rows)) {
-        if (state->demand)
-            job_->AppendDemand(new XOptimizeSlabDemandEntity(job_->GetId(), row[0], row[1], row[2]));
+    for (const qav::core::XWorkbookImportTask::XRow& row : outcome.rows) {
+        if (demand)
+            job_->AppendDemand(new XOptimizeSlabDemandEntity(job_->GetId(), int(row[0]), int(row[1]), int(row[2])));
         else
-            job_->AppendOddments(new XOptimizeSlabOddmentsEntity(job_->GetId(), row[0], row[1], row[2]));
+            job_->AppendOddments(new XOptimizeSlabOddmentsEntity(job_->GetId(), int(row[0]), int(row[1]), int(row[2])));
     }
-    emit SendInitProgress(state->progressId, GetTitle(), 50);
-    if (state->demand)
+    emit SendInitProgress(progressId, GetTitle(), 50);
+    if (demand)
         FillDemandTable();
     else
         FillOddTable();
     EditedForRun();
-    Message({687, 130, QStringLiteral("：") + state->summary});
-    emit SendInitProgress(state->progressId, GetTitle(), 100);
+    Message({687, 130, QStringLiteral("：") + outcome.summary});
+    emit SendInitProgress(progressId, GetTitle(), 100);
 }
 
 // Row 1 the job's figures, row 2 the demand rows as width*height*amount, row 3 the heads.

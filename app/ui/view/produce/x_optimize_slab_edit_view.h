@@ -1,6 +1,7 @@
 // Workspace view of one sheet cutting job: sizes, options, demand and offcut rows, runs, export.
 #pragma once
 #include "api_cpp/ui/widget/x_base_view.h"
+#include "tool/x_workbook_import_task.h"
 #include <QImage>
 #include <QList>
 #include <QPointer>
@@ -45,7 +46,7 @@ public:
     qav::core::optimize::XSlabOptimize* GetSlabOptimize() const { return optimize_; }
     bool GetIsRunning() const { return worker_ != nullptr; }
     // Whether a workbook of an import is being read (see ExcelImport).
-    bool GetIsImporting() const { return importer_ != nullptr; }
+    bool GetIsImporting() const { return importer_->GetIsRunning(); }
     qav::ui::custom::XEnhanceTableWidget* GetDemandTable() const { return demandTable_; }
     qav::ui::custom::XEnhanceTableWidget* GetOddTable() const { return oddTable_; }
     QLabel* GetRateLabel() const { return rateLabel_; }
@@ -82,7 +83,6 @@ protected:
 
 private:
     struct RunState;
-    struct ImportState;
 
     void BuildUi();
     void FillDemandTable();
@@ -94,9 +94,7 @@ private:
     void Run();
     void RunFinished();
     void ExcelImport(bool demand);
-    void ImportFinished();
-    // Reads the workbook of an import; runs on the import's worker.
-    static void ReadImport(ImportState& state);
+    void ImportFinished(bool demand, const QString& progressId, const qav::core::XWorkbookImportTask::XOutcome& outcome);
     void Export();
     void ShowResults(double rate, int count, QList<QImage> pictures);
     void RefreshOptimizeResult(QList<QImage> pictures = {});
@@ -120,9 +118,8 @@ private:
     QThread* worker_ = nullptr;
     qav::core::optimize::XSlabOptimize* runner_ = nullptr;
     std::shared_ptr<RunState> runState_;
-    // The import whose workbook is being read: its thread and what it read.
-    QThread* importer_ = nullptr;
-    std::shared_ptr<ImportState> importState_;
+    // Reads the workbooks of imports.
+    qav::core::XWorkbookImportTask* importer_;
 };
 
 } // namespace qav::ui::view

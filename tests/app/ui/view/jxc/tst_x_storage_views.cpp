@@ -137,6 +137,19 @@ struct XHost
                              commands.append({type, params.value(QStringLiteral("curEntityId")).toString()});
                          });
     }
+
+    // Attaches, loads and shows the view at `size`, as the dock opens it; false when it did not
+    // load or show.
+    bool Open(XBaseView& view, const QSize& size)
+    {
+        Attach(view);
+        XInfo info;
+        if (!view.InitUiAndData(info))
+            return false;
+        view.resize(size);
+        view.show();
+        return QTest::qWaitForWindowExposed(&view);
+    }
 };
 
 QStringList Labels(qav::ui::custom::XImageListView* list)
@@ -247,12 +260,7 @@ void TestStorageViews::listAddRenameOpenSave()
     const QString south = Storage(QStringLiteral("南仓"));
     XStorageView view(nullptr);
     XHost host;
-    host.Attach(view);
-    XInfo info;
-    QVERIFY(view.InitUiAndData(info));
-    view.resize(800, 500);
-    view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QVERIFY(host.Open(view, QSize(800, 500)));
     auto* list = view.GetImageListWidget()->GetImageListView();
     QCOMPARE(Labels(list), QStringList({QStringLiteral("南仓")}));
     QVERIFY(!list->model()->index(0, 0).data(Qt::DecorationRole).value<QPixmap>().isNull());
@@ -344,12 +352,7 @@ void TestStorageViews::listDeleteChecks()
         db_.Exec(QStringLiteral("UPDATE tb_in_storage_item SET storage_id='%1'").arg(storage));
     XStorageView view(nullptr);
     XHost host;
-    host.Attach(view);
-    XInfo info;
-    QVERIFY(view.InitUiAndData(info));
-    view.resize(800, 500);
-    view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QVERIFY(host.Open(view, QSize(800, 500)));
     if (use == "broken")
         QVERIFY(db_.Exec(QStringLiteral("DROP TABLE tb_warehouse_location")));
     auto* list = view.GetImageListWidget()->GetImageListView();
@@ -787,12 +790,7 @@ void TestStorageViews::aLongStoredNameLeavesEveryWarehouseInView()
     }
     XStorageView view(nullptr);
     XHost host;
-    host.Attach(view);
-    XInfo info;
-    QVERIFY(view.InitUiAndData(info));
-    view.resize(1100, 600);
-    view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QVERIFY(host.Open(view, QSize(1100, 600)));
     auto* list = view.GetImageListWidget()->GetImageListView();
     QCOMPARE(list->model()->rowCount(), 4);
     QString why;

@@ -362,6 +362,37 @@ private slots:
         QVERIFY(host.messages.last().contains(ids.first()));
     }
 
+    // A merge whose ticked lines were deleted meanwhile (their application deleted in its list, or
+    // the line alone) stores no payment and links no line: the line's application is named once.
+    void mergeRefusedWhenALineIsGone_data()
+    {
+        QTest::addColumn<bool>("wholeApplication");
+        QTest::newRow("application deleted") << true;
+        QTest::newRow("line deleted") << false;
+    }
+    void mergeRefusedWhenALineIsGone()
+    {
+        QFETCH(bool, wholeApplication);
+        QStringList kept, gone;
+        QVERIFY(!StoreApplication({Line{1, 100, 100}}, kept).isEmpty());
+        const QString goneApplication = StoreApplication({Line{1, 200, 200}}, gone);
+        QVERIFY(!goneApplication.isEmpty());
+        SettlementHost host;
+        QCOMPARE(qav::test::TableRowIds(Lines(host)).size(), 2);
+        QVERIFY(db_.Exec("DELETE FROM tb_apply_cost_item WHERE id = '" + gone.first() + "'"));
+        if (wholeApplication)
+            QVERIFY(db_.Exec("DELETE FROM tb_apply_cost WHERE id = '" + goneApplication + "'"));
+        host.messages.clear();
+        Merge(host, kept + gone);
+        const QString word = XLanguage::Tr(30055).arg(XLanguage::Tr(1067) + "[" + gone.first() + "]", XLanguage::Tr(1066));
+        QCOMPARE(host.messages.filter(word).size(), 1);
+        QVERIFY(!host.messages.contains(XLanguage::Tr(175)));
+        QCOMPARE(Count("SELECT COUNT(*) FROM tb_payment"), 0);
+        QCOMPARE(Count("SELECT COUNT(*) FROM tb_apply_cost_item WHERE payment_id IS NOT NULL"), 0);
+        QVERIFY(host.view->GetPayments().isEmpty());
+        QVERIFY(!host.view->GetIsChanged());
+    }
+
     // The lines view of a payment that was deleted after it opened (in the settlement view, which
     // releases the lines, or by another workstation) stores no edit: the payment is named once,
     // nothing is said saved, no line names the payment again and the view keeps no unsaved mark.

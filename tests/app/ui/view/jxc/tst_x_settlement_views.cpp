@@ -10,6 +10,7 @@
 #include "api_cpp/entity/jxc/x_payment_entity.h"
 #include "api_cpp/entity/jxc/x_petty_cash_entity.h"
 #include "api_cpp/other/x_language.h"
+#include "api_cpp/service/jxc/x_apply_cost_item_service.h"
 #include "api_cpp/service/jxc/x_payment_service.h"
 #include "api_cpp/tool/x_format_tool.h"
 #include "api_cpp/ui/table/x_enhance_table_widget.h"
@@ -432,6 +433,32 @@ private slots:
             QCOMPARE(Count("SELECT COUNT(*) FROM tb_apply_cost_item WHERE payment_id IS NOT NULL"), 0);
         // Closed while its host still listens for the refresh it asks of the settlement view.
         lines.view.reset();
+    }
+
+    // A line's payment is a link, not an owner: a line read before its payment was deleted is still
+    // written where the write leaves the link alone, and a payment stored under an id removes no
+    // line naming it.
+    void paymentLinkLimits()
+    {
+        QStringList ids;
+        QVERIFY(!StoreApplication({Line{1, 100, 100}}, ids).isEmpty());
+        SettlementHost host;
+        Merge(host, ids);
+        const QString paymentId = OnlyPaymentId(host);
+        std::unique_ptr<XApplyCostItemEntity> early(qav::service::jxc::XApplyCostItemService::GetService().Get(ids.first()));
+        QVERIFY(early);
+        QCOMPARE(early->GetPaymentId(), paymentId);
+        emit host.view->GetTable()->DelBtnClick({paymentId});
+        host.view->Save();
+        early->SetRemark(QStringLiteral("后改"));
+        QVERIFY(Store(*early));
+        QCOMPARE(Column("tb_apply_cost_item", "remark", ids.first()), QStringLiteral("后改"));
+        QCOMPARE(Count("SELECT COUNT(*) FROM tb_apply_cost_item WHERE payment_id IS NOT NULL"), 0);
+        QVERIFY(db_.Exec("UPDATE tb_apply_cost_item SET payment_id = '" + paymentId + "'"));
+        qav::entity::jxc::XPaymentEntity back(E1);
+        back.SetId(paymentId);
+        QVERIFY(Store(back));
+        QCOMPARE(Column("tb_apply_cost_item", "payment_id", ids.first()), paymentId);
     }
 
     // Sealing asks first; the seal is stored with the save, which gives the settled flag to every

@@ -924,18 +924,21 @@ template <typename T>
 QVector<XOwnerColumn> XBaseRepository<T>::GetOwnerColumns(const QMetaObject* meta)
 {
     QVector<XOwnerColumn> owners;
-    for (const QString& entry : XBeanTool::GetClassInfoListVector(meta, "OwnerProperties")) {
-        const QString column = entry.section(QLatin1Char(':'), 0, 0).trimmed();
-        const QString className = entry.section(QLatin1Char(':'), 1).trimmed();
-        const std::unique_ptr<XBaseEntity> owner = XEntityRegistry::Create(className);
-        // A declaration that names no registered type cannot be checked: it is a fault of the code.
-        Q_ASSERT_X(owner, "XBaseRepository", "OwnerProperties names an unregistered entity type");
-        if (!owner || column.isEmpty()) {
-            X_LOG_INFO << QStringLiteral("%1: owner \"%2\" is not a registered entity type")
-                              .arg(QString::fromLatin1(meta->className()), entry);
-            continue;
+    for (const bool link : {false, true}) {
+        for (const QString& entry :
+             XBeanTool::GetClassInfoListVector(meta, link ? "LinkProperties" : "OwnerProperties")) {
+            const QString column = entry.section(QLatin1Char(':'), 0, 0).trimmed();
+            const QString className = entry.section(QLatin1Char(':'), 1).trimmed();
+            const std::unique_ptr<XBaseEntity> owner = XEntityRegistry::Create(className);
+            // A declaration that names no registered type cannot be checked: it is a fault of the code.
+            Q_ASSERT_X(owner, "XBaseRepository", "OwnerProperties or LinkProperties names an unregistered entity type");
+            if (!owner || column.isEmpty()) {
+                X_LOG_INFO << QStringLiteral("%1: owner \"%2\" is not a registered entity type")
+                                  .arg(QString::fromLatin1(meta->className()), entry);
+                continue;
+            }
+            owners.append({column, owner->GetTableName(), owner->GetEntityName(), link});
         }
-        owners.append({column, owner->GetTableName(), owner->GetEntityName()});
     }
     return owners;
 }
@@ -986,16 +989,30 @@ QStringList XBaseRepository<T>::GetOrphanDeleteSql(T* entity, QString& why)
 }
 
 template <typename T>
-QString XBaseRepository<T>::GetOwnerConditionSql(T* entity, QString& why) const
+QVector<QPair<const XOwnerColumn*, QString>> XBaseRepository<T>::GetNamedOwners(T* entity) const
 {
-    QStringList conditions;
+    QVector<QPair<const XOwnerColumn*, QString>> named;
+    const XEntityState state = entity->GetEntityState();
+    const QVector<QString>& changed = entity->GetUpdatePropertyNameVector();
     for (const XOwnerColumn& owner : owners_) {
+        const bool stored = state == 0 || (state == 1 && (changed.isEmpty() || changed.contains(owner.column)));
+        if (owner.link && !stored)
+            continue;
         const QString id = entity->property(owner.column.toUtf8().constData()).toString();
         if (id.isEmpty() || id == NULL_STRING)
             continue;
-        conditions.append(QStringLiteral("EXISTS(SELECT 1 FROM ") + owner.table + QStringLiteral(" WHERE `id`=")
-                          + Literal(QVariant(id), owner.column, why) + QLatin1Char(')'));
+        named.append({&owner, id});
     }
+    return named;
+}
+
+template <typename T>
+QString XBaseRepository<T>::GetOwnerConditionSql(T* entity, QString& why) const
+{
+    QStringList conditions;
+    for (const auto& named : GetNamedOwners(entity))
+        conditions.append(QStringLiteral("EXISTS(SELECT 1 FROM ") + named.first->table + QStringLiteral(" WHERE `id`=")
+                          + Literal(QVariant(named.second), named.first->column, why) + QLatin1Char(')'));
     return conditions.join(QStringLiteral(" AND "));
 }
 
@@ -1013,7 +1030,6 @@ bool XBaseRepository<T>::CheckRemoteOwners(const QList<QPair<QPointer<T>, XEntit
         const XEntityState state = entry.second;
         bool failed = false;
         if ((state == 0 || state == 1) && !owners_.isEmpty() && (ReportGoneOwner(entity, info, failed, &known) || failed)) {
-            entity->SetEntityState(state);
             ok = false;
             continue;
         }
@@ -1030,10 +1046,9 @@ template <typename T>
 bool XBaseRepository<T>::ReportGoneOwner(T* entity, XInfo& info, bool& failed, QHash<QString, bool>* known)
 {
     failed = false;
-    for (const XOwnerColumn& owner : owners_) {
-        const QString id = entity->property(owner.column.toUtf8().constData()).toString();
-        if (id.isEmpty() || id == NULL_STRING)
-            continue;
+    for (const auto& named : GetNamedOwners(entity)) {
+        const XOwnerColumn& owner = *named.first;
+        const QString& id = named.second;
         const QString key = owner.table + QLatin1Char(' ') + id;
         bool exists = known && known->value(key, false);
         if (!exists) {
@@ -1203,16 +1218,19 @@ bool XBaseRepository<T>::SaveList(QList<T*>& list, XInfo& info)
         if (XRemoteBatch::GetIsOpen()) {
             // Joins the open batch: the entities take their new states once it was accepted.
             XRemoteBatch::Append(batch);
-            XRemoteBatch::AppendOnSuccess([written]() {
-                for (const auto& entry : written) {
-                    if (entry.first && (entry.second == 0 || entry.second == 1))
-                        entry.first->SetEntityState(2);
-                    else if (entry.first && entry.second == 3)
-                        entry.first->SetEntityState(4);
-                }
-            });
-            if (!owners_.isEmpty())
+            if (owners_.isEmpty()) {
+                XRemoteBatch::AppendOnSuccess([written]() {
+                    for (const auto& entry : written) {
+                        if (entry.first && (entry.second == 0 || entry.second == 1))
+                            entry.first->SetEntityState(2);
+                        else if (entry.first && entry.second == 3)
+                            entry.first->SetEntityState(4);
+                    }
+                });
+            } else {
+                // Rows that name an owner take their states from the check of their owners.
                 XRemoteBatch::AppendCheck([this, written](XInfo& checked) { return CheckRemoteOwners(written, checked); });
+            }
             info.SetIsFunResult(true);
             return true;
         }

@@ -43,12 +43,15 @@ namespace qav::core {
 // extern beside the repository) and by code that uses the template for a type of its own.
 // One owner an entity type declares in its class information "OwnerProperties" as
 // "column:OwnerClass": a row whose column names an owner is written only while that owner's row
-// exists.
+// exists. A link ("LinkProperties", same form) is a record the row refers to without belonging to
+// it: a write that stores the link is refused like one whose owner is gone, but a new row of the
+// linked type never removes rows naming its id.
 struct XOwnerColumn
 {
     QString column;
     QString table;
     XLanguageContentType name = 0;
+    bool link = false;
 };
 
 template <typename T>
@@ -147,6 +150,10 @@ private:
     QString GetInsertSql(T* entity, QString& why) const;
     QString GetUpdateSql(T* entity, QString& why) const;
     QString GetDeleteSql(T* entity, QString& why) const;
+    // The owners and links a write of `entity` depends on, each with the id the row names: every
+    // owner, a link only where the write stores it (an insert, or an update of its column, since a
+    // link held in memory may be older than the stored row); an empty or null id names none.
+    QVector<QPair<const XOwnerColumn*, QString>> GetNamedOwners(T* entity) const;
     // The condition "every owner the row names still exists" for its INSERT and UPDATE, empty for
     // a row that names no owner.
     QString GetOwnerConditionSql(T* entity, QString& why) const;

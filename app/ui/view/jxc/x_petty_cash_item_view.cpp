@@ -24,6 +24,7 @@
 #include "x_application.h"
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSet>
 #include <QVBoxLayout>
 #include <cfloat>
 #include <memory>
@@ -52,6 +53,35 @@ bool AskYes(QWidget* parent, const QString& text)
 }
 
 QString DateTimeText(const QDateTime& time) { return time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")); }
+
+// Whether every record a release takes lines from is still stored, read inside the release's unit:
+// a record deleted by another user is not this view's to empty. False with the first such line
+// and the record's kind named (or with a failed read).
+bool RecordsStored(const QList<QPair<XPettyCashEntity*, XApplyCostItemEntity*>>& released, XInfo& unit)
+{
+    QList<QVariant> recordIds;
+    for (const auto& pair : released)
+        if (!recordIds.contains(QVariant(pair.first->GetId())))
+            recordIds << pair.first->GetId();
+    qav::core::XQueryObject query;
+    query.AppendParam(qav::core::XQueryParam(QStringLiteral("id"), qav::core::XQPO_IN, QVariant(recordIds), true));
+    const QList<QList<QVariant>> rows =
+        qav::service::jxc::XPettyCashService::GetService().FindPropertyMList(query, {QStringLiteral("id")}, unit);
+    if (!unit.GetIsFunResult())
+        return false;
+    QSet<QString> stored;
+    for (const QList<QVariant>& row : rows)
+        stored.insert(row.value(0).toString());
+    for (const auto& pair : released) {
+        if (stored.contains(pair.first->GetId()))
+            continue;
+        unit.Append(XLanguage::Tr(30055).arg(XLanguage::Tr(1067) + QLatin1Char('[') + pair.second->GetId() + QLatin1Char(']'),
+                                             XLanguage::Tr(pair.first->GetEntityName())));
+        unit.SetIsFunResult(false);
+        return false;
+    }
+    return true;
+}
 
 // Open for editing: not sealed, or the enterprise's creator at work.
 bool RecordOpen(const XPettyCashEntity* record)
@@ -254,6 +284,12 @@ bool XPettyCashItemView::StoreMembership(const QList<QVariant>& ids, const QVari
     const bool stored = qav::entity::jxc::XJxcDocumentSave::Run(info, [&](XInfo& unit) {
         if (before && !before(unit))
             return false;
+        // A line deleted meanwhile (with its application, in another view or by another user)
+        // refuses the unit: a record stored without it would show lines that do not exist.
+        QMap<QString, QString> recordOf;
+        if (!qav::service::jxc::XApplyCostItemService::GetService().ReadLines(ids, QStringLiteral("petty_cash_id"),
+                                                                              recordOf, unit))
+            return false;
         qav::core::XQueryObject query;
         query.AppendParam(qav::core::XQueryParam(QStringLiteral("id"), qav::core::XQPO_IN, QVariant(ids), true));
         // A line merged into a record is paid out of petty cash from then on: it is marked so in
@@ -335,7 +371,9 @@ void XPettyCashItemView::DelAci(const QList<QVariant>& entityIdList)
         ids << line->GetId();
         last = record;
     }
-    if (released.isEmpty() || !StoreMembership(ids, QVariant(qav::core::NULL_STRING)))
+    if (released.isEmpty()
+        || !StoreMembership(ids, QVariant(qav::core::NULL_STRING),
+                            [&released](XInfo& unit) { return RecordsStored(released, unit); }))
         return;
     for (const auto& pair : released) {
         pair.first->GetItemList().removeOne(pair.second);

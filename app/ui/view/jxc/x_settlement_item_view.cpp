@@ -193,12 +193,18 @@ void XSettlementItemView::Save()
     }
     // The changed lines are written as one unit: a failure leaves none of them changed. Unchanged
     // lines are not written again, so a line that the settlement view released meanwhile never
-    // gets the old payment_id back.
+    // gets the old payment_id back. A changed line is written with its payment restated: the write
+    // is refused once the payment is gone (deleted in the settlement view, which released its
+    // lines, or by another user).
     XInfo info;
     const bool ok = qav::entity::jxc::XJxcDocumentSave::Run(info, [this](XInfo& writeInfo) {
-        for (XApplyCostItemEntity* item : items)
-            if (item->GetEntityState() == 1 && !item->Save(writeInfo))
+        for (XApplyCostItemEntity* item : items) {
+            if (item->GetEntityState() != 1)
+                continue;
+            item->SetPaymentId(payment->GetId());
+            if (!item->Save(writeInfo))
                 return false;
+        }
         return true;
     });
     if (!ok) {

@@ -426,17 +426,17 @@ bool XSettlementView::LinkLines(XPaymentEntity* payment, XInfo& info)
             ids << item->GetId();
     if (ids.isEmpty())
         return true;
-    // A line another payment took meanwhile (another view, another workstation) is never paid twice.
-    XQueryObject taken;
-    taken.AppendParam(XQueryParam(QStringLiteral("id"), qav::core::XQPO_IN, ids, true));
-    taken.AppendParam(XQueryParam(QStringLiteral("payment_id"), qav::core::XQPO_IS_NOT_NULL, QVariant(NULL_STRING), true));
-    const QList<QList<QVariant>> rows =
-        XApplyCostItemService::GetService().FindPropertyMList(taken, {QStringLiteral("id")}, info);
-    if (!info.GetIsFunResult())
+    // A line deleted meanwhile (with its application) refuses the payment, which would be stored
+    // without it; one another payment took meanwhile (another view, another workstation) is never
+    // paid twice.
+    QMap<QString, QString> paymentOf;
+    if (!XApplyCostItemService::GetService().ReadLines(ids, QStringLiteral("payment_id"), paymentOf, info))
         return false;
-    if (!rows.isEmpty()) {
+    for (const QVariant& id : ids) {
+        if (paymentOf.value(id.toString()) == NULL_STRING)
+            continue;
         info.Append(1067);
-        info.Append(QStringLiteral("[") + rows.first().value(0).toString() + QStringLiteral("]"));
+        info.Append(QStringLiteral("[") + id.toString() + QStringLiteral("]"));
         info.Append(QStringLiteral(":"));
         info.Append(1074);
         info.SetIsFunResult(false);

@@ -32,6 +32,8 @@ class QAV_CORE_API XApplyCostItemEntity : public qav::core::XBaseEntity
 {
     Q_OBJECT
     Q_CLASSINFO("OwnerProperties", "apply_cost_id:XApplyCostEntity")
+    // The payment and the petty-cash record a line is charged to: never stored naming one that is gone.
+    Q_CLASSINFO("LinkProperties", "payment_id:XPaymentEntity,petty_cash_id:XPettyCashEntity")
     Q_PROPERTY(QString enterprise_id READ GetEnterpriseId WRITE SetEnterpriseId)
     Q_PROPERTY(QString apply_cost_id READ GetApplyCostId WRITE SetApplyCostId)
     Q_PROPERTY(QString material_id READ GetMaterialId WRITE SetMaterialId)

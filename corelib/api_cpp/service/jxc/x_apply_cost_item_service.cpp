@@ -9,6 +9,8 @@
 #include "api_cpp/entity/jxc/x_payment_entity.h"
 #include "api_cpp/entity/jxc/x_petty_cash_entity.h"
 #include "api_cpp/entity/material/x_material_entity.h"
+#include "api_cpp/other/x_language.h"
+#include "api_cpp/other/x_query_param.h"
 #include "api_cpp/service/customer/x_customer_service.h"
 #include "api_cpp/service/jxc/x_apply_cost_service.h"
 #include "api_cpp/service/jxc/x_payment_service.h"
@@ -77,6 +79,34 @@ QList<qav::entity::jxc::XApplyCostItemEntity*> XApplyCostItemService::GetAllByIn
 QList<qav::entity::jxc::XApplyCostItemEntity*> XApplyCostItemService::GetAllByPayment(const QString& enterpriseId)
 {
     return qav::repository::jxc::XApplyCostItemRepository::GetRepository().GetAllByPayment(enterpriseId);
+}
+
+bool XApplyCostItemService::ReadLines(const QList<QVariant>& ids, const QString& column, QMap<QString, QString>& values,
+                                      qav::core::XInfo& info)
+{
+    using qav::core::NULL_STRING;
+    values.clear();
+    if (ids.isEmpty())
+        return true;
+    qav::core::XQueryObject query;
+    query.AppendParam(qav::core::XQueryParam(QStringLiteral("id"), qav::core::XQPO_IN, QVariant(ids), true));
+    const QList<QList<QVariant>> rows = FindPropertyMList(query, {QStringLiteral("id"), column}, info);
+    if (!info.GetIsFunResult())
+        return false;
+    for (const QList<QVariant>& row : rows) {
+        const QString value = row.value(1).toString();
+        values.insert(row.value(0).toString(), value.isEmpty() ? NULL_STRING : value);
+    }
+    for (const QVariant& id : ids) {
+        if (values.contains(id.toString()))
+            continue;
+        info.Append(qav::core::XLanguage::Tr(30055).arg(
+            qav::core::XLanguage::Tr(1067) + QLatin1Char('[') + id.toString() + QLatin1Char(']'),
+            qav::core::XLanguage::Tr(qav::entity::jxc::XApplyCostEntity().GetEntityName())));
+        info.SetIsFunResult(false);
+        return false;
+    }
+    return true;
 }
 
 } // namespace qav::service::jxc

@@ -26,6 +26,13 @@ public:
     QList<qav::entity::jxc::XApplyCostItemEntity*> GetAllByInStorage(const QString& enterpriseId, const QString& usersId);
     // The items of the enterprise's applications whose write-off is approved.
     QList<qav::entity::jxc::XApplyCostItemEntity*> GetAllByPayment(const QString& enterpriseId);
+    // Reads `column` of the lines `ids` inside the caller's unit, before a bulk write links or
+    // releases them: `values` maps each line's id to the stored value (the null marker for none).
+    // A line no longer stored (deleted with its application in another view or by another user)
+    // refuses the unit: false, with the line and its application kind named. A failed read is false
+    // too, reported into `info`.
+    bool ReadLines(const QList<QVariant>& ids, const QString& column, QMap<QString, QString>& values,
+                   qav::core::XInfo& info);
 
 private:
     XApplyCostItemService();

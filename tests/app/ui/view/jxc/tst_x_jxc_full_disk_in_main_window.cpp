@@ -12,6 +12,7 @@
 #include "api_cpp/entity/jxc/x_apply_cost_item_entity.h"
 #include "api_cpp/entity/jxc/x_in_storage_entity.h"
 #include "api_cpp/entity/jxc/x_jxc_order_entity.h"
+#include "api_cpp/entity/jxc/x_petty_cash_entity.h"
 #include "api_cpp/entity/jxc/x_procurement_inquiry_entity.h"
 #include "api_cpp/entity/jxc/x_storage_entity.h"
 #include "api_cpp/entity/produce/x_currency_cost_entity.h"
@@ -374,7 +375,11 @@ private slots:
         application.SetWoUsersId(X_APPLICATION.users->GetId());
         auto* line = new qav::entity::jxc::XApplyCostItemEntity(enterprise->GetId(), application.GetId());
         line->SetAmound(1).SetMoneyInt64(2000).SetWriteOffMoneyInt64(2000);
-        line->SetIsPettyCash(true).SetPettyCashId(qav::core::XBaseEntity::GetNewId());
+        // Charged to a stored petty-cash record of the user: a line never names one that is not.
+        qav::entity::jxc::XPettyCashEntity record(enterprise->GetId(), X_APPLICATION.users->GetId(), QString());
+        qav::core::XInfo recordStored;
+        QVERIFY2(record.Save(recordStored), qPrintable(recordStored.GetInfo()));
+        line->SetIsPettyCash(true).SetPettyCashId(record.GetId());
         line->SetNumber(QStringLiteral("1"));
         application.AppendItem(line);
         writtenOffLine_ = line->GetId();

@@ -6,6 +6,7 @@
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
 #include "api_cpp/entity/jxc/x_apply_cost_entity.h"
 #include "api_cpp/entity/jxc/x_apply_cost_item_entity.h"
+#include "api_cpp/entity/jxc/x_petty_cash_entity.h"
 #include "api_cpp/other/x_language.h"
 #include "api_cpp/ui/table/x_enhance_table_widget.h"
 #include "api_cpp/ui/table/x_table_widget.h"
@@ -108,7 +109,11 @@ private slots:
         application.SetWoUsersId(X_APPLICATION.users->GetId());
         auto* line = new qav::entity::jxc::XApplyCostItemEntity(enterpriseId, application.GetId());
         line->SetAmound(1).SetMoneyInt64(2000).SetWriteOffMoneyInt64(2000);
-        line->SetIsPettyCash(true).SetPettyCashId(qav::core::XBaseEntity::GetNewId());
+        // Charged to a stored petty-cash record of the user: a line never names one that is not.
+        qav::entity::jxc::XPettyCashEntity record(enterpriseId, X_APPLICATION.users->GetId(), QString());
+        XInfo recordStored;
+        QVERIFY2(record.Save(recordStored), qPrintable(recordStored.GetInfo()));
+        line->SetIsPettyCash(true).SetPettyCashId(record.GetId());
         line->SetNumber(QStringLiteral("1"));
         application.AppendItem(line);
         const QString lineId = line->GetId();

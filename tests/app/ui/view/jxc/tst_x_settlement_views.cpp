@@ -8,8 +8,11 @@
 #include "api_cpp/entity/jxc/x_apply_cost_entity.h"
 #include "api_cpp/entity/jxc/x_apply_cost_item_entity.h"
 #include "api_cpp/entity/jxc/x_payment_entity.h"
+#include "api_cpp/entity/jxc/x_petty_cash_entity.h"
 #include "api_cpp/other/x_language.h"
+#include "api_cpp/service/jxc/x_apply_cost_item_service.h"
 #include "api_cpp/service/jxc/x_payment_service.h"
+#include "api_cpp/tool/x_format_tool.h"
 #include "api_cpp/ui/table/x_enhance_table_widget.h"
 #include "api_cpp/ui/table/x_table_widget.h"
 #include "api_cpp/ui/widget/x_modal_hook.h"
@@ -145,8 +148,12 @@ private:
             auto* line = new XApplyCostItemEntity(E1, application.GetId());
             line->SetAmound(given.amound).SetMoneyInt64(given.money).SetWriteOffMoneyInt64(given.writeOff);
             line->SetIsPettyCash(given.petty).SetCustomerId(given.customerId);
-            if (given.pettyRecord)
-                line->SetPettyCashId(XBaseEntity::GetNewId());
+            if (given.pettyRecord) {
+                qav::entity::jxc::XPettyCashEntity record(E1, qav::X_APPLICATION.users->GetId(), QString());
+                if (!Store(record))
+                    return QString();
+                line->SetPettyCashId(record.GetId());
+            }
             line->SetNumber(QString::number(++seq_));
             line->SetCreatetime(QDateTime(QDate(2024, 5, 1), QTime(8, 0)).addSecs(-seq_));
             ids << line->GetId();
@@ -354,6 +361,104 @@ private slots:
         QCOMPARE(Count("SELECT COUNT(*) FROM tb_payment"), 1);
         QCOMPARE(Column("tb_apply_cost_item", "payment_id", ids.first()), other.GetId());
         QVERIFY(host.messages.last().contains(ids.first()));
+    }
+
+    // A merge whose ticked lines were deleted meanwhile (their application deleted in its list, or
+    // the line alone) stores no payment and links no line: the line's application is named once.
+    void mergeRefusedWhenALineIsGone_data()
+    {
+        QTest::addColumn<bool>("wholeApplication");
+        QTest::newRow("application deleted") << true;
+        QTest::newRow("line deleted") << false;
+    }
+    void mergeRefusedWhenALineIsGone()
+    {
+        QFETCH(bool, wholeApplication);
+        QStringList kept, gone;
+        QVERIFY(!StoreApplication({Line{1, 100, 100}}, kept).isEmpty());
+        const QString goneApplication = StoreApplication({Line{1, 200, 200}}, gone);
+        QVERIFY(!goneApplication.isEmpty());
+        SettlementHost host;
+        QCOMPARE(qav::test::TableRowIds(Lines(host)).size(), 2);
+        QVERIFY(db_.Exec("DELETE FROM tb_apply_cost_item WHERE id = '" + gone.first() + "'"));
+        if (wholeApplication)
+            QVERIFY(db_.Exec("DELETE FROM tb_apply_cost WHERE id = '" + goneApplication + "'"));
+        host.messages.clear();
+        Merge(host, kept + gone);
+        const QString word = XLanguage::Tr(30055).arg(XLanguage::Tr(1067) + "[" + gone.first() + "]", XLanguage::Tr(1066));
+        QCOMPARE(host.messages.filter(word).size(), 1);
+        QVERIFY(!host.messages.contains(XLanguage::Tr(175)));
+        QCOMPARE(Count("SELECT COUNT(*) FROM tb_payment"), 0);
+        QCOMPARE(Count("SELECT COUNT(*) FROM tb_apply_cost_item WHERE payment_id IS NOT NULL"), 0);
+        QVERIFY(host.view->GetPayments().isEmpty());
+        QVERIFY(!host.view->GetIsChanged());
+    }
+
+    // The lines view of a payment that was deleted after it opened (in the settlement view, which
+    // releases the lines, or by another workstation) stores no edit: the payment is named once,
+    // nothing is said saved, no line names the payment again and the view keeps no unsaved mark.
+    void linesViewRefusesOnceItsPaymentIsGone_data()
+    {
+        QTest::addColumn<bool>("inSettlementView");
+        QTest::newRow("deleted in the settlement view") << true;
+        QTest::newRow("deleted by another workstation") << false;
+    }
+    void linesViewRefusesOnceItsPaymentIsGone()
+    {
+        QFETCH(bool, inSettlementView);
+        QStringList ids;
+        QVERIFY(!StoreApplication({Line{1, 100, 100}, Line{1, 200, 200}}, ids).isEmpty());
+        SettlementHost settlement;
+        Merge(settlement, ids);
+        const QString paymentId = OnlyPaymentId(settlement);
+        QVERIFY(!paymentId.isEmpty());
+        Hosted<XSettlementItemView> lines(qav::service::jxc::XPaymentService::GetService().Get(paymentId));
+        QVERIFY(lines.initOk);
+        if (inSettlementView) {
+            emit settlement.view->GetTable()->DelBtnClick({paymentId});
+            settlement.view->Save();
+        } else {
+            QVERIFY(db_.Exec("DELETE FROM tb_payment WHERE id = '" + paymentId + "'"));
+        }
+        QCOMPARE(Count("SELECT COUNT(*) FROM tb_payment"), 0);
+        emit lines.view->GetTable()->SendChange(ids.first(), QStringLiteral("remark"), QVariant(QStringLiteral("改过")));
+        QVERIFY(lines.view->GetIsChanged());
+        lines.view->Save();
+        const QString word = XLanguage::Tr(30055).arg(XFormatTool::QuoteValue(ids.first()), XLanguage::Tr(1074));
+        QCOMPARE(lines.messages.filter(word).size(), 1);
+        QVERIFY(!lines.messages.contains(XLanguage::Tr(175)));
+        QVERIFY(!lines.view->GetIsChanged());
+        QCOMPARE(Column("tb_apply_cost_item", "remark", ids.first()), QString());
+        if (inSettlementView)
+            QCOMPARE(Count("SELECT COUNT(*) FROM tb_apply_cost_item WHERE payment_id IS NOT NULL"), 0);
+        // Closed while its host still listens for the refresh it asks of the settlement view.
+        lines.view.reset();
+    }
+
+    // A line's payment is a link, not an owner: a line read before its payment was deleted is still
+    // written where the write leaves the link alone, and a payment stored under an id removes no
+    // line naming it.
+    void paymentLinkLimits()
+    {
+        QStringList ids;
+        QVERIFY(!StoreApplication({Line{1, 100, 100}}, ids).isEmpty());
+        SettlementHost host;
+        Merge(host, ids);
+        const QString paymentId = OnlyPaymentId(host);
+        std::unique_ptr<XApplyCostItemEntity> early(qav::service::jxc::XApplyCostItemService::GetService().Get(ids.first()));
+        QVERIFY(early);
+        QCOMPARE(early->GetPaymentId(), paymentId);
+        emit host.view->GetTable()->DelBtnClick({paymentId});
+        host.view->Save();
+        early->SetRemark(QStringLiteral("后改"));
+        QVERIFY(Store(*early));
+        QCOMPARE(Column("tb_apply_cost_item", "remark", ids.first()), QStringLiteral("后改"));
+        QCOMPARE(Count("SELECT COUNT(*) FROM tb_apply_cost_item WHERE payment_id IS NOT NULL"), 0);
+        QVERIFY(db_.Exec("UPDATE tb_apply_cost_item SET payment_id = '" + paymentId + "'"));
+        qav::entity::jxc::XPaymentEntity back(E1);
+        back.SetId(paymentId);
+        QVERIFY(Store(back));
+        QCOMPARE(Column("tb_apply_cost_item", "payment_id", ids.first()), paymentId);
     }
 
     // Sealing asks first; the seal is stored with the save, which gives the settled flag to every

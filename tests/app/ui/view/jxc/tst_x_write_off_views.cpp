@@ -654,6 +654,56 @@ private slots:
         QCOMPARE(hosted.view->GetRecords().size(), 2);
     }
 
+    // What the account shows went stale: a ticked free line whose application was deleted in its
+    // list, or a record deleted by another workstation (its row gone, its lines not yet given back).
+    // Merging or releasing then stores nothing and names what is gone once, without 保存成功 and
+    // without leaving the view marked unsaved.
+    void pettyCashRefusesWhatIsGone_data()
+    {
+        QTest::addColumn<bool>("merge");
+        QTest::addColumn<int>("gone");   // the kind named
+        QTest::newRow("application deleted, then merged") << true << 1066;
+        QTest::newRow("record deleted elsewhere, then a line released") << false << 1149;
+    }
+    void pettyCashRefusesWhatIsGone()
+    {
+        QFETCH(bool, merge);
+        QFETCH(int, gone);
+        const QString bolt = world_->bolt->GetId();
+        const QString kept = StoreApplication(18, {{1, 100, 1, bolt}});
+        const QString deleted = StoreApplication(18, {{1, 200, 1, bolt}});
+        const QStringList lines = LineIds(kept) + LineIds(deleted);
+        XPettyCashEntity pc(E1, Me(), QString());
+        QVERIFY(Store(pc));
+        if (!merge)
+            QVERIFY(db_.Exec("UPDATE tb_apply_cost_item SET petty_cash_id = '" + pc.GetId() + "'"));
+        Hosted<qav::ui::view::XPettyCashItemView> hosted(2, Me());
+        QVERIFY(hosted.initOk);
+        QString named;
+        if (merge) {
+            QCOMPARE(hosted.view->GetFreeLines().size(), 2);
+            QVERIFY(db_.Exec("DELETE FROM tb_apply_cost_item WHERE apply_cost_id = '" + deleted + "'"));
+            QVERIFY(db_.Exec("DELETE FROM tb_apply_cost WHERE id = '" + deleted + "'"));
+            emit hosted.view->GetFreeTable()->SendExtendBtn(XLanguage::Tr({1159, 1199, 1149}),
+                                                            {lines.at(0), lines.at(1)});
+            named = lines.at(1);
+        } else {
+            QVERIFY(db_.Exec("DELETE FROM tb_petty_cash WHERE id = '" + pc.GetId() + "'"));
+            emit hosted.view->GetRecordTable()->OperationBtnClicked(XLanguage::Tr(1091), {pc.GetId()});
+            emit hosted.view->GetLineTable()->DelBtnClick({pc.GetId() + lines.at(0)});
+            named = lines.at(0);
+        }
+        const QString word = XLanguage::Tr(30055).arg(XLanguage::Tr(1067) + "[" + named + "]", XLanguage::Tr(gone));
+        QCOMPARE(hosted.messages.filter(word).size(), 1);
+        QVERIFY(!hosted.messages.contains(XLanguage::Tr(175)));
+        QVERIFY(!hosted.view->GetIsChanged());
+        // Nothing moved: no new record, every stored line where it was.
+        QCOMPARE(Count("SELECT COUNT(*) FROM tb_petty_cash"), merge ? 1 : 0);
+        QCOMPARE(Count("SELECT COUNT(*) FROM tb_apply_cost_item WHERE petty_cash_id IS NULL"), merge ? 1 : 0);
+        if (!merge)
+            QVERIFY(hosted.view->GetFreeLines().isEmpty());
+    }
+
     // Without 818 a release is refused and nothing is written.
     void releaseNeedsPrivilege()
     {

@@ -7,6 +7,7 @@
 #include "api_cpp/repository/x_transaction_guard.h"
 #include "api_cpp/repository/x_transaction_outcome.h"
 #include "api_cpp/service/basics/x_privileges_param_service.h"
+#include <algorithm>
 
 namespace qav::entity::basics {
 
@@ -294,6 +295,14 @@ bool XPrivilegesEntity::SaveWithParams(qav::core::XInfo& info,
                                        const std::function<bool(qav::core::XInfo&)>& saveRow)
 {
     const bool removesRow = GetEntityState() == 3;
+    // A stored grant whose parameters change is written too: its row's own check (the role it
+    // belongs to still exists) then refuses the whole, naming that record rather than the grant.
+    if (GetEntityState() == 2
+        && std::any_of(paramList_.cbegin(), paramList_.cend(), [](const XPrivilegesParamEntity* param) {
+               const int state = param->GetEntityState();
+               return state == 0 || state == 1 || state == 3;
+           }))
+        SetEntityState(1);
     auto write = [&]() {
         if (!saveRow(info) || !XPrivilegesEntity::Save(info))
             return false;

@@ -29,7 +29,9 @@
 #include "api_cpp/ui/widget/x_modal_hook.h"
 #include "ui/dialog/jxc/x_privileges_param_dialog.h"
 #include "ui/view/basics/x_role_privileges_view.h"
+#include "ui/view/basics/x_role_view.h"
 #include "ui/view/basics/x_users_privileges_view.h"
+#include "x_gone_owner_writes.h"
 #include "x_test_database.h"
 #include "x_test_support.h"
 #include <QDir>
@@ -196,6 +198,7 @@ private slots:
     void engineeringScopeNamesItsProject();
     void refusedParameterStoresNothing();
     void regrantedSingleRowPrivilegeGetsAFreshRow();
+    void privilegesOfARoleDeletedInItsList();
 
 private:
     // Makes the database refuse inserts into `table` (of privilege type `type`, or any row).
@@ -565,6 +568,43 @@ void TestPrivilegesViews::regrantedSingleRowPrivilegeGetsAFreshRow()
     QVERIFY(hosted->view->BeginSave());
     QCOMPARE(db_.Scalar("SELECT role_privileges_id FROM tb_privileges_param").toString(), regranted);
     QCOMPARE(Count("tb_privileges_param"), 1);
+}
+
+// The role deleted (保存) in the role list while its privileges are open, which takes its grants: a
+// parameter of a stored grant edited, a privilege checked (添加) and a stored one unchecked (删除),
+// each with 保存, store nothing and say that the role is gone; no grant or parameter is left.
+void TestPrivilegesViews::privilegesOfARoleDeletedInItsList()
+{
+    const QString role = KeepRole(QStringLiteral("R1"));
+    const QString grant = KeepRoleGrant(role, 810);
+    const QString param = KeepParam(grant, 1, 100);
+    KeepRoleGrant(role, 102);
+    auto hosted = RoleView(role);
+    QVERIFY(hosted->initOk);
+    {
+        qav::ui::view::XRoleView roles(nullptr);
+        roles.SetEnterpriseId(ENTERPRISE);
+        QObject::connect(&roles, &XBaseView::SendGetIsPrivileges, &roles,
+                         [](const QList<qav::core::XPT_TYPE>&, bool& result) { result = true; });
+        XInfo info;
+        QVERIFY(roles.InitUiAndData(info));
+        roles.Del({QVariant(role)});
+        QVERIFY(roles.BeginSave());
+    }
+    QCOMPARE(Count("tb_role WHERE id = '" + role + "'"), 0);
+    qav::test::RefuseEveryWrite(
+        *hosted->view, hosted->messages, XLanguage::Tr(qav::entity::basics::XRoleEntity().GetEntityName()),
+        {{QStringLiteral("a parameter edited"),
+          [&]() {
+              PressParams(*hosted, 810, [&](XPrivilegesParamDialog* dialog) {
+                  emit dialog->GetTable()->SendChange(param, QStringLiteral("size_every"), QVariant(999.0));
+                  Confirm(dialog);
+              });
+          }},
+         {QStringLiteral("添加"), [&]() { hosted->view->GetBox(101)->setChecked(true); }},
+         {QStringLiteral("删除"), [&]() { hosted->view->GetBox(102)->setChecked(false); }}});
+    QCOMPARE(Count("tb_role_privileges"), 0);
+    QCOMPARE(Count("tb_privileges_param"), 0);
 }
 
 // The dialog refuses what it cannot edit, with the message of each case.

@@ -33,6 +33,7 @@
 #include "ui/view/jxc/x_apply_cost_view.h"
 #include "ui/view/jxc/x_collection_view.h"
 #include "x_application.h"
+#include "x_gone_owner_writes.h"
 #include "x_test_database.h"
 #include "x_test_support.h"
 #include "x_test_table.h"
@@ -932,6 +933,38 @@ private slots:
         QCOMPARE(hosted.Text(id, 0), first.GetId());
         hosted.view->Save();
         QCOMPARE(db_.Scalar("SELECT customer_id FROM tb_collection WHERE id = '" + id + "'").toString(), first.GetId());
+    }
+    // The application deleted (保存) in its list while its lines view is open, which takes its
+    // lines: 添加, an edit of the line and 删除 in the lines view each store nothing and say that
+    // the application is gone; no line is left without its application.
+    void linesOfAnApplicationDeletedInItsList()
+    {
+        const QString id = StoreApplication(QDateTime::currentDateTime(), 1);
+        const QString lineId = db_.Scalar("SELECT id FROM tb_apply_cost_item WHERE apply_cost_id = '" + id + "'").toString();
+        QVERIFY(!lineId.isEmpty());
+        auto* application = qav::service::jxc::XApplyCostService::GetService().Get(id);
+        QVERIFY(application);
+        Hosted<qav::ui::view::XApplyCostItemView> lines(2, application);
+        QVERIFY(lines.initOk);
+        QVERIFY(lines.view->GetIsEditable());
+        {
+            Hosted<qav::ui::view::XApplyCostView> list(2);
+            emit list.view->GetTable()->DelBtnClick({QVariant(id)});
+            QVERIFY(list.view->BeginSave());
+        }
+        QCOMPARE(db_.Scalar("SELECT COUNT(*) FROM tb_apply_cost WHERE id = '" + id + "'").toInt(), 0);
+        QPushButton* add = nullptr;
+        for (QPushButton* button : lines.view->GetTable()->findChildren<QPushButton*>())
+            if (button->text() == XLanguage::Tr(76))
+                add = button;
+        QVERIFY(add);
+        qav::test::RefuseEveryWrite(
+            *lines.view, lines.messages, XLanguage::Tr(XApplyCostEntity().GetEntityName()),
+            {{QStringLiteral("添加"), [&]() { QTest::mouseClick(add, Qt::LeftButton); }, false},
+             {QStringLiteral("an edit"),
+              [&]() { QVERIFY(qav::test::TypeIntoCell(lines.Grid(), lineId, 3, QStringLiteral("7"))); }},
+             {QStringLiteral("删除"), [&]() { emit lines.view->GetTable()->DelBtnClick({QVariant(lineId)}); }}});
+        QCOMPARE(db_.Scalar(QStringLiteral("SELECT COUNT(*) FROM tb_apply_cost_item")).toInt(), 0);
     }
 };
 

@@ -25,6 +25,7 @@
 #include "ui/dialog/jxc/x_select_apply_cost_item_dialog.h"
 #include "ui/view/jxc/x_in_storage_item_view.h"
 #include "ui/view/jxc/x_in_storage_view.h"
+#include "x_gone_owner_writes.h"
 #include "x_jxc_view_world.h"
 #include "x_test_database.h"
 #include "x_test_support.h"
@@ -904,6 +905,33 @@ private slots:
         hosted.view->Save();
         QCOMPARE(Count("SELECT COUNT(*) FROM tb_warehouse_location WHERE in_storage_item_id = '" + line + "'"), 0);
         QCOMPARE(Count("SELECT COUNT(*) FROM tb_in_storage_item WHERE id = '" + line + "'"), 0);
+    }
+    // The receipt deleted (保存) in its list while its lines view is open, which takes its lines:
+    // 添加, a dropped material, an edit of the line and 删除 in the lines view each store nothing
+    // and say that the receipt is gone; no line is left without its receipt.
+    void linesOfAReceiptDeletedInItsList()
+    {
+        const QString id = Receipt(0, {10});
+        const QString lineId = FirstLine(id);
+        QVERIFY(!lineId.isEmpty());
+        Hosted<qav::ui::view::XInStorageItemView> lines(2, Loaded(id));
+        QVERIFY(lines.initOk);
+        {
+            Hosted<qav::ui::view::XInStorageView> list(2);
+            emit list.view->GetTable()->DelBtnClick({QVariant(id)});
+            QVERIFY(list.view->BeginSave());
+        }
+        QCOMPARE(Count("SELECT COUNT(*) FROM tb_in_storage WHERE id = '" + id + "'"), 0);
+        enum { PURCHASE_PRICE = 9 };
+        qav::test::RefuseEveryWrite(
+            *lines.view, lines.messages, XLanguage::Tr(XInStorageEntity().GetEntityName()),
+            {{QStringLiteral("添加"), [&]() { emit lines.view->GetTable()->AddBtnClick(); }, false},
+             {QStringLiteral("a dropped material"),
+              [&]() { Drop(lines.view.get(), QStringLiteral("{\"materialId\": \"%1\"}").arg(world_->bolt->GetId())); }},
+             {QStringLiteral("an edit"),
+              [&]() { QVERIFY(qav::test::TypeIntoCell(lines.Grid(), lineId, PURCHASE_PRICE, QStringLiteral("12.5"))); }},
+             {QStringLiteral("删除"), [&]() { emit lines.view->GetTable()->DelBtnClick({QVariant(lineId)}); }}});
+        QCOMPARE(Count("SELECT COUNT(*) FROM tb_in_storage_item"), 0);
     }
 };
 

@@ -27,6 +27,7 @@
 #include "ui/view/jxc/x_jxc_order_view.h"
 #include "ui/view/jxc/x_procurement_inquiry_item_view.h"
 #include "ui/view/jxc/x_procurement_inquiry_view.h"
+#include "x_gone_owner_writes.h"
 #include "x_jxc_test_world.h"
 #include "x_test_database.h"
 #include "x_test_support.h"
@@ -36,7 +37,6 @@
 #include <QMimeData>
 #include <QScreen>
 #include <QtTest>
-#include <functional>
 
 using qav::core::XDataSourceType;
 using qav::core::XFormatTool;
@@ -144,34 +144,6 @@ private:
         }
         return Store(order) ? order.GetId() : QString();
     }
-    // 添加 (`add`: through the picker, or a material dropped and 保存), an edit of the stored line's
-    // amount and 保存, then 删除 and 保存, in a detail view whose record is gone: each refused, with
-    // the word naming the record's kind.
-    template <typename Lines>
-    void RefuseEveryWrite(Lines& lines, const QString& lineId, int amountColumn, const QString& ownerKind,
-                          const std::function<void()>& add, const std::function<void()>& addMore = {})
-    {
-        const QString word = XLanguage::Tr(30055).arg(QString(), ownerKind);
-        add();
-        QCOMPARE(lines.messages.filter(word).size(), 1);
-        // A child of a line (an inquiry's reply): its save is refused too.
-        if (addMore) {
-            addMore();
-            QVERIFY(!lines.view->BeginSave());
-            QCOMPARE(lines.messages.filter(word).size(), 2);
-        }
-        const int said = lines.messages.filter(word).size();
-        QVERIFY(lines.Type(lineId, amountColumn, QStringLiteral("7")));
-        QVERIFY(!lines.view->BeginSave());
-        QCOMPARE(lines.messages.filter(word).size(), said + 1);
-        lines.view->Del({QVariant(lineId)});
-        QVERIFY(!lines.view->BeginSave());
-        QCOMPARE(lines.messages.filter(word).size(), said + 2);
-        QVERIFY2(!lines.messages.contains(XLanguage::Tr(175)), qPrintable(lines.messages.join(QLatin1Char('\n'))));
-        // Nothing it holds can be stored: closing it asks nothing.
-        QVERIFY(!lines.view->GetIsChanged());
-    }
-
     XDataSourceType type_;
     qav::test::XTestDatabase db_;
 };
@@ -686,16 +658,22 @@ void TestJxcOrderItemView::ownerDeletedInItsListRefusesEveryWrite()
             QVERIFY(orders.view->BeginSave());
         }
         QCOMPARE(Count("tb_jxc_order", QStringLiteral("id = '%1'").arg(id)), 0);
-        RefuseEveryWrite(lines, lineId, AMOUNT, XLanguage::Tr(1451), [&]() {
-            {
-                XModalHook::Scope hook([&](const XModalHook::Request& request) {
-                    return qav::test::PickMaterial(request.object, world.glass->GetId());
-                });
-                QTest::mouseClick(lines.AddButton(), Qt::LeftButton);
-            }
-            // Refused: the line leaves the table again.
-            QCOMPARE(lines.RowIds(), QStringList{lineId});
-        });
+        qav::test::RefuseEveryWrite(
+            *lines.view, lines.messages, XLanguage::Tr(1451),
+            {{QStringLiteral("添加"),
+              [&]() {
+                  {
+                      XModalHook::Scope hook([&](const XModalHook::Request& request) {
+                          return qav::test::PickMaterial(request.object, world.glass->GetId());
+                      });
+                      QTest::mouseClick(lines.AddButton(), Qt::LeftButton);
+                  }
+                  // Refused: the line leaves the table again.
+                  QCOMPARE(lines.RowIds(), QStringList{lineId});
+              },
+              false},
+             {QStringLiteral("an edit"), [&]() { QVERIFY(lines.Type(lineId, AMOUNT, QStringLiteral("7"))); }},
+             {QStringLiteral("删除"), [&]() { lines.view->Del({QVariant(lineId)}); }}});
         if (QTest::currentTestFailed())
             return;
         QCOMPARE(Count("tb_jxc_order_item"), 0);
@@ -717,16 +695,19 @@ void TestJxcOrderItemView::ownerDeletedInItsListRefusesEveryWrite()
         QVERIFY(inquiries.view->BeginSave());
     }
     QCOMPARE(Count("tb_procurement_inquiry"), 0);
-    RefuseEveryWrite(
-        lines, lineId, 2, XLanguage::Tr(inquiry.GetEntityName()),
-        [&]() {
-            QMimeData mime;
-            mime.setText(qav::core::XJsonTool::JsonObjectToString(
-                QJsonObject{{QStringLiteral("materialId"), world.glass->GetId()}}));
-            qav::test::DropOn(lines.view.get(), mime);
-            QVERIFY(!lines.view->BeginSave());
-        },
-        [&lines]() { lines.view->AddReply(); });
+    qav::test::RefuseEveryWrite(
+        *lines.view, lines.messages, XLanguage::Tr(inquiry.GetEntityName()),
+        {{QStringLiteral("a dropped material"),
+          [&]() {
+              QMimeData mime;
+              mime.setText(qav::core::XJsonTool::JsonObjectToString(
+                  QJsonObject{{QStringLiteral("materialId"), world.glass->GetId()}}));
+              qav::test::DropOn(lines.view.get(), mime);
+          }},
+         // A child of a line (an inquiry's reply): its save is refused too.
+         {QStringLiteral("a reply"), [&lines]() { lines.view->AddReply(); }},
+         {QStringLiteral("an edit"), [&]() { QVERIFY(lines.Type(lineId, 2, QStringLiteral("7"))); }},
+         {QStringLiteral("删除"), [&]() { lines.view->Del({QVariant(lineId)}); }}});
     if (QTest::currentTestFailed())
         return;
     QCOMPARE(Count("tb_procurement_inquiry_item"), 0);

@@ -38,6 +38,7 @@
 #include "ui/dialog/jxc/x_select_jxc_order_item_dialog.h"
 #include "ui/view/jxc/x_out_storage_item_view.h"
 #include "ui/view/jxc/x_out_storage_view.h"
+#include "x_gone_owner_writes.h"
 #include "x_jxc_view_world.h"
 #include "x_test_database.h"
 #include "x_test_support.h"
@@ -240,6 +241,7 @@ private slots:
     void semiFinishedLine();
     void moneyBeyond64BitsRefused_data();
     void moneyBeyond64BitsRefused();
+    void linesOfAnIssueDeletedInItsList();
 };
 
 // "添加" stores a new issue of the user at once, first in the list; without 806 or 825 it is
@@ -832,6 +834,41 @@ void TestOutStorageViews::moneyBeyond64BitsRefused()
     hosted.view->Save();
     QCOMPARE(db_.Scalar("SELECT amound FROM tb_out_storage_item WHERE id = '" + lineId + "'").toDouble(), storedAmount);
     QCOMPARE(db_.Scalar("SELECT unit_id FROM tb_out_storage_item WHERE id = '" + lineId + "'").toString(), QString());
+}
+
+// The issue deleted (保存) in its list while its lines view is open, which takes its lines: a batch
+// picked (添加) and 保存, an edit of the line and 删除 in the lines view each store nothing and say
+// that the issue is gone. No line is left without its issue, so the batch counts nothing issued.
+void TestOutStorageViews::linesOfAnIssueDeletedInItsList()
+{
+    const QString batch = StoreBatch(10);
+    const QString id = StoreIssue(0, {2}, batch);
+    const QString lineId = db_.Scalar(QStringLiteral("SELECT id FROM tb_out_storage_item WHERE out_storage_id = '%1'").arg(id)).toString();
+    QVERIFY(!lineId.isEmpty());
+    Hosted<XOutStorageItemView> lines(1, Stored(id).release());
+    QVERIFY(lines.initOk);
+    XOutStorageItemView* view = lines.view.get();
+    QVERIFY(view->GetIsEditable() && view->GetPicker());
+    {
+        Hosted<XOutStorageView> list(1);
+        emit list.view->GetTable()->DelBtnClick({QVariant(id)});
+        QVERIFY(list.view->BeginSave());
+    }
+    QCOMPARE(Count(QStringLiteral("tb_out_storage"), QStringLiteral("id = '%1'").arg(id)), 0);
+    qav::test::RefuseEveryWrite(
+        *view, lines.messages, XLanguage::Tr(XOutStorageEntity().GetEntityName()),
+        {{QStringLiteral("添加"),
+          [&]() {
+              XModalHook::Scope scope([view, batch](const XModalHook::Request& request) {
+                  if (request.object == view->GetPicker())
+                      view->GetPicker()->OperationBtn(XLanguage::Tr(23), {batch});
+                  return QVariant(0);
+              });
+              view->Add();
+          }},
+         {QStringLiteral("an edit"), [&]() { view->PropertyChange(lineId, QStringLiteral("amound"), 4); }},
+         {QStringLiteral("删除"), [&]() { emit view->GetTable()->DelBtnClick({QVariant(lineId)}); }}});
+    QCOMPARE(Count(QStringLiteral("tb_out_storage_item"), QStringLiteral("1=1")), 0);
 }
 
 int main(int argc, char** argv)

@@ -21,6 +21,7 @@
 #include "ui/dialog/jxc/x_select_in_storage_item_dialog.h"
 #include "ui/view/jxc/x_returns_exchanges_item_view.h"
 #include "ui/view/jxc/x_returns_exchanges_view.h"
+#include "x_gone_owner_writes.h"
 #include "x_jxc_view_world.h"
 #include "x_test_database.h"
 #include "x_test_support.h"
@@ -116,6 +117,7 @@ private slots:
     void recordsBeyondTheFirstReadComeWithTheirPage();
     void lineAmountWithinItsRanges_data();
     void lineAmountWithinItsRanges();
+    void linesOfARecordDeletedInItsList();
 
 private:
     std::unique_ptr<XReturnsExchangesView> OpenList(Listener& listener)
@@ -529,6 +531,46 @@ void TestReturnsExchangesViews::lineAmountWithinItsRanges()
     view.Save();
     QCOMPARE(db_.Scalar("SELECT amound FROM tb_returns_exchanges_item WHERE id = '" + lineId + "'").toDouble(),
              storedAmount);
+}
+
+// The record deleted (保存) in its list while its lines view is open, which takes its lines: a batch
+// picked (添加) and 保存, an edit of the line and 删除 in the lines view each store nothing and say
+// that the record is gone; no line is left without its record.
+void TestReturnsExchangesViews::linesOfARecordDeletedInItsList()
+{
+    qav::test::XWarehouseWorld world(ENTERPRISE);
+    const Batches batches = StoreBatches(world);
+    const QString record = StoreRecord(QStringLiteral("删除"));
+    const QString lineId = StoreLine(record, batches.other, 1);
+    Listener lines;
+    XReturnsExchangesItemView view(qav::service::jxc::XReturnsExchangesService::GetService().Get(record), nullptr);
+    view.SetEnterpriseId(ENTERPRISE);
+    lines.Watch(&view);
+    XInfo info;
+    QVERIFY(view.InitUiAndData(info));
+    QVERIFY(view.GetIsEditable() && view.GetPicker());
+    {
+        Listener listed;
+        auto list = OpenList(listed);
+        QVERIFY(list);
+        emit list->GetTable()->DelBtnClick({QVariant(record)});
+        QVERIFY(list->BeginSave());
+    }
+    QCOMPARE(db_.Scalar("SELECT COUNT(*) FROM tb_returns_exchanges WHERE id = '" + record + "'").toInt(), 0);
+    qav::test::RefuseEveryWrite(
+        view, lines.messages, XLanguage::Tr(XReturnsExchangesEntity().GetEntityName()),
+        {{QStringLiteral("添加"),
+          [&]() {
+              XModalHook::Scope scope([&view, &batches](const XModalHook::Request& request) {
+                  if (request.object == view.GetPicker())
+                      view.GetPicker()->OperationBtn(XLanguage::Tr(23), {batches.cost});
+                  return QVariant(0);
+              });
+              view.Add();
+          }},
+         {QStringLiteral("an edit"), [&]() { view.PropertyChange(lineId, QStringLiteral("amound"), 2); }},
+         {QStringLiteral("删除"), [&]() { emit view.GetTable()->DelBtnClick({QVariant(lineId)}); }}});
+    QCOMPARE(db_.Scalar(QStringLiteral("SELECT COUNT(*) FROM tb_returns_exchanges_item")).toInt(), 0);
 }
 
 int main(int argc, char** argv)

@@ -47,6 +47,7 @@
 #include "api_cpp/entity/customer/x_engineering_entity.h"
 #include "x_application.h"
 #include "x_door_window_view_probe.h"
+#include "x_gone_owner_writes.h"
 #include "x_test_support.h"
 #include "x_test_table.h"
 #include "x_xlsx_fixture.h"
@@ -217,6 +218,7 @@ private slots:
     void catalogueEditOfAMaterialGoneElsewhereFails();
     void catalogueSaysWhatItUsedToPassOver();
     void parameterValuesEditedSavedAndRefreshed();
+    void parameterValuesOfAMaterialDeletedInTheCatalogue();
     void numberCellsRefuseWhatTheyCannotHold_data();
     void numberCellsRefuseWhatTheyCannotHold();
     void typesListedCopiedAndCheckedForCodes_data();
@@ -783,6 +785,30 @@ void TstMaterialMasterViews::parameterValuesEditedSavedAndRefreshed()
     catalogue.view->SubViewAskRefresh(request);
     QVERIFY(TableText(catalogue.Grid(), doorA_->GetId(), 11).contains(QStringLiteral("黑")));
     QVERIFY(catalogue.view->GetIsClose());
+}
+
+// The material deleted (保存) in the catalogue while its parameter values are open: a value typed
+// and 保存 stores nothing and says that the material is gone; no value is left without its material.
+void TstMaterialMasterViews::parameterValuesOfAMaterialDeletedInTheCatalogue()
+{
+    auto* price = new XMaterialParamEntity(line_->GetId(), QStringLiteral("DJ"), qav::entity::material::XMPPT_FIXED,
+                                           qav::entity::material::XMPVT_NUMBER, QStringLiteral("0"), QString(), 1);
+    QVERIFY(Saved(price));
+    line_->AppendMaterialParam(price);
+    const QString door = doorA_->GetId();
+    Shown<XMaterialParamValueView> values(enterprise_->GetId(), true, doorA_);
+    QVERIFY(values.ready);
+    {
+        Shown<XMaterialView> catalogue(enterprise_->GetId(), true);
+        emit catalogue.view->GetTable()->DelBtnClick({QVariant(door)});
+        QVERIFY(catalogue.view->BeginSave());
+    }
+    QCOMPARE(db_.Scalar(QStringLiteral("SELECT COUNT(*) FROM tb_material WHERE id = '%1'").arg(door)).toInt(), 0);
+    qav::test::RefuseEveryWrite(
+        *values.view, values.host.messages, XLanguage::Tr(XMaterialEntity().GetEntityName()),
+        {{QStringLiteral("an edit"),
+          [&]() { QVERIFY(qav::test::TypeIntoCell(values.Grid(), price->GetId(), 6, QStringLiteral("15"))); }}});
+    QCOMPARE(db_.Scalar(QStringLiteral("SELECT COUNT(*) FROM tb_material_param_value")).toInt(), 0);
 }
 
 // Where a number cell of the material views sits: the view, the cell's column and its caption.

@@ -3,6 +3,8 @@
 #include "api_cpp/entity/basics/x_users_entity.h"
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
 #include "api_cpp/entity/material/x_material_type_entity.h"
+#include "api_cpp/other/x_data_source.h"
+#include "api_cpp/repository/x_object_repository.h"
 #include "x_app_process.h"
 #include "x_test_cloud_server.h"
 #include <QDir>
@@ -31,6 +33,7 @@ private slots:
     void RootStartSwitchesTheWebEngineSandboxOff();
     void ComponentEndingTheProgramGivesTheRootBack();
     void RestartLeavesOnlyTheNewCopysProcesses();
+    void DesignerOfADeletedTemplateLetsSigtermEnd();
 
 private:
     QTemporaryDir dir_;
@@ -143,6 +146,13 @@ struct XHomeSweeper
             ::kill(pid_t(process.pid), SIGKILL);
     }
 };
+
+// The first value `sql` reads from the database the test has opened; "<none>" when it reads none.
+QString Scalar(const QString& sql)
+{
+    QSqlQuery query(qav::core::XObjectRepository::X_DATA_SOURCE->GetSqlDatabase());
+    return query.exec(sql) && query.next() ? query.value(0).toString() : QStringLiteral("<none>");
+}
 
 } // namespace
 
@@ -415,6 +425,121 @@ void TstAppEndToEnd::RestartLeavesOnlyTheNewCopysProcesses()
         XAppProcess::Wait(200);
     QVERIFY2(ProcessesWithHome(home).isEmpty(), qPrintable(Describe(ProcessesWithHome(home))));
     QVERIFY(app.ReadLog().last().endsWith(QStringLiteral("] 程序正常退出")));
+}
+
+// 资源 → 打印模板, 添加, 编辑 opens the new template's designer; 恢复默认 and Ctrl+S store its
+// default layout, and 恢复默认 again leaves an edit unsaved. Back in the list the template is
+// deleted (确定) and saved. The designer's edit can no longer be stored: SIGTERM ends the program
+// by itself, with code 0 and no question left open, and the template's rows are gone.
+void TstAppEndToEnd::DesignerOfADeletedTemplateLetsSigtermEnd()
+{
+    QTemporaryDir dir;
+    XAppProcess app(dir.path());
+    QString why;
+    QVERIFY2(app.CreateDataRoot(&why), qPrintable(why));
+    QVERIFY(app.Start());
+    QStringList seen;
+    QVERIFY2(app.WaitForMainWindow(&seen), qPrintable(seen.join(QStringLiteral(" | "))));
+    // The program's database, read beside it.
+    QVERIFY2(app.OpenDatabase(&why), qPrintable(why));
+    const QString templates = QStringLiteral("SELECT COUNT(*) FROM tb_print_template WHERE enterprise_id='%1'")
+                                  .arg(app.GetEnterpriseId());
+    QCOMPARE(Scalar(templates), QStringLiteral("0"));
+    const QRect main = app.GetMainWindowRect();
+    const QRect tabs = XAppProcess::TabArea(main);
+    const QRect page = XAppProcess::PageArea(main);
+    const auto find = [](const QImage& shown, const QString& text, const QRect& within) {
+        return XAppProcess::FindText(shown, text, Qt::black, within, 0, true);
+    };
+
+    // 资源 → 打印模板: the list, and its 添加 stores a new template at once.
+    const QList<QRect> resources = find(app.Grab(), QStringLiteral("资源"), XAppProcess::RibbonTabArea(main));
+    QCOMPARE(resources.size(), 1);
+    app.Click(resources.first().center());
+    const QList<QRect> button = app.WaitForText(QStringLiteral("打印模板"), XAppProcess::RibbonArea(main),
+                                                XAppProcess::PATIENCE, Qt::black, 0, true);
+    QCOMPARE(button.size(), 1);
+    app.Click(button.first().center());
+    QImage screen = app.WaitForScreen(
+        [&](const QImage& shown) {
+            return find(shown, QStringLiteral("打印模板"), tabs).size() == 1 && !find(shown, QStringLiteral("添加"), page).isEmpty();
+        },
+        QStringLiteral("print_template_list"));
+    const QList<QRect> add = find(screen, QStringLiteral("添加"), page);
+    QVERIFY(!add.isEmpty());
+    app.Click(add.first().center());
+    QTRY_COMPARE_WITH_TIMEOUT(Scalar(templates), QStringLiteral("1"), XAppProcess::PATIENCE);
+    const QString id = Scalar(QStringLiteral("SELECT id FROM tb_print_template"));
+    const QString items = QStringLiteral("SELECT COUNT(*) FROM tb_print_widget WHERE print_template_id='%1'").arg(id);
+    screen = app.WaitForScreen([&](const QImage& shown) { return find(shown, QStringLiteral("编辑"), page).size() == 1; },
+                               QStringLiteral("print_template_added"));
+    const QList<QRect> edit = find(screen, QStringLiteral("编辑"), page);
+    QCOMPARE(edit.size(), 1);
+
+    // 编辑: the designer of a new template (type 0) in front.
+    app.Click(edit.first().center());
+    screen = app.WaitForScreen(
+        [&](const QImage& shown) {
+            return find(shown, QStringLiteral("采购询价单模板"), tabs).size() == 1
+                && find(shown, QStringLiteral("恢复默认"), page).size() == 1;
+        },
+        QStringLiteral("print_template_designer"));
+    const QList<QRect> restore = find(screen, QStringLiteral("恢复默认"), page);
+    QCOMPARE(restore.size(), 1);
+    const QList<QRect> title = find(screen, QStringLiteral("采购询价单模板"), tabs);
+    QCOMPARE(title.size(), 1);
+    // The row of the tabs' titles, where the unsaved mark shows.
+    const QRect titles(tabs.left(), title.first().top() - 2, tabs.width(), title.first().height() + 4);
+    const QColor blue(0, 0, 255);
+    const QRect messages = XAppProcess::CommandArea(main);
+    app.Click(restore.first().center());
+    QImage before = app.Grab();
+    app.Key(XK_s, true);
+    QVERIFY(app.WaitForNewText(before, QStringLiteral("保存成功"), messages, blue));
+    QVERIFY(Scalar(items).toInt() > 0);
+    // 恢复默认 again: an edit held unsaved, the tab's title taking the unsaved mark "*".
+    before = app.Grab(QStringLiteral("print_template_designer_saved"));
+    app.Click(restore.first().center());
+    const auto edited = [&](const QImage& shown) { return shown.copy(titles) != before.copy(titles); };
+    QVERIFY(edited(app.WaitForScreen(edited, QStringLiteral("print_template_designer_edited"))));
+
+    // The list's tab, its row's delete button (right of 编辑), 确定, and Ctrl+S.
+    const QList<QRect> listTab = find(app.Grab(), QStringLiteral("打印模板"), tabs);
+    QCOMPARE(listTab.size(), 1);
+    app.Click(listTab.first().center());
+    screen = app.WaitForScreen([&](const QImage& shown) { return find(shown, QStringLiteral("编辑"), page).size() == 1; },
+                               QStringLiteral("print_template_list_again"));
+    const QList<QRect> editAgain = find(screen, QStringLiteral("编辑"), page);
+    QCOMPARE(editAgain.size(), 1);
+    // The delete button is the recycler icon beside 编辑.
+    app.Click(editAgain.first().center() + QPoint(48, 0));
+    qav::test::XTopWindow question;
+    QVERIFY(app.WaitForWindow(QStringLiteral("提示"), &question));
+    screen = app.WaitForScreen(
+        [&](const QImage& shown) {
+            return find(shown, QStringLiteral("是否删除指定数据"), question.geometry).size() == 1
+                && find(shown, QStringLiteral("确定"), question.geometry).size() == 1;
+        },
+        QStringLiteral("print_template_delete_question"));
+    const QList<QRect> yes = find(screen, QStringLiteral("确定"), question.geometry);
+    QCOMPARE(yes.size(), 1);
+    app.Click(yes.first().center());
+    QVERIFY(app.WaitForOnlyMainWindow());
+    screen = app.WaitForScreen([&](const QImage& shown) { return find(shown, QStringLiteral("编辑"), page).isEmpty(); },
+                               QStringLiteral("print_template_deleted"));
+    QVERIFY(find(screen, QStringLiteral("编辑"), page).isEmpty());
+    before = app.Grab();
+    app.Key(XK_s, true);
+    QVERIFY(app.WaitForNewText(before, QStringLiteral("保存成功"), messages, blue));
+    app.Grab(QStringLiteral("print_template_deleted_saved"));
+
+    // SIGTERM: no question holds the end up.
+    const bool ended = app.Terminate(&why);
+    if (!ended)
+        app.Grab(QStringLiteral("print_template_sigterm_held"));
+    QVERIFY2(ended, qPrintable(why));
+    QCOMPARE(Scalar(templates), QStringLiteral("0"));
+    QCOMPARE(Scalar(items), QStringLiteral("0"));
 }
 
 QTEST_MAIN(TstAppEndToEnd)

@@ -585,7 +585,8 @@ private slots:
             XTransactionGuard guard;
             QVERIFY(orders_->SaveList(parent, info));
             QVERIFY(ownedLines_->SaveList(together.list, info));
-            QVERIFY(guard.Commit());
+            // Without a local database the guard holds nothing: each save stood on its own.
+            QCOMPARE(guard.Commit(), !remote());
         }
         QCOMPARE(Count("SELECT COUNT(*) FROM tb_test_owned_line WHERE quantity = 5"), 1);
         if (remote()) {

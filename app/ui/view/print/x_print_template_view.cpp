@@ -149,6 +149,12 @@ void XPrintTemplateView::Save()
             return;
         }
     }
+    // A template stored as deleted leaves the list: a designer still open on it learns at once
+    // that its template is gone, and drops the unsaved mark of edits that can no longer be stored.
+    for (int i = list.size() - 1; i >= 0; --i) {
+        if (list.at(i) && list.at(i)->GetEntityState() == 4)
+            delete list.takeAt(i);
+    }
     XBaseView::Save();
 }
 

@@ -201,10 +201,13 @@ class TstPrintTemplateInMainWindow : public QObject
         designer = qobject_cast<XPrintTemplateItemView*>(Current());
         QCOMPARE(designer->GetEntityId(), id);
     }
-    // The designer's items on its canvas, its paper not counted.
+    // The designer's items on its canvas, its paper not counted (none once the canvas went with
+    // its template).
     static int CanvasItems(XPrintTemplateItemView& designer)
     {
         int items = 0;
+        if (!designer.GetGraphicsView())
+            return 0;
         for (QGraphicsItem* item : designer.GetGraphicsView()->GetScene()->items())
             if (auto* pel = dynamic_cast<qav::ui::print::XBasePel*>(item); pel && !pel->GetPrintTemplateEntity())
                 ++items;
@@ -440,9 +443,13 @@ private slots:
         QTRY_VERIFY(!list->GetIsChanged());
         QCOMPARE(qav::test::XAppTestRoot::Count(QStringLiteral("tb_print_template"), QStringLiteral("id='%1'").arg(id)), 0);
         QCOMPARE(qav::test::XAppTestRoot::Count(QStringLiteral("tb_print_widget"), items), 0);
-        // The items the save let go of left the canvas with them.
+        // The items the save let go of left the canvas with them; the designer behind the list
+        // keeps no unsaved mark on its tab.
         QVERIFY(watch);
         QCOMPARE(CanvasItems(*designer), 0);
+        auto* dock = window_->GetViewDockwidget();
+        QVERIFY(!dock->GetTabWidget()->tabText(dock->GetViewIndex(designer)).endsWith(QLatin1Char('*')));
+        QVERIFY(!designer->GetIsChanged());
 
         if (raisedAndClosed) {
             auto* messages = window_->GetCommandDockwidget();
@@ -456,7 +463,7 @@ private slots:
             // Kept as it is: nothing opened in its place, and nothing on it takes an edit.
             QVERIFY(watch);
             QCOMPARE(Current(), designer);
-            QVERIFY(!designer->GetGraphicsView()->isEnabled());
+            QVERIFY(!designer->GetGraphicsView() || !designer->GetGraphicsView()->isEnabled());
             QVERIFY(!designer->GetRestoreButton()->isEnabled());
             QVERIFY(!designer->GetPreviewButton()->isEnabled());
             XInfo refused;

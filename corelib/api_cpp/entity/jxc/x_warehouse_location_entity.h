@@ -15,10 +15,12 @@ class XStorageEntity;
 
 // The placed amount counts in the unit of unit_id (the null marker, or an id that is none of the
 // material's units: the base unit); a display location holds goods on show. Owns the loaded
-// storehouse, shelf and batch copies and the material list of the display restocking print.
+// storehouse, shelf and batch copies and the material list of the display restocking print. A
+// location exists only for its batch: none is stored once the batch's row is gone.
 class QAV_CORE_API XWarehouseLocationEntity : public qav::core::XBaseEntity
 {
     Q_OBJECT
+    Q_CLASSINFO("OwnerProperties", "in_storage_item_id:XInStorageItemEntity")
     Q_PROPERTY(QString in_storage_item_id READ GetInStorageItemId WRITE SetInStorageItemId)
     Q_PROPERTY(QString storage_id READ GetStorageId WRITE SetStorageId)
     Q_PROPERTY(QString shelf_id READ GetShelfId WRITE SetShelfId)

@@ -2,6 +2,7 @@
 // records still waiting for warehouse locations (one placed and one unplaced line keep a record
 // listed), the warehouse locations of one batch with its refusals, drops, shelf choices and the
 // placed-against-received message, and the storage analysis chart and near-expiry table.
+#include "api_cpp/entity/basics/x_users_entity.h"
 #include "api_cpp/entity/jxc/x_apply_cost_entity.h"
 #include "api_cpp/entity/jxc/x_apply_cost_item_entity.h"
 #include "api_cpp/entity/jxc/x_jxc_order_entity.h"
@@ -28,10 +29,13 @@
 #include "api_cpp/ui/widget/x_date_or_datetime_edit_widget.h"
 #include "api_cpp/ui/widget/x_ex_spline_series.h"
 #include "api_cpp/ui/widget/x_mult_combo_box.h"
+#include "ui/view/jxc/x_in_storage_view.h"
 #include "ui/view/jxc/x_in_storage_wl_view.h"
 #include "ui/view/jxc/x_storage_analysis_view.h"
 #include "ui/view/jxc/x_storage_replenish_view.h"
 #include "ui/view/jxc/x_warehouse_location_view.h"
+#include "x_application.h"
+#include "x_gone_owner_writes.h"
 #include "x_jxc_view_world.h"
 #include "x_test_database.h"
 #include "x_test_support.h"
@@ -197,6 +201,7 @@ private slots:
     void locationsAgainstReceived_data();
     void locationsAgainstReceived();
     void locationDropsAndShelves();
+    void locationsOfALineWhoseReceiptWasDeleted();
     void locationsOutliveTheListsLoadedAgain_data();
     void locationsOutliveTheListsLoadedAgain();
     void analysisRangesAndLabels();
@@ -521,6 +526,57 @@ void TestStockViews::locationDropsAndShelves()
         const QString shotPath = qav::test::ScreenshotPath(db_.GetIsMySql() ? "locations_mysql.png" : "locations.png");
         QVERIFY(view.grab().save(shotPath));
     }
+}
+
+// The enterprise's creator deletes a passed receipt in its list while the locations of its line are
+// open: a location added there, or the edit of one read before, stores nothing for the gone line
+// (it would count as stock) and is refused as the line's.
+void TestStockViews::locationsOfALineWhoseReceiptWasDeleted()
+{
+    qav::test::XWarehouseWorld world(ENTERPRISE);
+    qav::entity::basics::XUsersEntity creator(world.enterprise->GetCreateUsersId(), QStringLiteral("创建者"));
+    qav::X_APPLICATION.users = &creator;
+    qav::X_APPLICATION.isCreateUsersSwitch = true;
+    struct Restore {
+        ~Restore()
+        {
+            qav::X_APPLICATION.users = nullptr;
+            qav::X_APPLICATION.isCreateUsersSwitch = false;
+        }
+    } restore;
+    const QString storage = StoreStorage(QStringLiteral("一号库"));
+    const QString receipt = StoreReceipt(3);
+    const QString batchId = StoreBatch(receipt, 2, world.bolt->GetId(), 10);
+    StoreLocation(batchId, storage, 4);
+    const auto allowed = [](const QList<qav::core::XPT_TYPE>&, bool& result) { result = true; };
+    qav::ui::view::XWarehouseLocationView view(qav::service::jxc::XInStorageItemService::GetService().Get(batchId), nullptr);
+    QStringList messages;
+    Host(view, &messages);
+    QObject::connect(&view, &XBaseView::SendGetIsPrivileges, &view, allowed);
+    XInfo info;
+    QVERIFY2(view.InitUiAndData(info), qPrintable(info.GetInfo()));
+    const QString readBefore = view.GetTable()->GetTableWidget()->GetRowList().first()->GetEntityId();
+    {
+        qav::ui::view::XInStorageView list(nullptr);
+        QStringList listMessages;
+        Host(list, &listMessages);
+        list.SetUsersId(creator.GetId());
+        QObject::connect(&list, &XBaseView::SendGetIsPrivileges, &list, allowed);
+        QVERIFY(list.InitUiAndData(info));
+        emit list.GetTable()->DelBtnClick({QVariant(receipt)});
+        QVERIFY2(list.BeginSave(), qPrintable(listMessages.join(QLatin1Char('\n'))));
+    }
+    const QString locations = QStringLiteral("SELECT COUNT(*) FROM tb_warehouse_location WHERE in_storage_item_id = '%1'");
+    QCOMPARE(db_.Scalar(QStringLiteral("SELECT COUNT(*) FROM tb_in_storage_item WHERE id = '%1'").arg(batchId)).toInt(), 0);
+    QCOMPARE(db_.Scalar(locations.arg(batchId)).toInt(), 0);
+    qav::test::RefuseEveryWrite(
+        view, messages, XLanguage::Tr(XInStorageItemEntity().GetEntityName()),
+        {{QStringLiteral("添加"), [&]() { emit view.GetTable()->AddBtnClick(); }},
+         {QStringLiteral("an edit"), [&]() {
+              QMetaObject::invokeMethod(&view, "PropertyChange", Q_ARG(QString, readBefore),
+                                        Q_ARG(QString, QStringLiteral("amound")), Q_ARG(QVariant, 10.0));
+          }}});
+    QCOMPARE(db_.Scalar(locations.arg(batchId)).toInt(), 0);
 }
 
 // 30 months by month: "月度范围最大24个月!" and 25 points; a start after the end is swapped; a week

@@ -7,6 +7,7 @@
 #include "api_cpp/entity/customer/x_project_entity.h"
 #include "api_cpp/entity/doorwindow/x_door_window_entity.h"
 #include "api_cpp/entity/doorwindow/x_window_type_entity.h"
+#include "api_cpp/entity/jxc/x_in_storage_item_entity.h"
 #include "api_cpp/entity/jxc/x_returns_exchanges_entity.h"
 #include "api_cpp/entity/jxc/x_returns_exchanges_item_entity.h"
 #include "api_cpp/entity/jxc/x_warehouse_location_entity.h"
@@ -50,7 +51,7 @@ namespace {
 const QStringList CLASSES{"XCustomerEntity", "XEnterpriseEntity", "XProjectEntity", "XEngineeringEntity",
                           "XMaterialPlanEntity", "XReturnsExchangesEntity", "XReturnsExchangesItemEntity",
                           "XWarehouseLocationEntity", "XProjectCostEntity", "XProjectUnitPriceEntity",
-                          "XCurrencyCostEntity"};
+                          "XCurrencyCostEntity", "XInStorageItemEntity"};
 
 const QString HOSTILE = QStringLiteral("O'Brien \"q\" \\ back\\\\slash; DROP TABLE tb_customer; -- c /* m */ # h %_ 客户");
 const QString HOSTILE_ID = QStringLiteral("i'd\\\";-- /*#");
@@ -280,11 +281,15 @@ private slots:
     // A returns document and its lines go in one transaction; a failing line leaves no document.
     void returnsAndLocations()
     {
-        // The document the filled line names: a line is stored only under it.
+        // The document the filled line names and the batch the filled location names: each is
+        // stored only under its owner.
         qav::entity::jxc::XReturnsExchangesEntity owner(QStringLiteral("e"), QStringLiteral("u"), QString());
         owner.SetId(HOSTILE_ID);
         XInfo stored;
         QVERIFY2(owner.Save(stored), qPrintable(stored.GetInfo()));
+        qav::entity::jxc::XInStorageItemEntity batch;
+        batch.SetId(HOSTILE_ID);
+        QVERIFY2(batch.Save(stored), qPrintable(stored.GetInfo()));
         RoundTrip<qav::entity::jxc::XReturnsExchangesItemEntity>(
             qav::service::jxc::XReturnsExchangesItemService::GetService());
         RoundTrip<qav::entity::jxc::XWarehouseLocationEntity>(qav::service::jxc::XWarehouseLocationService::GetService());

@@ -597,13 +597,9 @@ void TestStorageViews::shelves()
     Place(Batch(Receipt(), 2, world.bolt->GetId(), QString(), 1), storage, 1, s1);
     XStorageManageView view(qav::service::jxc::XStorageService::GetService().Get(storage), nullptr);
     XHost host;
-    host.Attach(view);
-    XInfo info;
-    QVERIFY(view.InitUiAndData(info));
-    view.resize(900, 500);
-    view.show();
+    QVERIFY(host.Open(view, QSize(900, 500)));
+    // The shelves' tab, as a click on it shows it.
     view.GetTabWidget()->setCurrentIndex(2);
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
     auto* list = view.GetShelfListWidget()->GetImageListView();
     const QStringList opened = Labels(list);
     QCOMPARE(QSet<QString>(opened.cbegin(), opened.cend()),
@@ -643,13 +639,9 @@ void TestStorageViews::shelvesOfAWarehouseDeletedInItsList()
     Put(new jxc::XShelfEntity(storage, QStringLiteral("A"), QString()), {});
     XStorageManageView view(qav::service::jxc::XStorageService::GetService().Get(storage), nullptr);
     XHost host;
-    host.Attach(view);
-    XInfo info;
-    QVERIFY(view.InitUiAndData(info));
-    view.resize(900, 500);
-    view.show();
+    QVERIFY(host.Open(view, QSize(900, 500)));
+    // The shelves' tab, as a click on it shows it.
     view.GetTabWidget()->setCurrentIndex(2);
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
     {
         XStorageView list(nullptr);
         XHost listHost;

@@ -29,7 +29,9 @@
 #include "x_application.h"
 #include "x_door_window_view_probe.h"
 #include "x_window_base_data_fixture.h"
+#include "ui/dockwidget/x_property_dockwidget.h"
 #include "ui/dockwidget/x_resources_dockwidget.h"
+#include "ui/dockwidget/x_view_dockwidget.h"
 #include "api_cpp/entity/customer/x_engineering_entity.h"
 #include "api_cpp/entity/customer/x_project_entity.h"
 #include "api_cpp/entity/doorwindow/x_door_window_entity.h"
@@ -185,25 +187,56 @@ struct World
     }
 };
 
-// The editor of a stored window type, loaded as the dispatcher loads it, shown.
+// The view dock holding an editor and the property dock showing what is selected in it, wired as
+// the main window wires them.
+struct Docks
+{
+    qav::ui::dockwidget::XViewDockwidget views;
+    qav::ui::dockwidget::XPropertyDockwidget properties{nullptr};
+    explicit Docks(const QString& enterpriseId)
+        : views(enterpriseId, QStringLiteral("用户"), QStringLiteral("张三"), 1, nullptr)
+    {
+        using Base = qav::ui::dockwidget::XBaseDockwidget;
+        using Property = qav::ui::dockwidget::XPropertyDockwidget;
+        properties.ConnectSourceDock(&views);
+        QObject::connect(&views, qOverload<const QVector<XBaseEntity*>&>(&Base::SendPropertyRefreshEntity), &properties,
+                         qOverload<const QVector<XBaseEntity*>&>(&Property::PropertyRefreshEntity));
+        views.resize(1200, 800);
+        views.show();
+        properties.show();
+    }
+};
+
+// The editor of a stored window type, loaded as the dispatcher loads it, shown; in the docks of
+// the main window when `docked`.
 struct Editor
 {
+    std::unique_ptr<Docks> docks; // outlives the view it holds
     std::unique_ptr<XWindowTypeEditView> view;
     qav::test::XViewHost host;
     XInfo info;
     bool opened = false;
 
-    explicit Editor(const QString& id, int width = 1200)
+    explicit Editor(const QString& id, int width = 1200, bool docked = false)
     {
         view = std::make_unique<XWindowTypeEditView>(
             id.isEmpty() ? nullptr : qav::service::doorwindow::XWindowTypeService::GetService().Get(id), nullptr);
-        host.Attach(view.get(), qav::X_APPLICATION.enterprise ? qav::X_APPLICATION.enterprise->GetId() : QString());
-        opened = view->InitUiAndData(info);
+        const QString enterprise = qav::X_APPLICATION.enterprise ? qav::X_APPLICATION.enterprise->GetId() : QString();
+        host.Attach(view.get(), enterprise);
+        if (docked)
+            docks = std::make_unique<Docks>(enterprise);
+        opened = docked ? docks->views.AddView(view.get()) : view->InitUiAndData(info);
         if (opened) {
             view->resize(width, 800);
             view->show();
             QTest::qWaitForWindowExposed(view.get());
         }
+    }
+    // A docked view is the view dock's: it closes it with its tab.
+    ~Editor()
+    {
+        if (docks && opened)
+            view.release();
     }
     XWindowTypeEntity* Type() const { return view->GetWindowType(); }
     // The texts of the editable cells of one property, row by row.
@@ -296,7 +329,7 @@ struct FirstWindow
     QList<XInfo> errors;
     QStringList warnings;
     doorwindow::XPolylineEntity* outline = nullptr;
-    explicit FirstWindow(const QString& id) : editor(id)
+    explicit FirstWindow(const QString& id, bool docked = false) : editor(id, 1200, docked)
     {
         QObject::connect(editor.view.get(), &qav::ui::view::XBaseView::SendCommandMsg, editor.view.get(),
                          [this](XInfo& info) {
@@ -323,11 +356,11 @@ struct FirstWindow
             texts << info.GetInfo();
         return texts.join(QStringLiteral(" | "));
     }
-    // The rectangle of 1500 x 1500 at the origin, seen from the front.
-    bool Rectangle()
+    // The rectangle of 1500 x 1500 at the origin (or another model), seen from the front.
+    bool Rectangle(qav::core::XOpenGLState model = qav::core::CreateRectByPolyline)
     {
         XWindowTypeEditView* view = editor.view.get();
-        view->StateSwitch(qav::core::CreateRectByPolyline);
+        view->StateSwitch(model);
         view->resize(1100, 700);
         QTest::qWait(50);
         view->StateSwitch(qav::core::ParallelFrontView);
@@ -776,6 +809,64 @@ private slots:
         QCOMPARE(editor.Formulas(), QStringList{"x=b+f_tan(b)"});
         QCOMPARE(editor.Column(editor.view->GetFormulaTable(), QStringLiteral("c")), QStringList{"x=b+f_tan(b)"});
         QVERIFY(editor.view->GetIsChanged());
+    }
+
+    // A confirmed rename in the parameter table's name cell renames every whole use in the formulas
+    // and in the area and specification formulas, in any letters and back again; the type evaluates.
+    void RenamedParameterKeepsTheModelWhole()
+    {
+        QString why;
+        QVERIFY2(qav::test::XWindowBaseData::Seed(world_->enterprise.get(), &why), qPrintable(why));
+        FirstWindow window(world_->b);
+        QVERIFY(window.Rectangle());
+        XWindowTypeEditView* view = window.editor.view.get();
+        auto rename = [&](const QString& from, const QString& to) {
+            emit view->GetParamTable()->SendPaging();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            qav::ui::custom::XLineEdit* cell = nullptr;
+            for (auto* edit : view->GetParamTable()->GetTableWidget()->findChildren<qav::ui::custom::XLineEdit*>())
+                if (edit->GetPropertyName() == QLatin1String("name") && edit->text() == from)
+                    cell = edit;
+            if (!cell)
+                return QStringList{QStringLiteral("no name cell ") + from};
+            Answers answers;
+            answers.button = XLanguage::Tr(15);
+            cell->setFocus();
+            cell->selectAll();
+            // Typed through the input method, as Chinese is typed.
+            QInputMethodEvent typed;
+            typed.setCommitString(to);
+            QApplication::sendEvent(cell, &typed);
+            QTest::keyClick(cell, Qt::Key_Return);
+            return answers.asked;
+        };
+        auto pointFormulas = [&window]() {
+            QStringList texts;
+            for (const auto& formula : window.editor.Type()->GetFormulaVector())
+                if (!formula.script)
+                    texts << formula.formula;
+            texts.sort();
+            return texts;
+        };
+        QCOMPARE(pointFormulas(), (QStringList{"po0.x1=W", "po0.x2=W", "po0.y2=H", "po0.y3=H"}));
+        const QVector<QPair<QString, QString>> renames{{"H", "高度"}, {"高度", "H"}, {"H", "HX"}};
+        for (const auto& [from, name] : renames) {
+            QCOMPARE(rename(from, name), QStringList{XLanguage::Tr(10298)});
+            QVERIFY(window.editor.Type()->GetParamByName(name));
+            QCOMPARE(pointFormulas(), (QStringList{"po0.x1=W", "po0.x2=W", "po0.y2=" + name, "po0.y3=" + name}));
+            const QStringList shown = window.editor.Column(view->GetFormulaTable(), QStringLiteral("c"));
+            QVERIFY2(shown.contains("po0.y2=" + name) && !shown.contains(QStringLiteral("po0.y2=") + from),
+                     qPrintable(shown.join(',')));
+            QCOMPARE(window.editor.Type()->GetAreaFormula(), "W*" + name + "/1000000");
+            QCOMPARE(view->GetAreaFormulaEdit()->text(), "W*" + name + "/1000000");
+            QCOMPARE(view->GetSpecsFormulaEdit()->text(), "W*" + name);
+            XInfo evaluated;
+            window.editor.Type()->BeginProperty(evaluated);
+            QVERIFY2(evaluated.GetIsFunResult(), qPrintable(evaluated.GetInfo()));
+            QCOMPARE(evaluated.GetParam(QStringLiteral("specs")).toString(), QStringLiteral("1500*1500"));
+            QCOMPARE(window.outline->GetSize(), QSizeF(1500, 1500));
+        }
+        QVERIFY2(window.errors.isEmpty(), qPrintable(window.Errors()));
     }
 
     // Selected names filter the formulas; a filter without match shows none, from page 1.

@@ -1986,6 +1986,83 @@ private slots:
         QVERIFY2(window.errors.isEmpty(), qPrintable(window.Errors()));
     }
 
+    // In 选择 a click selects the pane under the cursor, and the property dock names and edits that
+    // pane, in every model: a vertical divider at 750, a horizontal one at 800 in the right pane, a
+    // click on the upper right pane, 区域类型 扇 in the dock.
+    void ClickedPaneIsTheOneTheDockEdits_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::newRow("矩形") << int(qav::core::CreateRectByPolyline);
+        QTest::newRow("上圆下方") << int(qav::core::CreateCircularSquareByPolyline);
+    }
+    void ClickedPaneIsTheOneTheDockEdits()
+    {
+        QFETCH(int, model);
+        QString why;
+        QVERIFY2(qav::test::XWindowBaseData::Seed(world_->enterprise.get(), &why), qPrintable(why));
+        FirstWindow window(world_->b, true);
+        QVERIFY(window.editor.opened);
+        QVERIFY(window.Rectangle(qav::core::XOpenGLState(model)));
+        Session session(window);
+        QVERIFY(session.Divider(true, QStringLiteral("750"), QVector3D(1100, 1000, 0)));
+        QVERIFY(session.Divider(false, QStringLiteral("800"), QVector3D(1100, 400, 0)));
+        auto panes = [&window]() {
+            QVector<doorwindow::XPolylineEntity*> regions, leaves;
+            window.outline->GetSubRegionByAll(regions);
+            for (auto* region : regions)
+                if (region->GetSubRegionVector().isEmpty())
+                    leaves << region;
+            return leaves;
+        };
+        auto paneAt = [&panes](const QVector2D& point) {
+            doorwindow::XPolylineEntity* found = nullptr;
+            for (auto* pane : panes())
+                if (pane->GetIsWithin(point))
+                    found = pane;
+            return found;
+        };
+        QCOMPARE(panes().size(), 3);
+        const QVector2D upperRight(1150, 1150);
+        doorwindow::XPolylineEntity* clicked = paneAt(upperRight);
+        QVERIFY(clicked);
+        QVERIFY(clicked != paneAt(QVector2D(300, 700)) && clicked != paneAt(QVector2D(1150, 400)));
+
+        auto* design = window.editor.view->GetDesignWidget();
+        QCOMPARE(design->GetState(), qav::core::Select);
+        QVector<XBaseEntity*> selected;
+        QObject::connect(design, &qav::ui::custom::XOpenglEs20Widget::SendSelected, design,
+                         [&selected](const QVector<XBaseEntity*>& entities) { selected = entities; });
+        design->grabFramebuffer();
+        ClickAt(design, QVector3D(upperRight, 0));
+        QStringList picked;
+        for (XBaseEntity* entity : selected)
+            picked << entity->metaObject()->className() + QStringLiteral(":") + entity->GetName();
+        QVERIFY2(selected == QVector<XBaseEntity*>{clicked}, qPrintable(picked.join(',') + " want " + clicked->GetName()));
+        // The dock names the clicked pane and shows its index.
+        qav::ui::dockwidget::XPropertyDockwidget& dock = window.editor.docks->properties;
+        XInfo title;
+        clicked->ToTitle(title);
+        QCOMPARE(dock.GetEntitySelector()->currentText(), title.GetInfo());
+        QCOMPARE(dock.GetEntitySelector()->currentData().toString(), clicked->GetId());
+        qav::ui::custom::XTableRow* index = nullptr;
+        qav::ui::custom::XTableRow* type = nullptr;
+        for (auto* row : dock.GetPropertyTable()->GetTableWidget()->GetRowList()) {
+            // 区域索引, shown read-only.
+            if (row->GetUnitList().value(0)->GetValue().toString() == XLanguage::Tr(1273) + XLanguage::Tr(1415))
+                index = row;
+            if (row->GetPropertyName() == QLatin1String("region_type"))
+                type = row;
+        }
+        QVERIFY(index && type);
+        QCOMPARE(index->GetUnitList().at(1)->GetValue().toInt(), clicked->GetRegionIndex());
+        // 区域类型 扇 in the dock: the sash goes into the clicked pane, the others stay as they were.
+        emit dock.GetPropertyTable()->SendEdit(type->GetEntityIdVector(), QStringLiteral("region_type"), QStringLiteral("SK"));
+        QCOMPARE(paneAt(upperRight)->GetRegionType(), QStringLiteral("SK"));
+        QVERIFY(paneAt(QVector2D(300, 700))->GetRegionType() != QLatin1String("SK"));
+        QVERIFY(paneAt(QVector2D(1150, 400))->GetRegionType() != QLatin1String("SK"));
+        QVERIFY2(window.errors.isEmpty(), qPrintable(window.Errors()));
+    }
+
     // Undo and redo keep the tab's mark honest: Ctrl+Z back to what was saved unmarks the view,
     // redo marks it again; a change outside the design history keeps the mark through any undo.
     void UndoToTheSavePointUnmarks()

@@ -66,6 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         __builtin_trap(); // a failure without a message
     if (ok && !IsFiniteResult(result))
         __builtin_trap(); // a non-finite number reported as success
+    const QVariant evaluated = result;
 
     QVector<QVariant> sequence;
     XInversePolishTool::FormulaToInversePolish(text, sequence);
@@ -74,6 +75,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     QString replaced;
     XInversePolishTool::ReplaceOperate(text, QStringLiteral("[W]"), QStringLiteral("12"), replaced);
+    // A parameter renamed in the text reads the same value under its new name, and renaming it
+    // back gives the text back (unless the text already used the new name).
+    const QString renamedName = QStringLiteral("高度");
+    if (!text.contains(renamedName)) {
+        const QString renamed = XInversePolishTool::ReplaceOperand(text, QStringLiteral("W"), renamedName);
+        if (XInversePolishTool::ReplaceOperand(renamed, renamedName, QStringLiteral("W")) != text)
+            __builtin_trap();
+        QHash<QString, QVariant> renamedVariables = Variables();
+        renamedVariables.insert(renamedName, renamedVariables.take(QStringLiteral("W")));
+        QVariant renamedResult;
+        XInfo renamedInfo;
+        const bool renamedOk =
+            XInversePolishTool::BeginResult(renamed, renamedVariables, Entities(), renamedResult, renamedInfo);
+        if (renamedOk != ok || (ok && renamedResult != evaluated))
+            __builtin_trap(); // the rename and the evaluator disagree on what names W
+    }
     XInversePolishTool::GetEquation(text);
     XInversePolishTool::GetEquationName(text);
     return 0;

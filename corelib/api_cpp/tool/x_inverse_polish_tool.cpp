@@ -122,6 +122,18 @@ int OperatorAt(const QString& expression, int& i)
     }
 }
 
+// What the character at index i is to the conversion: a character of an operand, the argument
+// separator ",", or else the operator that starts there (i then points at its last character).
+// This alone decides where an operand ends, for the conversion and for a rename of operands.
+constexpr int kOperandCharacter = -1;
+constexpr int kArgumentSeparator = -2;
+int SeparatorAt(const QString& expression, int& i)
+{
+    if (expression.at(i) == QLatin1Char(','))
+        return kArgumentSeparator;
+    return OperatorAt(expression, i);
+}
+
 // A "-" at index i negates when it starts the expression or follows an operator other than ")",
 // a two-character operator, or ",".
 bool IsNegation(const QString& expression, int i)
@@ -151,17 +163,14 @@ public:
     QString Run()
     {
         for (int i = 0; i < expression_.size(); ++i) {
-            if (expression_.at(i) == QLatin1Char(',')) {
-                Comma();
-                continue;
-            }
             const int start = i;
-            const int op = OperatorAt(expression_, i);
-            if (op < 0) {
+            const int what = SeparatorAt(expression_, i);
+            if (what == kOperandCharacter)
                 buffer_ += expression_.at(i);
-                continue;
-            }
-            Operator(op, start);
+            else if (what == kArgumentSeparator)
+                Comma();
+            else
+                Operator(what, start);
         }
         output_.reserve(output_.size() + stack_.size() + 1);
         FlushBuffer();
@@ -518,6 +527,32 @@ QString XInversePolishTool::GetEquationName(const QString& formula)
     if (equals <= 0)
         return QString();
     return formula.left(equals);
+}
+
+QString XInversePolishTool::ReplaceOperand(const QString& expression, const QString& oldName, const QString& newName)
+{
+    if (oldName.isEmpty())
+        return expression;
+    QString out;
+    out.reserve(expression.size());
+    int operandStart = 0;
+    const auto takeOperand = [&](int end) {
+        const QStringRef operand = expression.midRef(operandStart, end - operandStart);
+        if (operand == oldName)
+            out += newName;
+        else
+            out += operand;
+    };
+    for (int i = 0; i < expression.size(); ++i) {
+        const int start = i;
+        if (SeparatorAt(expression, i) == kOperandCharacter)
+            continue;
+        takeOperand(start);
+        out += expression.midRef(start, i - start + 1);
+        operandStart = i + 1;
+    }
+    takeOperand(expression.size());
+    return out;
 }
 
 void XInversePolishTool::ReplaceOperate(const QString& formula, const QString& oldName,

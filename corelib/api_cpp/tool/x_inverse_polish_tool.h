@@ -55,6 +55,12 @@ public:
     static QString GetEquation(const QString& formula);
     static QString GetEquationName(const QString& formula);
 
+    // The expression with every operand that is exactly oldName written as newName. Operands are
+    // read as the conversion reads them (maximal runs of characters that are neither operators nor
+    // ","), so a name in any letters is found, while a longer name, "po0.y2" or "[W]" is another
+    // operand; the rest of the text is kept as it stands.
+    static QString ReplaceOperand(const QString& expression, const QString& oldName, const QString& newName);
+
     // Appends to out the formula with every name token equal to oldName replaced by newName;
     // a name written in square brackets ("[W]") is matched with its brackets.
     static void ReplaceOperate(const QString& formula, const QString& oldName, const QString& newName,

@@ -80,6 +80,7 @@ void XWindowTypeEditView::PropertyParam(const QString& id, const QString& proper
     if (isName && !oldName.isEmpty() && oldName != value.toString() && AskYes(XLanguage::Tr(10298))) {
         windowType->ReplaceFormulaByParamName(oldName, value.toString());
         PagingFormula();
+        ShowAreaAndSpecsFormulas();
     }
     if (isName || propertyName == QLatin1String("def_val"))
         designWidget->RefreshScript();
@@ -260,6 +261,11 @@ void XWindowTypeEditView::OnFormulaAndParamRefresh()
     PagingParam();
     PagingFormula();
     PagingSemiFinished();
+    ShowAreaAndSpecsFormulas();
+}
+
+void XWindowTypeEditView::ShowAreaAndSpecsFormulas()
+{
     if (areaFormulaEdit)
         areaFormulaEdit->SetValue(windowType->GetAreaFormula());
     if (specsFormulaEdit)

@@ -215,8 +215,9 @@ public:
     XWindowTypeEntity& SortFormula();
     XWindowTypeEntity& SetFormulaProperty(const QString& id, const QString& key, const QVariant& value);
     XWindowTypeEntity& RemoveFormula(const QList<QVariant>& ids);
-    // Renames a parameter in every formula: whole name tokens only (runs of ASCII letters, digits
-    // and "_"), never a token that follows ".", so "W" leaves "W1" and "PL1.W" alone.
+    // Renames a parameter in every formula of the type (the list with its script formulas, the area
+    // and the specification formula): every operand that is the name, as the evaluator reads
+    // operands, so a name in any letters is found while "W1" and "PL1.W" stay as they are.
     void ReplaceFormulaByParamName(const QString& oldName, const QString& newName);
     bool GetFormulaContainByName(const QString& name) const;
     int GetFormulaUseByName(const QString& name) const;

@@ -8,6 +8,7 @@
 #include "api_cpp/entity/doorwindow/x_window_type_param_entity.h"
 #include "api_cpp/entity/produce/x_semi_finished_entity.h"
 #include "api_cpp/other/x_log.h"
+#include "api_cpp/tool/x_animation_function_tool.h"
 #include "api_cpp/tool/x_geometric_tool.h"
 #include "api_cpp/tool/x_inverse_polish_tool.h"
 #include <QJsonArray>
@@ -20,10 +21,73 @@ namespace qav::entity::doorwindow {
 using qav::core::XInfo;
 
 namespace {
-bool IsNameChar(QChar c)
+// A parameter renamed in the words of a plain text, where the specification shows its value: a word
+// is a run of letters (of any script), digits and "_" that does not follow ".".
+QString RenameWords(const QString& text, const QString& oldName, const QString& newName)
 {
-    const ushort u = c.unicode();
-    return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '_';
+    const auto inWord = [](QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_'); };
+    QString out;
+    int i = 0;
+    while (i < text.size()) {
+        if (!inWord(text.at(i))) {
+            out += text.at(i++);
+            continue;
+        }
+        int end = i;
+        while (end < text.size() && inWord(text.at(end)))
+            ++end;
+        const QStringRef word = text.midRef(i, end - i);
+        const bool property = i > 0 && text.at(i - 1) == QLatin1Char('.');
+        if (!property && word == oldName)
+            out += newName;
+        else
+            out += word;
+        i = end;
+    }
+    return out;
+}
+
+// A parameter renamed in a text whose braces enclose expressions (a specification text, the value
+// lists of an animation call): each piece between braces is read as the evaluator reads it; the
+// pieces outside braces as expressions too, or as the plain words of a specification.
+QString RenameInBracedText(const QString& text, const QString& oldName, const QString& newName, bool wordsOutside)
+{
+    QString out;
+    int from = 0;
+    bool inside = false;
+    for (int i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && text.at(i) != QLatin1Char('{') && text.at(i) != QLatin1Char('}'))
+            continue;
+        const QString piece = text.mid(from, i - from);
+        out += wordsOutside && !inside ? RenameWords(piece, oldName, newName)
+                                       : qav::core::XInversePolishTool::ReplaceOperand(piece, oldName, newName);
+        if (i < text.size()) {
+            out += text.at(i);
+            inside = text.at(i) == QLatin1Char('{');
+        }
+        from = i + 1;
+    }
+    return out;
+}
+
+// A parameter renamed in one formula of the list: in the expression of "target=expression" (the
+// target names a property, never a parameter); in an animation call after its target and its list
+// of property names; an equal distribution names regions only.
+QString RenameInFormula(const QString& formula, const QString& oldName, const QString& newName)
+{
+    if (formula.startsWith(QLatin1String("f_ed_r")))
+        return formula;
+    if (qav::core::XAnimationFunctionTool::IsAnimationFunction(formula)) {
+        const int properties = formula.indexOf(QLatin1Char('}')) + 1;
+        if (properties <= 0)
+            return formula;
+        return formula.left(properties) + RenameInBracedText(formula.mid(properties), oldName, newName, false);
+    }
+    const int equals = formula.indexOf(QLatin1Char('='));
+    if (equals < 0)
+        return formula;
+    return formula.left(equals + 1)
+           + qav::core::XInversePolishTool::ReplaceOperand(formula.mid(equals + 1), oldName, newName);
 }
 
 // The word pattern of the name searches; the name is matched literally.
@@ -216,26 +280,11 @@ void XWindowTypeEntity::ReplaceFormulaByParamName(const QString& oldName, const 
     if (oldName.isEmpty())
         return;
     for (XWT_Formula& f : formulas_) {
-        const QString& text = f.formula;
-        QString out;
-        int i = 0;
-        while (i < text.size()) {
-            if (!IsNameChar(text.at(i))) {
-                out.append(text.at(i++));
-                continue;
-            }
-            int end = i;
-            while (end < text.size() && IsNameChar(text.at(end)))
-                ++end;
-            const QStringRef token = text.midRef(i, end - i);
-            // A token after "." is a property of a named entity, not a parameter.
-            const bool afterDot = i > 0 && text.at(i - 1) == QLatin1Char('.');
-            out.append(!afterDot && token == oldName ? newName : token.toString());
-            i = end;
-        }
-        f.formula = out;
+        f.formula = RenameInFormula(f.formula, oldName, newName);
         f.KeepEquation();
     }
+    SetAreaFormula(qav::core::XInversePolishTool::ReplaceOperand(areaFormula_, oldName, newName));
+    SetSpecsFormula(RenameInBracedText(specsFormula_, oldName, newName, true));
 }
 
 bool XWindowTypeEntity::GetFormulaContainByName(const QString& name) const

@@ -29,7 +29,9 @@
 #include "x_application.h"
 #include "x_door_window_view_probe.h"
 #include "x_window_base_data_fixture.h"
+#include "ui/dockwidget/x_property_dockwidget.h"
 #include "ui/dockwidget/x_resources_dockwidget.h"
+#include "ui/dockwidget/x_view_dockwidget.h"
 #include "api_cpp/entity/customer/x_engineering_entity.h"
 #include "api_cpp/entity/customer/x_project_entity.h"
 #include "api_cpp/entity/doorwindow/x_door_window_entity.h"
@@ -185,25 +187,56 @@ struct World
     }
 };
 
-// The editor of a stored window type, loaded as the dispatcher loads it, shown.
+// The view dock holding an editor and the property dock showing what is selected in it, wired as
+// the main window wires them.
+struct Docks
+{
+    qav::ui::dockwidget::XViewDockwidget views;
+    qav::ui::dockwidget::XPropertyDockwidget properties{nullptr};
+    explicit Docks(const QString& enterpriseId)
+        : views(enterpriseId, QStringLiteral("用户"), QStringLiteral("张三"), 1, nullptr)
+    {
+        using Base = qav::ui::dockwidget::XBaseDockwidget;
+        using Property = qav::ui::dockwidget::XPropertyDockwidget;
+        properties.ConnectSourceDock(&views);
+        QObject::connect(&views, qOverload<const QVector<XBaseEntity*>&>(&Base::SendPropertyRefreshEntity), &properties,
+                         qOverload<const QVector<XBaseEntity*>&>(&Property::PropertyRefreshEntity));
+        views.resize(1200, 800);
+        views.show();
+        properties.show();
+    }
+};
+
+// The editor of a stored window type, loaded as the dispatcher loads it, shown; in the docks of
+// the main window when `docked`.
 struct Editor
 {
+    std::unique_ptr<Docks> docks; // outlives the view it holds
     std::unique_ptr<XWindowTypeEditView> view;
     qav::test::XViewHost host;
     XInfo info;
     bool opened = false;
 
-    explicit Editor(const QString& id, int width = 1200)
+    explicit Editor(const QString& id, int width = 1200, bool docked = false)
     {
         view = std::make_unique<XWindowTypeEditView>(
             id.isEmpty() ? nullptr : qav::service::doorwindow::XWindowTypeService::GetService().Get(id), nullptr);
-        host.Attach(view.get(), qav::X_APPLICATION.enterprise ? qav::X_APPLICATION.enterprise->GetId() : QString());
-        opened = view->InitUiAndData(info);
+        const QString enterprise = qav::X_APPLICATION.enterprise ? qav::X_APPLICATION.enterprise->GetId() : QString();
+        host.Attach(view.get(), enterprise);
+        if (docked)
+            docks = std::make_unique<Docks>(enterprise);
+        opened = docked ? docks->views.AddView(view.get()) : view->InitUiAndData(info);
         if (opened) {
             view->resize(width, 800);
             view->show();
             QTest::qWaitForWindowExposed(view.get());
         }
+    }
+    // A docked view is the view dock's: it closes it with its tab.
+    ~Editor()
+    {
+        if (docks && opened)
+            view.release();
     }
     XWindowTypeEntity* Type() const { return view->GetWindowType(); }
     // The texts of the editable cells of one property, row by row.
@@ -296,7 +329,7 @@ struct FirstWindow
     QList<XInfo> errors;
     QStringList warnings;
     doorwindow::XPolylineEntity* outline = nullptr;
-    explicit FirstWindow(const QString& id) : editor(id)
+    explicit FirstWindow(const QString& id, bool docked = false) : editor(id, 1200, docked)
     {
         QObject::connect(editor.view.get(), &qav::ui::view::XBaseView::SendCommandMsg, editor.view.get(),
                          [this](XInfo& info) {
@@ -323,11 +356,11 @@ struct FirstWindow
             texts << info.GetInfo();
         return texts.join(QStringLiteral(" | "));
     }
-    // The rectangle of 1500 x 1500 at the origin, seen from the front.
-    bool Rectangle()
+    // The rectangle of 1500 x 1500 at the origin (or another model), seen from the front.
+    bool Rectangle(qav::core::XOpenGLState model = qav::core::CreateRectByPolyline)
     {
         XWindowTypeEditView* view = editor.view.get();
-        view->StateSwitch(qav::core::CreateRectByPolyline);
+        view->StateSwitch(model);
         view->resize(1100, 700);
         QTest::qWait(50);
         view->StateSwitch(qav::core::ParallelFrontView);
@@ -776,6 +809,64 @@ private slots:
         QCOMPARE(editor.Formulas(), QStringList{"x=b+f_tan(b)"});
         QCOMPARE(editor.Column(editor.view->GetFormulaTable(), QStringLiteral("c")), QStringList{"x=b+f_tan(b)"});
         QVERIFY(editor.view->GetIsChanged());
+    }
+
+    // A confirmed rename in the parameter table's name cell renames every whole use in the formulas
+    // and in the area and specification formulas, in any letters and back again; the type evaluates.
+    void RenamedParameterKeepsTheModelWhole()
+    {
+        QString why;
+        QVERIFY2(qav::test::XWindowBaseData::Seed(world_->enterprise.get(), &why), qPrintable(why));
+        FirstWindow window(world_->b);
+        QVERIFY(window.Rectangle());
+        XWindowTypeEditView* view = window.editor.view.get();
+        auto rename = [&](const QString& from, const QString& to) {
+            emit view->GetParamTable()->SendPaging();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            qav::ui::custom::XLineEdit* cell = nullptr;
+            for (auto* edit : view->GetParamTable()->GetTableWidget()->findChildren<qav::ui::custom::XLineEdit*>())
+                if (edit->GetPropertyName() == QLatin1String("name") && edit->text() == from)
+                    cell = edit;
+            if (!cell)
+                return QStringList{QStringLiteral("no name cell ") + from};
+            Answers answers;
+            answers.button = XLanguage::Tr(15);
+            cell->setFocus();
+            cell->selectAll();
+            // Typed through the input method, as Chinese is typed.
+            QInputMethodEvent typed;
+            typed.setCommitString(to);
+            QApplication::sendEvent(cell, &typed);
+            QTest::keyClick(cell, Qt::Key_Return);
+            return answers.asked;
+        };
+        auto pointFormulas = [&window]() {
+            QStringList texts;
+            for (const auto& formula : window.editor.Type()->GetFormulaVector())
+                if (!formula.script)
+                    texts << formula.formula;
+            texts.sort();
+            return texts;
+        };
+        QCOMPARE(pointFormulas(), (QStringList{"po0.x1=W", "po0.x2=W", "po0.y2=H", "po0.y3=H"}));
+        const QVector<QPair<QString, QString>> renames{{"H", "高度"}, {"高度", "H"}, {"H", "HX"}};
+        for (const auto& [from, name] : renames) {
+            QCOMPARE(rename(from, name), QStringList{XLanguage::Tr(10298)});
+            QVERIFY(window.editor.Type()->GetParamByName(name));
+            QCOMPARE(pointFormulas(), (QStringList{"po0.x1=W", "po0.x2=W", "po0.y2=" + name, "po0.y3=" + name}));
+            const QStringList shown = window.editor.Column(view->GetFormulaTable(), QStringLiteral("c"));
+            QVERIFY2(shown.contains("po0.y2=" + name) && !shown.contains(QStringLiteral("po0.y2=") + from),
+                     qPrintable(shown.join(',')));
+            QCOMPARE(window.editor.Type()->GetAreaFormula(), "W*" + name + "/1000000");
+            QCOMPARE(view->GetAreaFormulaEdit()->text(), "W*" + name + "/1000000");
+            QCOMPARE(view->GetSpecsFormulaEdit()->text(), "W*" + name);
+            XInfo evaluated;
+            window.editor.Type()->BeginProperty(evaluated);
+            QVERIFY2(evaluated.GetIsFunResult(), qPrintable(evaluated.GetInfo()));
+            QCOMPARE(evaluated.GetParam(QStringLiteral("specs")).toString(), QStringLiteral("1500*1500"));
+            QCOMPARE(window.outline->GetSize(), QSizeF(1500, 1500));
+        }
+        QVERIFY2(window.errors.isEmpty(), qPrintable(window.Errors()));
     }
 
     // Selected names filter the formulas; a filter without match shows none, from page 1.
@@ -1892,6 +1983,83 @@ private slots:
         QVERIFY(!view->PropertyChanged({divider->GetId()}, {QStringLiteral("value")}, {QStringLiteral("po0.length/2")}, formula));
         QVERIFY(!formula.GetInfo().isEmpty());
         QCOMPARE(divider->GetX(), 700.0);
+        QVERIFY2(window.errors.isEmpty(), qPrintable(window.Errors()));
+    }
+
+    // In 选择 a click selects the pane under the cursor, and the property dock names and edits that
+    // pane, in every model: a vertical divider at 750, a horizontal one at 800 in the right pane, a
+    // click on the upper right pane, 区域类型 扇 in the dock.
+    void ClickedPaneIsTheOneTheDockEdits_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::newRow("矩形") << int(qav::core::CreateRectByPolyline);
+        QTest::newRow("上圆下方") << int(qav::core::CreateCircularSquareByPolyline);
+    }
+    void ClickedPaneIsTheOneTheDockEdits()
+    {
+        QFETCH(int, model);
+        QString why;
+        QVERIFY2(qav::test::XWindowBaseData::Seed(world_->enterprise.get(), &why), qPrintable(why));
+        FirstWindow window(world_->b, true);
+        QVERIFY(window.editor.opened);
+        QVERIFY(window.Rectangle(qav::core::XOpenGLState(model)));
+        Session session(window);
+        QVERIFY(session.Divider(true, QStringLiteral("750"), QVector3D(1100, 1000, 0)));
+        QVERIFY(session.Divider(false, QStringLiteral("800"), QVector3D(1100, 400, 0)));
+        auto panes = [&window]() {
+            QVector<doorwindow::XPolylineEntity*> regions, leaves;
+            window.outline->GetSubRegionByAll(regions);
+            for (auto* region : regions)
+                if (region->GetSubRegionVector().isEmpty())
+                    leaves << region;
+            return leaves;
+        };
+        auto paneAt = [&panes](const QVector2D& point) {
+            doorwindow::XPolylineEntity* found = nullptr;
+            for (auto* pane : panes())
+                if (pane->GetIsWithin(point))
+                    found = pane;
+            return found;
+        };
+        QCOMPARE(panes().size(), 3);
+        const QVector2D upperRight(1150, 1150);
+        doorwindow::XPolylineEntity* clicked = paneAt(upperRight);
+        QVERIFY(clicked);
+        QVERIFY(clicked != paneAt(QVector2D(300, 700)) && clicked != paneAt(QVector2D(1150, 400)));
+
+        auto* design = window.editor.view->GetDesignWidget();
+        QCOMPARE(design->GetState(), qav::core::Select);
+        QVector<XBaseEntity*> selected;
+        QObject::connect(design, &qav::ui::custom::XOpenglEs20Widget::SendSelected, design,
+                         [&selected](const QVector<XBaseEntity*>& entities) { selected = entities; });
+        design->grabFramebuffer();
+        ClickAt(design, QVector3D(upperRight, 0));
+        QStringList picked;
+        for (XBaseEntity* entity : selected)
+            picked << entity->metaObject()->className() + QStringLiteral(":") + entity->GetName();
+        QVERIFY2(selected == QVector<XBaseEntity*>{clicked}, qPrintable(picked.join(',') + " want " + clicked->GetName()));
+        // The dock names the clicked pane and shows its index.
+        qav::ui::dockwidget::XPropertyDockwidget& dock = window.editor.docks->properties;
+        XInfo title;
+        clicked->ToTitle(title);
+        QCOMPARE(dock.GetEntitySelector()->currentText(), title.GetInfo());
+        QCOMPARE(dock.GetEntitySelector()->currentData().toString(), clicked->GetId());
+        qav::ui::custom::XTableRow* index = nullptr;
+        qav::ui::custom::XTableRow* type = nullptr;
+        for (auto* row : dock.GetPropertyTable()->GetTableWidget()->GetRowList()) {
+            // 区域索引, shown read-only.
+            if (row->GetUnitList().value(0)->GetValue().toString() == XLanguage::Tr(1273) + XLanguage::Tr(1415))
+                index = row;
+            if (row->GetPropertyName() == QLatin1String("region_type"))
+                type = row;
+        }
+        QVERIFY(index && type);
+        QCOMPARE(index->GetUnitList().at(1)->GetValue().toInt(), clicked->GetRegionIndex());
+        // 区域类型 扇 in the dock: the sash goes into the clicked pane, the others stay as they were.
+        emit dock.GetPropertyTable()->SendEdit(type->GetEntityIdVector(), QStringLiteral("region_type"), QStringLiteral("SK"));
+        QCOMPARE(paneAt(upperRight)->GetRegionType(), QStringLiteral("SK"));
+        QVERIFY(paneAt(QVector2D(300, 700))->GetRegionType() != QLatin1String("SK"));
+        QVERIFY(paneAt(QVector2D(1150, 400))->GetRegionType() != QLatin1String("SK"));
         QVERIFY2(window.errors.isEmpty(), qPrintable(window.Errors()));
     }
 

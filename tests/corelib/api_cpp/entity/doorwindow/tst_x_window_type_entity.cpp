@@ -304,7 +304,16 @@ private slots:
         QTest::newRow("property after dot") << "PL1.sep_i1.value=a*2" << "a" << "b" << "PL1.sep_i1.value=b*2";
         QTest::newRow("underscore name") << "PL1.y1=var_x+a" << "a" << "b" << "PL1.y1=var_x+b";
         QTest::newRow("dotted W") << "PL1.W=W/2" << "W" << "Width" << "PL1.W=Width/2";
-        QTest::newRow("Chinese around") << "PL1.x1=宽W高" << "W" << "X" << "PL1.x1=宽X高";
+        // The evaluator reads "宽W高" as one name: it is no use of W.
+        QTest::newRow("Chinese around") << "PL1.x1=宽W高" << "W" << "X" << "PL1.x1=宽W高";
+        QTest::newRow("to Chinese") << "po0.y2=H+f_if(H>1,H,0)" << "H" << "高度" << "po0.y2=高度+f_if(高度>1,高度,0)";
+        QTest::newRow("from Chinese") << "po0.y3=高度/2" << "高度" << "H" << "po0.y3=H/2";
+        QTest::newRow("longer Chinese") << "po0.y3=高度1+高度" << "高度" << "H" << "po0.y3=高度1+H";
+        QTest::newRow("property y2") << "po0.y2=po0.y2+y2" << "y2" << "Y" << "po0.y2=po0.y2+Y";
+        QTest::newRow("target kept") << "H=H*2" << "H" << "X" << "H=X*2";
+        QTest::newRow("bracketed") << "po0.x1=[W]+W" << "W" << "X" << "po0.x1=[W]+X";
+        QTest::newRow("animation values") << "f_anim(po0,{x1,W},{W,W/2},W,0,0,0,1000)" << "W" << "X"
+                                          << "f_anim(po0,{x1,W},{X,X/2},X,0,0,0,1000)";
     }
     void renameReplacesWholeNames()
     {
@@ -316,6 +325,39 @@ private slots:
         wt.AppendFormula(text, false);
         wt.ReplaceFormulaByParamName(from, to);
         QCOMPARE(wt.GetFormulaVector().first().formula, expected);
+    }
+
+    // The area and the specification formula are renamed with the formulas, in any letters.
+    void renameReachesAreaAndSpecification_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("area");
+        QTest::addColumn<QString>("specs");
+        QTest::newRow("H to HX") << "H" << "HX" << "W*HX/1000000" << "W*HX";
+        QTest::newRow("H to 高度") << "H" << "高度" << "W*高度/1000000" << "W*高度";
+        QTest::newRow("W to 宽") << "W" << "宽" << "宽*H/1000000" << "宽*H";
+    }
+    void renameReachesAreaAndSpecification()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QString, area);
+        QFETCH(QString, specs);
+        XWindowTypeEntity wt;
+        wt.SetAreaFormula(QStringLiteral("W*H/1000000"));
+        wt.SetSpecsFormula(QStringLiteral("W*H"));
+        wt.ReplaceFormulaByParamName(from, to);
+        QCOMPARE(wt.GetAreaFormula(), area);
+        QCOMPARE(wt.GetSpecsFormula(), specs);
+        // Back to the first name gives the first texts.
+        wt.ReplaceFormulaByParamName(to, from);
+        QCOMPARE(wt.GetAreaFormula(), QStringLiteral("W*H/1000000"));
+        QCOMPARE(wt.GetSpecsFormula(), QStringLiteral("W*H"));
+        // A specification text names parameters as words; the parts in braces are expressions.
+        wt.SetSpecsFormula(QStringLiteral("Rt△W*H{H/2}H1"));
+        wt.ReplaceFormulaByParamName(QStringLiteral("H"), to);
+        QCOMPARE(wt.GetSpecsFormula(), QStringLiteral("Rt△W*%1{%1/2}H1").arg(to));
     }
 
     void nameSearchTakesTheNameLiterally_data()

@@ -1,7 +1,11 @@
 // The rows of a workbook sheet that an import reads, checked before anything is imported.
 #include "tool/x_workbook_import.h"
+#include "api_cpp/other/x_language.h"
 #include "api_cpp/tool/x_format_tool.h"
+#include "api_cpp/ui/table/x_table_column.h"
+#include "api_cpp/ui/widget/x_line_edit.h"
 #include "tool/x_xlsx_document.h"
+#include <algorithm>
 #include <cmath>
 
 namespace qav::core {
@@ -20,9 +24,38 @@ bool TitleMatches(const QString& cell, const QString& title)
 
 } // namespace
 
-XWorkbookImport::XWorkbookImport(const XXlsxDocument& book, const QStringList& header) : book_(book), header_(header)
+XWorkbookImport::XWorkbookImport(const XXlsxDocument& book, const QStringList& header, XSource source)
+    : book_(book), header_(header), source_(source)
 {
-    for (int column = 1; column <= header.size(); ++column) {
+    ReadRows({});
+}
+
+XWorkbookImport::XWorkbookImport(const XXlsxDocument& book, const QStringList& header,
+                                 const QList<qav::ui::custom::XTableColumn>& listColumns, const QStringList& textFields)
+    : book_(book), header_(header)
+{
+    // Each text field takes the bounds its list's cell takes them from: the list's column of that
+    // property.
+    QMap<int, XTextBound> textBounds;
+    for (int column = 1; column <= textFields.size(); ++column) {
+        const QString& property = textFields.at(column - 1);
+        if (property.isEmpty())
+            continue;
+        const auto field = std::find_if(listColumns.cbegin(), listColumns.cend(),
+                                        [&](const qav::ui::custom::XTableColumn& c) { return c.GetPropertyName() == property; });
+        Q_ASSERT_X(field != listColumns.cend(), "XWorkbookImport", "a text field the list has no column of");
+        if (field != listColumns.cend())
+            textBounds.insert(column, {field->GetBottom(), field->GetTop()});
+    }
+    ReadRows(textBounds);
+}
+
+void XWorkbookImport::ReadRows(const QMap<int, XTextBound>& textBounds)
+{
+    const XXlsxDocument& book = book_;
+    const QStringList& header = header_;
+    const bool headed = source_ == XSource::Workbook;
+    for (int column = 1; headed && column <= header.size(); ++column) {
         const QString cell = book.read(1, column).toString().trimmed();
         // A title left out is no other layout (a sheet of names alone); the first column's is needed.
         if (column > 1 && cell.isEmpty())
@@ -34,12 +67,13 @@ XWorkbookImport::XWorkbookImport(const XXlsxDocument& book, const QStringList& h
             return;
         }
     }
+    const int first = headed ? 2 : 1;
     const QList<QPair<int, int>> uncomputed = book.uncomputedCells();
-    int formula = 0; // the next uncomputed cell at or below row 2
-    while (formula < uncomputed.size() && uncomputed.at(formula).first < 2)
+    int formula = 0; // the next uncomputed cell at or below the first data row
+    while (formula < uncomputed.size() && uncomputed.at(formula).first < first)
         ++formula;
     const int last = book.lastRow();
-    for (int row = 2; row <= last; ++row) {
+    for (int row = first; row <= last; ++row) {
         if (formula < uncomputed.size() && uncomputed.at(formula).first == row) {
             Refuse(row, uncomputed.at(formula).second,
                    QStringLiteral("是没有计算结果的公式（请用能计算公式的程序打开并保存后再导入）"));
@@ -55,6 +89,15 @@ XWorkbookImport::XWorkbookImport(const XXlsxDocument& book, const QStringList& h
                 Refuse(row, it.key(), QStringLiteral("有%1个字符，超过单元格的%2个").arg(text.size()).arg(MAX_CELL_TEXT));
                 rows_.clear();
                 return;
+            }
+            const auto bound = textBounds.constFind(it.key());
+            if (bound != textBounds.cend() && !text.trimmed().isEmpty()) {
+                const QString why = qav::ui::custom::XLineEdit::LengthRefusal(text.size(), bound->bottom, bound->top);
+                if (!why.isEmpty()) {
+                    Refuse(row, it.key(), QStringLiteral("有%1个字符，").arg(text.size()) + why);
+                    rows_.clear();
+                    return;
+                }
             }
             if (!text.trimmed().isEmpty())
                 empty = false;
@@ -99,6 +142,36 @@ bool XWorkbookImport::ReadInteger(int row, int column, int low, int high, int& v
     return true;
 }
 
+bool XWorkbookImport::ReadNumber(int row, int column, const QVariant& bottom, const QVariant& top, double& value,
+                                 std::optional<double> ifEmpty)
+{
+    if (!GetIsValid())
+        return false;
+    const QVariant cell = Read(row, column);
+    const QString text = Text(row, column);
+    if (text.isEmpty() && ifEmpty) {
+        value = *ifEmpty;
+        return true;
+    }
+    // A number cell is read through its fixed-notation text, a text cell as it is typed; a date or
+    // a truth value is no number.
+    const QString shown = cell.type() == QVariant::Double ? XFormatTool::FormatDouble(cell.toDouble(), 10)
+        : cell.type() == QVariant::String                 ? text
+                                                          : QString();
+    const QString why = qav::ui::custom::XLineEdit::NumberRefusal(shown, QVariant::Double, bottom, top);
+    if (!why.isEmpty()) {
+        Refuse(row, column, why);
+        return false;
+    }
+    value = shown.toDouble();
+    return true;
+}
+
+QString XWorkbookImport::NotTaken() const
+{
+    return source_ == XSource::Paste ? QStringLiteral("，") + XLanguage::Tr(30080) : QStringLiteral("，未导入");
+}
+
 QString XWorkbookImport::Where(int row, int column) const
 {
     const QString title = column >= 1 && column <= header_.size() ? header_.at(column - 1) : QString();
@@ -110,7 +183,7 @@ void XWorkbookImport::Refuse(int row, int column, const QString& why)
 {
     if (!error_.isEmpty())
         return;
-    error_ = Where(row, column) + why + QStringLiteral("，未导入");
+    error_ = Where(row, column) + why + NotTaken();
 }
 
 void XWorkbookImport::Refuse(int column, const QMap<int, QString>& whyByRow)
@@ -123,14 +196,20 @@ void XWorkbookImport::Refuse(int column, const QMap<int, QString>& whyByRow)
     QString more;
     if (whyByRow.size() > named.size())
         more = QStringLiteral("等%1行").arg(whyByRow.size());
-    error_ = named.join(QStringLiteral("；")) + more + QStringLiteral("，未导入");
+    error_ = named.join(QStringLiteral("；")) + more + NotTaken();
 }
 
 QString XWorkbookImport::RowLimitError(const XXlsxDocument& book, int held, int most)
 {
-    const int incoming = qMax(0, book.lastRow() - 1);
+    return RowLimitError(held, qMax(0, book.lastRow() - 1), most, XSource::Workbook);
+}
+
+QString XWorkbookImport::RowLimitError(int held, int incoming, int most, XSource source)
+{
     if (qint64(held) + incoming <= most)
         return QString();
+    if (source == XSource::Paste)
+        return XLanguage::Tr(30081).arg(most).arg(held).arg(incoming);
     return QStringLiteral("超过上限：列表最多%1行，已有%2行，工作簿有%3行，未导入").arg(most).arg(held).arg(incoming);
 }
 

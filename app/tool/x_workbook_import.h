@@ -7,6 +7,10 @@
 #include <QVariant>
 #include <optional>
 
+namespace qav::ui::custom {
+class XTableColumn;
+}
+
 namespace qav::core {
 
 class XXlsxDocument;
@@ -17,16 +21,29 @@ class XXlsxDocument;
 // is a data row; rows without any cell are skipped and counted. A cell that holds a formula saved
 // without its result, or more text than a workbook cell may hold (32,767 characters), refuses the
 // import naming the row and the column, as does a whole-number column whose cell is no whole
-// number of its range (ReadInteger), and the view for any other value it cannot take (Refuse).
+// number of its range (ReadInteger), a cell of a text field whose text is longer (or shorter) than
+// the list's cell of that field takes, and the view for any other value it cannot take (Refuse).
+// Rows pasted into a list are read the same way, from a sheet that holds each pasted row at the row
+// of its line and no header row.
 class XWorkbookImport
 {
 public:
     static constexpr int MAX_CELL_TEXT = 32767;
+    // Where the rows come from: a workbook's sheet below its header row, or a paste.
+    enum class XSource { Workbook, Paste };
 
     // `header`: the titles of columns 1, 2, ...; a title cell matches its text exactly or followed
     // by an explanation in brackets ("类型(型材…)"); an empty title matches any cell, and an empty
-    // cell any title but the first.
-    XWorkbookImport(const XXlsxDocument& book, const QStringList& header);
+    // cell any title but the first. A paste has no header row: the titles name its columns only.
+    XWorkbookImport(const XXlsxDocument& book, const QStringList& header, XSource source = XSource::Workbook);
+    // The same, with the text fields that the columns fill: `textFields` names, for columns 1, 2,
+    // ..., the property of the list's column (`listColumns`, the columns of the list's table) whose
+    // text the workbook's column gives, empty for a column that gives none. A cell of such a column
+    // that is not empty must be a text the list's cell takes, by that column's bounds (the one
+    // check of XLineEdit::LengthRefusal); any other refuses the import at the cell: a text cut to
+    // fit would be stored without a word, one beyond the field's bound would be stored whole.
+    XWorkbookImport(const XXlsxDocument& book, const QStringList& header,
+                    const QList<qav::ui::custom::XTableColumn>& listColumns, const QStringList& textFields);
 
     // False when the import is refused; the reason, naming the row and column, in GetError().
     bool GetIsValid() const { return error_.isEmpty(); }
@@ -45,6 +62,12 @@ public:
     // and gives false, as does any cell of an import already refused: a figure cut or rounded to
     // fit would be stored without a word.
     bool ReadInteger(int row, int column, int low, int high, int& value, std::optional<int> ifEmpty = std::nullopt);
+    // The cell of a real-number column, checked as the list's cell checks a typed number
+    // (XLineEdit::NumberRefusal between `bottom` and `top`): true with `value` when it passes; an
+    // empty cell gives `ifEmpty` where the column may be empty. Any other cell refuses the import
+    // at the cell with the cell's own reason ("超出范围->1~179") and gives false.
+    bool ReadNumber(int row, int column, const QVariant& bottom, const QVariant& top, double& value,
+                    std::optional<double> ifEmpty = std::nullopt);
     // Refuses the whole import at the row: `why` says what is wrong with the column's value.
     void Refuse(int row, int column, const QString& why);
     // Refuses the whole import naming every row of `whyByRow` (row → what is wrong with the
@@ -57,12 +80,25 @@ public:
     // sheet, checked before any row is read: "超过上限：列表最多most行，已有held行，工作簿有n行，未导入";
     // empty when it can.
     static QString RowLimitError(const XXlsxDocument& book, int held, int most);
+    // The same for `incoming` rows, a paste's in its words: "超过上限：列表最多most行，已有held行，
+    // 粘贴n行，未粘贴".
+    static QString RowLimitError(int held, int incoming, int most, XSource source);
 
 private:
+    struct XTextBound
+    {
+        QVariant bottom;
+        QVariant top;
+    };
+
+    void ReadRows(const QMap<int, XTextBound>& textBounds);
     QString Where(int row, int column) const;
+    // What follows a refusal: "，未导入", or "，未粘贴" for a paste.
+    QString NotTaken() const;
 
     const XXlsxDocument& book_;
     QStringList header_;
+    XSource source_ = XSource::Workbook;
     QList<int> rows_;
     QList<int> skipped_;
     QString error_;

@@ -80,11 +80,29 @@ void XWorkbookImportTask::Read(XState& state)
     if (!outcome.error.isEmpty())
         return;
     XWorkbookImport rows(book, state.header);
+    ReadRows(rows, state.reader, &state.cancel, outcome);
+}
+
+XWorkbookImportTask::XOutcome XWorkbookImportTask::ReadPasted(const XXlsxDocument& pasted, const QStringList& header,
+                                                              int held, int most, const XRowReader& reader)
+{
+    XOutcome outcome;
+    XWorkbookImport rows(pasted, header, XWorkbookImport::XSource::Paste);
+    outcome.error = XWorkbookImport::RowLimitError(held, rows.GetRows().size(), most, XWorkbookImport::XSource::Paste);
+    if (outcome.error.isEmpty())
+        ReadRows(rows, reader, nullptr, outcome);
+    return outcome;
+}
+
+// A row that refuses the import leaves no row read: nothing is half imported.
+void XWorkbookImportTask::ReadRows(XWorkbookImport& rows, const XRowReader& reader, const std::atomic<bool>* cancel,
+                                   XOutcome& outcome)
+{
     for (int row : rows.GetRows()) {
-        if (state.cancel)
+        if (cancel && *cancel)
             return;
         XRow values;
-        if (!state.reader(rows, row, values) || !rows.GetIsValid())
+        if (!reader(rows, row, values) || !rows.GetIsValid())
             break;
         outcome.rows.append(values);
     }

@@ -15,6 +15,7 @@ class QWidget;
 namespace qav::core {
 
 class XWorkbookImport;
+class XXlsxDocument;
 
 // One import of a list from a workbook, as the cutting jobs' editors read it: the workbook is
 // asked for, then read on a worker while the view is disabled, so that a long workbook leaves the
@@ -50,11 +51,19 @@ public:
     // nothing started) while another read goes on.
     bool Start(const QString& path, const QStringList& header, int held, int most, XRowReader reader,
                std::function<void(const XOutcome&)> done);
+    // Rows pasted into the list, read on the calling thread as a workbook's are (the same reader,
+    // the same limit): `pasted` holds each pasted row at the row of its line, in the columns of
+    // the workbook, without a header row; a refusal names the line.
+    static XOutcome ReadPasted(const XXlsxDocument& pasted, const QStringList& header, int held, int most,
+                               const XRowReader& reader);
 
 private:
     struct XState;
 
     static void Read(XState& state);
+    // Reads every row of `rows` with `reader` into `outcome`, until `cancel` (when given) is set.
+    static void ReadRows(XWorkbookImport& rows, const XRowReader& reader, const std::atomic<bool>* cancel,
+                         XOutcome& outcome);
     void Finished();
 
     QWidget* view_;

@@ -2,7 +2,9 @@
 // A refused file must say why and keep no sheet; a read workbook is saved and read again, and must
 // come back with the same sheets. The rows of every sheet go through the imports' row check: its
 // rows are data rows of the sheet in order, and a refused sheet says why and keeps no row; a
-// whole-number column gives only the numbers its cells hold exactly.
+// whole-number column gives only the numbers its cells hold exactly, a bounded text column only
+// texts within its bounds, and a real-number column only numbers of its range.
+#include "api_cpp/ui/table/x_table_column.h"
 #include "tool/x_workbook_import.h"
 #include "tool/x_xlsx_document.h"
 #include <QFile>
@@ -69,6 +71,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                                  : cell.type() == QVariant::Double ? cell.toDouble() == double(value)
                                                                    : text.toLongLong() == qint64(value));
         }
+    }
+    // Column 1 as a text field of 1 to 10 characters, column 2 as a number of 1 to 179 (45 when
+    // empty): a sheet that is taken holds no longer text there, and a number read lies in its range.
+    const QList<qav::ui::custom::XTableColumn> fields{
+        qav::ui::custom::XTableColumn(QStringLiteral("t"), QStringLiteral("name"), QVariant(1), QVariant(10))};
+    qav::core::XWorkbookImport bounded(doc, {doc.read(1, 1).toString()}, fields, {QStringLiteral("name")});
+    Check(bounded.GetIsValid() || !bounded.GetError().isEmpty());
+    for (int row : bounded.GetRows()) {
+        const QString text = doc.read(row, 1).toString();
+        Check(text.trimmed().isEmpty() || text.size() <= 10);
+    }
+    for (int row : bounded.GetRows()) {
+        double number = 0.0;
+        if (!bounded.ReadNumber(row, 2, 1, 179, number, 45.0)) {
+            Check(!bounded.GetIsValid() && !bounded.GetError().isEmpty());
+            break;
+        }
+        Check(number >= 1.0 && number <= 179.0);
     }
     const QString output = dir.filePath(QStringLiteral("output.xlsx"));
     QFile::remove(output);

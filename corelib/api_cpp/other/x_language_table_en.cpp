@@ -1931,6 +1931,8 @@ void XLanguage::AppendEnglishRecords(QList<CACHE_ENTITY>& list)
         {1, 30054, "The material of \"%1\" or its material type is no longer in the material list: the locations take no more changes and are not stored"},
         {1, 30055, "%1 belongs to a record of \"%2\" that was deleted; this change was not saved (another program or user may have deleted it)"},
         {1, 30056, "Inquiry line"},
+        {1, 30080, "nothing pasted"},
+        {1, 30081, "Beyond the limit: the list holds at most %1 rows, it has %2, %3 rows pasted; nothing pasted"},
         {1, 30400, "[%1] %2 is a clearance: the negative value %3 makes the parts larger than their opening. Use this value?"},
         {1, 30600, "Profiles priced as their share of a stock bar"},
         {1, 30500, "Goods [%1]: the %2 beyond stock are booked on the latest batch [received %3, %4]"},

@@ -114,6 +114,21 @@ bool XFormatTool::MultiplyMoney(double amount, qint64 unitHundredths, qint64& hu
     return CutMoney(amount * double(unitHundredths), hundredths);
 }
 
+bool XFormatTool::AcceptsLineMoney(double amount, qint64 unitHundredths, qint64& money)
+{
+    qint64 product = 0;
+    if (!MultiplyMoney(amount, unitHundredths, product) || product > LINE_MONEY_TOP_HUNDREDTHS)
+        return false;
+    money = product;
+    return true;
+}
+
+bool XFormatTool::AcceptsLineMoney(double amount, qint64 unitHundredths)
+{
+    qint64 money = 0;
+    return AcceptsLineMoney(amount, unitHundredths, money);
+}
+
 bool XFormatTool::MultiplyMoneyCount(qint64 count, qint64 unitHundredths, qint64& hundredths)
 {
     qint64 result = 0;

@@ -56,6 +56,10 @@ public:
     static constexpr double LINE_AMOUNT_TOP = 99999999.0;
     static constexpr qint64 LINE_MONEY_TOP = 999999999999999;
     static constexpr qint64 LINE_MONEY_TOP_HUNDREDTHS = LINE_MONEY_TOP * 100;
+    // Whether `amount` units at `unitHundredths` make a line's money within that range: the one
+    // check of a document line's money (`money` gets it when it does).
+    static bool AcceptsLineMoney(double amount, qint64 unitHundredths, qint64& money);
+    static bool AcceptsLineMoney(double amount, qint64 unitHundredths);
     // A value quoted in a message, "[value]": at most QUOTE_LIMIT characters of it, a longer one cut
     // and ended with "…", so that a warning about a huge name does not fill the command dock.
     static QString QuoteValue(const QString& value);

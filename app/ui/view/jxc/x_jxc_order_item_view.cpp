@@ -276,6 +276,15 @@ void XJxcOrderItemView::TotalMessage()
     Message(info, 2);
 }
 
+QString XJxcOrderItemView::MoneyRefusal(const XJxcOrderItemEntity* line, double amount, qint64 unitHundredths) const
+{
+    if (!XFormatTool::AcceptsLineMoney(amount, unitHundredths))
+        return MoneyRangeRefusal(XLanguage::Tr(632));
+    if (!order_->AcceptsLineMoney(line, amount, unitHundredths))
+        return MoneyRangeRefusal(XLanguage::Tr({1451, 1256}));
+    return QString();
+}
+
 void XJxcOrderItemView::PropertyChange(const QString& id, const QString& property, const QVariant& value)
 {
     XJxcOrderItemEntity* line = order_->GetItem(id);
@@ -291,26 +300,31 @@ void XJxcOrderItemView::PropertyChange(const QString& id, const QString& propert
     // A line still at the stock price of its unit follows the stock price into the new unit.
     const bool stockPriced = property == QLatin1String("unit_id") && line->GetMoneyInt64() >= 0
         && line->GetMoneyInt64() == StockPrice(Material(line->GetMaterialId()), line->GetUnitId());
-    // A unit whose stock price would take the line's money or the order's sum out of 64 bits is
-    // refused as a price is: the line keeps its unit and price.
+    // A unit whose stock price would take the line's money or the order's sum beyond the money
+    // range is refused as a price is: the line keeps its unit and price.
     qint64 unitPrice = -1;
     if (stockPriced) {
         bool inRange = true;
         unitPrice = StockPrice(Material(line->GetMaterialId()), value.toString(), &inRange);
-        if (!inRange || (unitPrice >= 0 && !order_->AcceptsLineMoney(line, line->GetAmound(), unitPrice))) {
-            RefuseMoneyOutOfRange(table_, id, property, QVariant(line->GetUnitId()));
+        const QString refusal = !inRange ? MoneyRangeRefusal(XLanguage::Tr(867))
+            : unitPrice >= 0             ? MoneyRefusal(line, line->GetAmound(), unitPrice)
+                                         : QString();
+        if (!refusal.isEmpty()) {
+            RefuseMoneyOutOfRange(table_, id, property, QVariant(line->GetUnitId()), refusal);
             return;
         }
     }
-    // A keystroke that takes the line's money or the order's sum out of 64 bits is refused.
+    // A keystroke that takes the line's money or the order's sum beyond the money range is refused.
     if (valid && (property == QLatin1String("amound") || property == QLatin1String("money_int64"))) {
         const bool amount = property == QLatin1String("amound");
         const double typedAmount = amount ? value.toDouble() : line->GetAmound();
         const qint64 typedMoney = amount ? line->GetMoneyInt64() : stored.toLongLong();
-        if (!order_->AcceptsLineMoney(line, typedAmount, typedMoney)) {
+        const QString refusal = MoneyRefusal(line, typedAmount, typedMoney);
+        if (!refusal.isEmpty()) {
             RefuseMoneyOutOfRange(table_, id, property,
                                   amount ? QVariant(line->GetAmound())
-                                         : QVariant(XFormatTool::FormatMoneyInt64(line->GetMoneyInt64())));
+                                         : QVariant(XFormatTool::FormatMoneyInt64(line->GetMoneyInt64())),
+                                  refusal);
             return;
         }
     }

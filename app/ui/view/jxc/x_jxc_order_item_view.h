@@ -70,6 +70,10 @@ private:
     qint64 StockPrice(qav::entity::material::XMaterialEntity* material, const QString& unitId,
                       bool* inRange = nullptr) const;
     void TotalMessage();
+    // Why `line` may not take `amount` at `unitHundredths`: its subtotal or the order's total
+    // beyond the money range of a document line, in the words the till and the cost applications
+    // give ("小计：超出范围->0~…"); empty when it may.
+    QString MoneyRefusal(const qav::entity::jxc::XJxcOrderItemEntity* line, double amount, qint64 unitHundredths) const;
     void Message(qav::core::XInfo info, qav::core::XInfoType type);
 
     bool editable_ = false;

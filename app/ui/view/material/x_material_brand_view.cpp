@@ -211,8 +211,9 @@ void XMaterialBrandView::MBExcelImport(bool unused)
     const std::unique_ptr<qav::core::XXlsxDocument> book = XMaterialWorkbook::AskAndRead(this);
     if (!book)
         return;
-    // The columns the template and the export write.
-    qav::core::XWorkbookImport rows(*book, {XLanguage::Tr(45), XLanguage::Tr(42), XLanguage::Tr({104, 73})});
+    // The columns the template and the export write; the name is held to the bounds of the list's cell.
+    qav::core::XWorkbookImport rows(*book, {XLanguage::Tr(45), XLanguage::Tr(42), XLanguage::Tr({104, 73})},
+                                    table->GetColumnList(), {QStringLiteral("name")});
     if (!XMaterialWorkbook::CheckRows(this, rows, 1))
         return;
     QStringList names, captions;

@@ -543,7 +543,10 @@ void XMaterialTypeView::MTExcelImport(bool materialType)
     QStringList header;
     for (int c = 0; c < 8; ++c)
         header << XLanguage::Tr(TYPE_COLUMNS[c]);
-    qav::core::XWorkbookImport rows(*book, header);
+    // Title, code and remark are held to the bounds of the list's own cells.
+    qav::core::XWorkbookImport rows(*book, header, table->GetColumnList(),
+                                    {QStringLiteral("title"), QStringLiteral("name"), QString(), QString(), QString(),
+                                     QString(), QString(), QStringLiteral("remark")});
     if (!XMaterialWorkbook::CheckRows(this, rows, 2))
         return;
     QStringList codes, captions;

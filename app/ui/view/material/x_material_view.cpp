@@ -634,7 +634,10 @@ void XMaterialView::MExcelImport()
     QStringList header;
     for (int c = 0; c < 5; ++c)
         header << XLanguage::Tr(WORKBOOK_COLUMNS[c]);
-    qav::core::XWorkbookImport rows(*book, header);
+    // Name, code and remark are held to the bounds of the list's own cells.
+    qav::core::XWorkbookImport rows(*book, header, table->GetColumnList(),
+                                    {QStringLiteral("name"), QStringLiteral("code"), QString(), QString(),
+                                     QStringLiteral("remark")});
     if (!XMaterialWorkbook::CheckRows(this, rows, 1))
         return;
     QStringList codes, captions;

@@ -2,6 +2,7 @@
 #include "ui/view/produce/x_custom_optimize_edit_view.h"
 #include "api_cpp/ui/widget/x_image_label.h"
 #include "ui/view/produce/x_optimize_material_image.h"
+#include "api_cpp/entity/produce/x_optimize_bar_text_import.h"
 #include "api_cpp/entity/produce/x_optimize_demand_entity.h"
 #include "api_cpp/entity/produce/x_optimize_entity.h"
 #include "api_cpp/entity/produce/x_optimize_oddments_entity.h"
@@ -68,6 +69,45 @@ QString Tr(qav::core::XLanguageContentType id) { return XLanguage::Tr(id); }
 
 QStringList InputHeader() { return {Tr(74), Tr(73), Tr(565) + QStringLiteral("1"), Tr(565) + QStringLiteral("2")}; }
 
+// The columns of the demand and the offcut tables, with the bounds a typed cell keeps.
+QList<XTableColumn> DemandColumns()
+{
+    return {XTableColumn(Tr(74), QStringLiteral("length"), 0.5, 1, XOptimizeEntity::MAX_LENGTH),
+            XTableColumn(Tr(73), QStringLiteral("amound"), 0.5, 1, XOptimizeEntity::MAX_AMOUNT),
+            XTableColumn(Tr(565) + QStringLiteral("1"), QStringLiteral("begin_angle"), 0.5, 1, 9999999),
+            XTableColumn(Tr(565) + QStringLiteral("2"), QStringLiteral("end_angle"), 0.5, 1, 9999999),
+            XTableColumn(Tr(40), QStringLiteral("color"), 0.5)};
+}
+
+QList<XTableColumn> OddColumns()
+{
+    return {XTableColumn(Tr(74), QStringLiteral("length"), 0.5, 1, XOptimizeEntity::MAX_LENGTH),
+            XTableColumn(Tr(73), QStringLiteral("amound"), 0.5, 1, XOptimizeEntity::MAX_AMOUNT),
+            XTableColumn(Tr(565) + QStringLiteral("1"), QStringLiteral("begin_angle"), 0.5, 1, 179),
+            XTableColumn(Tr(565) + QStringLiteral("2"), QStringLiteral("end_angle"), 0.5, 1, 179)};
+}
+
+// One demand or offcut, from a workbook row or a pasted line: a whole length and amount and two
+// angles, each within the bounds its cell of the list keeps when typed; an empty angle cell of a
+// workbook is 45 degrees.
+qav::core::XWorkbookImportTask::XRowReader RowReader(bool demands)
+{
+    const QList<XTableColumn> columns = demands ? DemandColumns() : OddColumns();
+    return [columns](qav::core::XWorkbookImport& rows, int row, qav::core::XWorkbookImportTask::XRow& values) {
+        int length = 0;
+        int amount = 0;
+        double begin = 0.0;
+        double end = 0.0;
+        if (!rows.ReadInteger(row, 1, columns[0].GetBottom().toInt(), columns[0].GetTop().toInt(), length)
+            || !rows.ReadInteger(row, 2, columns[1].GetBottom().toInt(), columns[1].GetTop().toInt(), amount)
+            || !rows.ReadNumber(row, 3, columns[2].GetBottom(), columns[2].GetTop(), begin, 45.0)
+            || !rows.ReadNumber(row, 4, columns[3].GetBottom(), columns[3].GetTop(), end, 45.0))
+            return false;
+        values = {double(length), double(amount), begin, end};
+        return true;
+    };
+}
+
 } // namespace
 
 XCustomOptimizeEditView::XCustomOptimizeEditView(XOptimizeEntity* job, QWidget* parent)
@@ -126,19 +166,8 @@ bool XCustomOptimizeEditView::InitUiAndData(XInfo& info)
         return QList<XTableExtfun*>{new XTableExtfun(Tr(1380)), new XTableExtfun(Tr(687)), new XTableExtfun(Tr(82)),
                                     new XTableExtfun(Tr(151))};
     };
-    demandTable_ = new XEnhanceTableWidget(this, Tr(63),
-                                           {XTableColumn(Tr(74), QStringLiteral("length"), 0.5, 1, XOptimizeEntity::MAX_LENGTH),
-                                            XTableColumn(Tr(73), QStringLiteral("amound"), 0.5, 1, XOptimizeEntity::MAX_AMOUNT),
-                                            XTableColumn(Tr(565) + QStringLiteral("1"), QStringLiteral("begin_angle"), 0.5, 1, 9999999),
-                                            XTableColumn(Tr(565) + QStringLiteral("2"), QStringLiteral("end_angle"), 0.5, 1, 9999999),
-                                            XTableColumn(Tr(40), QStringLiteral("color"), 0.5)},
-                                           true, true, true, listExtfuns(), {}, {}, true);
-    oddTable_ = new XEnhanceTableWidget(this, Tr(68),
-                                        {XTableColumn(Tr(74), QStringLiteral("length"), 0.5, 1, XOptimizeEntity::MAX_LENGTH),
-                                         XTableColumn(Tr(73), QStringLiteral("amound"), 0.5, 1, XOptimizeEntity::MAX_AMOUNT),
-                                         XTableColumn(Tr(565) + QStringLiteral("1"), QStringLiteral("begin_angle"), 0.5, 1, 179),
-                                         XTableColumn(Tr(565) + QStringLiteral("2"), QStringLiteral("end_angle"), 0.5, 1, 179)},
-                                        true, true, true, listExtfuns(), {}, {}, true);
+    demandTable_ = new XEnhanceTableWidget(this, Tr(63), DemandColumns(), true, true, true, listExtfuns(), {}, {}, true);
+    oddTable_ = new XEnhanceTableWidget(this, Tr(68), OddColumns(), true, true, true, listExtfuns(), {}, {}, true);
     // A job's list may hold tens of thousands of rows: the editors of the rows out of view wait
     // for their row, so that the list builds widgets for the rows in view only.
     for (XEnhanceTableWidget* table : {demandTable_, oddTable_}) {
@@ -589,16 +618,44 @@ void XCustomOptimizeEditView::keyPressEvent(QKeyEvent* event)
         XBaseView::keyPressEvent(event);
         return;
     }
-    const QString text = QApplication::clipboard()->text();
     const auto under = [](QWidget* widget) { return widget && widget->rect().contains(widget->mapFromGlobal(QCursor::pos())); };
-    if (under(demandTable_)) {
-        job_->AppendDemandList(XOptimizeDemandEntity::GetDemandByText(text));
-        DemandPaging();
-    } else if (under(oddTable_)) {
-        job_->AppendOddmentsList(XOptimizeOddmentsEntity::GetOddmentsByText(text));
-        OddPaging();
+    const bool demands = under(demandTable_);
+    if (demands || under(oddTable_)) {
+        // The lines the text reader takes as rows (missing angles 45 for demands, 90 for offcuts),
+        // each at the row of its line, are read as a workbook's rows are: a row beyond a cell's
+        // bounds, or beyond what the list holds, refuses the paste, naming its line, and nothing
+        // is added.
+        XXlsxDocument pasted;
+        for (const qav::entity::produce::XOptimizeBarTextRow& row :
+             qav::entity::produce::ReadOptimizeBarText(QApplication::clipboard()->text(), demands ? 45.0 : 90.0)) {
+            pasted.write(row.line, 1, row.length);
+            pasted.write(row.line, 2, row.amound);
+            pasted.write(row.line, 3, row.beginAngle);
+            pasted.write(row.line, 4, row.endAngle);
+        }
+        const int held = demands ? job_->GetDemandList().size() : job_->GetOddmentsList().size();
+        const qav::core::XWorkbookImportTask::XOutcome outcome = qav::core::XWorkbookImportTask::ReadPasted(
+            pasted, InputHeader(), held, XOptimizeEntity::MAX_ROWS, RowReader(demands));
+        if (!outcome.error.isEmpty())
+            SendText(outcome.error, true);
+        else
+            AppendRows(demands, outcome.rows);
     }
     OnNeedOptimize();
+}
+
+void XCustomOptimizeEditView::AppendRows(bool demands, const QList<qav::core::XWorkbookImportTask::XRow>& rows)
+{
+    for (const qav::core::XWorkbookImportTask::XRow& row : rows) {
+        if (demands)
+            job_->AppendDemand(new XOptimizeDemandEntity(job_->GetId(), int(row[0]), int(row[1]), row[2], row[3]));
+        else
+            job_->AppendOddments(new XOptimizeOddmentsEntity(job_->GetId(), int(row[0]), int(row[1]), row[2], row[3]));
+    }
+    if (demands)
+        DemandPaging();
+    else
+        OddPaging();
 }
 
 // ---- workbooks
@@ -675,19 +732,7 @@ void XCustomOptimizeEditView::ExcelImport(bool demands)
     const QString progressId = qav::core::XBaseEntity::GetNewId();
     emit SendInitProgress(progressId, GetTitle(), 20);
     const int held = demands ? job_->GetDemandList().size() : job_->GetOddmentsList().size();
-    auto reader = [](qav::core::XWorkbookImport& rows, int row, qav::core::XWorkbookImportTask::XRow& values) {
-        int length = 0;
-        int amount = 0;
-        if (!rows.ReadInteger(row, 1, 1, XOptimizeEntity::MAX_LENGTH, length)
-            || !rows.ReadInteger(row, 2, 1, XOptimizeEntity::MAX_AMOUNT, amount))
-            return false;
-        // An angle that is empty or outside 0..180 is cut at 45 degrees.
-        const double begin = rows.Text(row, 3).toDouble();
-        const double end = rows.Text(row, 4).toDouble();
-        values = {double(length), double(amount), begin > 0 && begin < 180 ? begin : 45, end > 0 && end < 180 ? end : 45};
-        return true;
-    };
-    importer_->Start(fileName, InputHeader(), held, XOptimizeEntity::MAX_ROWS, reader,
+    importer_->Start(fileName, InputHeader(), held, XOptimizeEntity::MAX_ROWS, RowReader(demands),
                      [this, demands, progressId](const qav::core::XWorkbookImportTask::XOutcome& outcome) {
                          ImportFinished(demands, progressId, outcome);
                      });
@@ -703,17 +748,8 @@ void XCustomOptimizeEditView::ImportFinished(bool demands, const QString& progre
     }
     XInfo starting(10057);
     emit SendCommandMsg(starting);
-    for (const qav::core::XWorkbookImportTask::XRow& row : outcome.rows) {
-        if (demands)
-            job_->AppendDemand(new XOptimizeDemandEntity(job_->GetId(), int(row[0]), int(row[1]), row[2], row[3]));
-        else
-            job_->AppendOddments(new XOptimizeOddmentsEntity(job_->GetId(), int(row[0]), int(row[1]), row[2], row[3]));
-    }
+    AppendRows(demands, outcome.rows);
     emit SendInitProgress(progressId, GetTitle(), 50);
-    if (demands)
-        DemandPaging();
-    else
-        OddPaging();
     OnNeedOptimize();
     XInfo done(687);
     done.Append(130);

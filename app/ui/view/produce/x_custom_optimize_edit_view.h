@@ -85,6 +85,9 @@ protected:
 
 private:
     void ImportFinished(bool demands, const QString& progressId, const qav::core::XWorkbookImportTask::XOutcome& outcome);
+    // Appends the rows read from a workbook or a paste to the demands or the offcuts and refills
+    // that table.
+    void AppendRows(bool demands, const QList<qav::core::XWorkbookImportTask::XRow>& rows);
     QWidget* BuildOptions();
     QWidget* BuildState();
     void RefreshState();

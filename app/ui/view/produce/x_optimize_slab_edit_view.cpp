@@ -3,6 +3,7 @@
 #include "api_cpp/entity/produce/x_optimize_slab_demand_entity.h"
 #include "api_cpp/entity/produce/x_optimize_slab_entity.h"
 #include "api_cpp/entity/produce/x_optimize_slab_oddments_entity.h"
+#include "api_cpp/entity/produce/x_optimize_slab_text_import.h"
 #include "api_cpp/entity/x_base_entity.h"
 #include "api_cpp/service/ui/x_users_log_service.h"
 #include "api_cpp/tool/optimize/x_slab_optimize.h"
@@ -20,7 +21,6 @@
 #include "tool/x_workbook_import_task.h"
 #include "tool/x_xlsx_document.h"
 #include <array>
-#include <climits>
 #include <QApplication>
 #include <QClipboard>
 #include <QCursor>
@@ -66,6 +66,29 @@ QList<XTableColumn> RowColumns()
     return {XTableColumn(XLanguage::Tr(74), QStringLiteral("width"), 1, 6000),
             XTableColumn(XLanguage::Tr(210), QStringLiteral("height"), 1, 6000),
             XTableColumn(XLanguage::Tr(73), QStringLiteral("amound"), 1, 9999999)};
+}
+
+QStringList RowHeader()
+{
+    QStringList header;
+    for (const XTableColumn& column : RowColumns())
+        header << column.GetName();
+    return header;
+}
+
+// One sheet of either list, from a workbook row or a pasted line: a width, a height and an amount,
+// each a whole number within the bounds its cell takes when typed.
+bool ReadRow(qav::core::XWorkbookImport& rows, int row, qav::core::XWorkbookImportTask::XRow& values)
+{
+    static const QList<XTableColumn> columns = RowColumns();
+    for (int column = 1; column <= columns.size(); ++column) {
+        const XTableColumn& cell = columns.at(column - 1);
+        int value = 0;
+        if (!rows.ReadInteger(row, column, cell.GetBottom().toInt(), cell.GetTop().toInt(), value))
+            return false;
+        values.append(value);
+    }
+    return true;
 }
 
 QList<XTableExtfun*> RowExtfuns()
@@ -422,18 +445,44 @@ void XOptimizeSlabEditView::keyPressEvent(QKeyEvent* event)
     }
     if (event->modifiers() != Qt::ControlModifier || !job_ || !demandTable_)
         return;
-    const QString text = QApplication::clipboard()->text();
     const QPoint cursor = mapFromGlobal(QCursor::pos());
-    if (demandTable_->geometry().contains(cursor)) {
-        job_->AppendDemandList(XOptimizeSlabDemandEntity::GetDemandByText(text));
-        FillDemandTable();
-        DropResults();
-    } else if (oddTable_->geometry().contains(cursor)) {
-        job_->AppendOddmentsList(XOptimizeSlabOddmentsEntity::GetOddmentsByText(text));
-        FillOddTable();
-        DropResults();
+    const bool demand = demandTable_->geometry().contains(cursor);
+    if (demand || oddTable_->geometry().contains(cursor)) {
+        // The lines the text reader takes as rows, each at the row of its line, are read as a
+        // workbook's rows are: a row beyond a cell's bounds, or beyond what the list holds, refuses
+        // the paste, naming its line, and nothing is added.
+        qav::core::XXlsxDocument pasted;
+        for (const qav::entity::produce::XOptimizeSlabTextRow& row :
+             qav::entity::produce::ReadOptimizeSlabText(QApplication::clipboard()->text())) {
+            pasted.write(row.line, 1, row.width);
+            pasted.write(row.line, 2, row.height);
+            pasted.write(row.line, 3, row.amound);
+        }
+        const int held = demand ? job_->GetDemandList().size() : job_->GetOddmentsList().size();
+        const qav::core::XWorkbookImportTask::XOutcome outcome =
+            qav::core::XWorkbookImportTask::ReadPasted(pasted, RowHeader(), held, XOptimizeSlabEntity::MAX_ROWS, ReadRow);
+        if (!outcome.error.isEmpty()) {
+            Message({outcome.error}, true);
+        } else {
+            AppendRows(demand, outcome.rows);
+            if (demand)
+                FillDemandTable();
+            else
+                FillOddTable();
+            DropResults();
+        }
     }
     Changed();
+}
+
+void XOptimizeSlabEditView::AppendRows(bool demand, const QList<qav::core::XWorkbookImportTask::XRow>& rows)
+{
+    for (const qav::core::XWorkbookImportTask::XRow& row : rows) {
+        if (demand)
+            job_->AppendDemand(new XOptimizeSlabDemandEntity(job_->GetId(), int(row[0]), int(row[1]), int(row[2])));
+        else
+            job_->AppendOddments(new XOptimizeSlabOddmentsEntity(job_->GetId(), int(row[0]), int(row[1]), int(row[2])));
+    }
 }
 
 // --- run --------------------------------------------------------------------------------------------
@@ -640,17 +689,7 @@ void XOptimizeSlabEditView::ExcelImport(bool demand)
     const QString progressId = qav::core::XBaseEntity::GetNewId();
     emit SendInitProgress(progressId, GetTitle(), 20);
     const int held = demand ? job_->GetDemandList().size() : job_->GetOddmentsList().size();
-    auto reader = [](qav::core::XWorkbookImport& rows, int row, qav::core::XWorkbookImportTask::XRow& values) {
-        for (int column = 1; column <= 3; ++column) {
-            int value = 0;
-            if (!rows.ReadInteger(row, column, 1, INT_MAX, value))
-                return false;
-            values.append(value);
-        }
-        return true;
-    };
-    importer_->Start(path, QStringList{XLanguage::Tr(74), XLanguage::Tr(210), XLanguage::Tr(73)}, held,
-                     XOptimizeSlabEntity::MAX_ROWS, reader,
+    importer_->Start(path, RowHeader(), held, XOptimizeSlabEntity::MAX_ROWS, ReadRow,
                      [this, demand, progressId](const qav::core::XWorkbookImportTask::XOutcome& outcome) {
                          ImportFinished(demand, progressId, outcome);
                      });
@@ -664,12 +703,7 @@ void XOptimizeSlabEditView::ImportFinished(bool demand, const QString& progressI
         Message({outcome.error}, true);
         return;
     }
-    for (const qav::core::XWorkbookImportTask::XRow& row : outcome.rows) {
-        if (demand)
-            job_->AppendDemand(new XOptimizeSlabDemandEntity(job_->GetId(), int(row[0]), int(row[1]), int(row[2])));
-        else
-            job_->AppendOddments(new XOptimizeSlabOddmentsEntity(job_->GetId(), int(row[0]), int(row[1]), int(row[2])));
-    }
+    AppendRows(demand, outcome.rows);
     emit SendInitProgress(progressId, GetTitle(), 50);
     if (demand)
         FillDemandTable();

@@ -95,6 +95,8 @@ private:
     void RunFinished();
     void ExcelImport(bool demand);
     void ImportFinished(bool demand, const QString& progressId, const qav::core::XWorkbookImportTask::XOutcome& outcome);
+    // Appends the rows read from a workbook or a paste to the demands or the offcuts.
+    void AppendRows(bool demand, const QList<qav::core::XWorkbookImportTask::XRow>& rows);
     void Export();
     void ShowResults(double rate, int count, QList<QImage> pictures);
     void RefreshOptimizeResult(QList<QImage> pictures = {});

@@ -189,9 +189,7 @@ bool XApplyCostItemEntity::GetLineMoneyInt64(qint64& money) const
 
 bool XApplyCostItemEntity::AcceptsMoney(int amount, qint64 unitHundredths)
 {
-    qint64 money = 0;
-    return XFormatTool::MultiplyMoneyCount(amount, unitHundredths, money)
-        && money <= XFormatTool::LINE_MONEY_TOP_HUNDREDTHS;
+    return XFormatTool::AcceptsLineMoney(amount, unitHundredths);
 }
 
 bool XApplyCostItemEntity::SumMoney(const QList<XApplyCostItemEntity*>& lines, const XMoneyOf& of, qint64& total)

@@ -251,9 +251,11 @@ bool XJxcOrderEntity::GetMoneyInt64(bool withReturns, qint64& total) const
 
 bool XJxcOrderEntity::AcceptsLineMoney(const XJxcOrderItemEntity* line, double amount, qint64 unitHundredths) const
 {
-    qint64 money = 0;
-    return XFormatTool::MultiplyMoney(amount, unitHundredths, money)
-        && SumMoney(true, line, amount, unitHundredths, money) && SumMoney(false, line, amount, unitHundredths, money);
+    qint64 withReturns = 0;
+    qint64 sold = 0;
+    return XFormatTool::AcceptsLineMoney(amount, unitHundredths) && SumMoney(true, line, amount, unitHundredths, withReturns)
+        && withReturns <= XFormatTool::LINE_MONEY_TOP_HUNDREDTHS && SumMoney(false, line, amount, unitHundredths, sold)
+        && sold <= XFormatTool::LINE_MONEY_TOP_HUNDREDTHS;
 }
 
 // Lines are added in their order, each in double and cut toward zero, as the order always summed

@@ -137,7 +137,9 @@ public:
     // The same sum, false and `total` untouched when a line's money or the sum leaves 64 bits.
     bool GetMoneyInt64(bool withReturns, qint64& total) const;
     // Whether `line` may take `amount` at `unitHundredths`: its money and both of the order's sums
-    // (with and without returns) stay in 64 bits. The editors refuse a keystroke that fails this.
+    // (with and without returns) stay within the money range of a document line (0 to
+    // XFormatTool::LINE_MONEY_TOP yuan), as every other document's do. The editors refuse a
+    // keystroke that fails this.
     bool AcceptsLineMoney(const XJxcOrderItemEntity* line, double amount, qint64 unitHundredths) const;
     bool GetIsReturnsExchanges() const;
     QPair<QString, QColor> GetProcessStatusTitleAndColor() const;

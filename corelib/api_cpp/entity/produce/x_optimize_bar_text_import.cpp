@@ -7,8 +7,9 @@ namespace qav::entity::produce {
 QList<XOptimizeBarTextRow> ReadOptimizeBarText(const QString& text, double defaultAngle)
 {
     QList<XOptimizeBarTextRow> rows;
-    for (const QString& line : text.split(QLatin1Char('\n'))) {
-        const QStringList fields = line.split(QLatin1Char('\t'));
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (int l = 0; l < lines.size(); ++l) {
+        const QStringList fields = lines.at(l).split(QLatin1Char('\t'));
         if (fields.size() < 2)
             continue;
         bool lengthOk = false;
@@ -17,7 +18,7 @@ QList<XOptimizeBarTextRow> ReadOptimizeBarText(const QString& text, double defau
         const int amound = fields.at(1).trimmed().toInt(&amoundOk, 10);
         if (!lengthOk || !amoundOk)
             continue;
-        XOptimizeBarTextRow row{length, amound, defaultAngle, defaultAngle};
+        XOptimizeBarTextRow row{length, amound, defaultAngle, defaultAngle, l + 1};
         if (fields.size() > 2)
             row.beginAngle = fields.at(2).trimmed().toInt(nullptr, 10);
         if (fields.size() > 3)

@@ -10,6 +10,7 @@ struct XOptimizeBarTextRow {
     int amound;
     double beginAngle;
     double endAngle;
+    int line; // the 1-based line of the text the row was read from
 };
 
 // One row per line of at least two tab-separated fields whose first two read as decimal integers

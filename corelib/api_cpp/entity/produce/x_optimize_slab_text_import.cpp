@@ -7,8 +7,9 @@ namespace qav::entity::produce {
 QList<XOptimizeSlabTextRow> ReadOptimizeSlabText(const QString& text)
 {
     QList<XOptimizeSlabTextRow> rows;
-    for (const QString& line : text.split(QLatin1Char('\n'))) {
-        const QStringList fields = line.split(QLatin1Char('\t'));
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (int l = 0; l < lines.size(); ++l) {
+        const QStringList fields = lines.at(l).split(QLatin1Char('\t'));
         if (fields.size() < 3)
             continue;
         int values[3] = {0, 0, 0};
@@ -16,7 +17,7 @@ QList<XOptimizeSlabTextRow> ReadOptimizeSlabText(const QString& text)
         for (int i = 0; i < 3 && ok; ++i)
             values[i] = fields.at(i).trimmed().toInt(&ok, 10);
         if (ok)
-            rows.append({values[0], values[1], values[2]});
+            rows.append({values[0], values[1], values[2], l + 1});
     }
     return rows;
 }

@@ -9,6 +9,7 @@ struct XOptimizeSlabTextRow {
     int width;
     int height;
     int amound;
+    int line; // the 1-based line of the text the row was read from
 };
 
 // One row per line of at least three tab-separated fields whose first three read as decimal

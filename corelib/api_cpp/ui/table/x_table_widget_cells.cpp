@@ -75,11 +75,6 @@ XTableWidget::XCell Same(QWidget* widget)
     return {widget, widget};
 }
 
-QString LimitText(const QVariant& limit)
-{
-    return limit.isValid() ? limit.toString() : QString();
-}
-
 // What an int cell lets be typed: digits, a sign only where the range goes below 0. A number beyond
 // the range is let through, so that the cell refuses it with the range instead of dropping the key.
 QValidator* IntKeysValidator(const QVariant& bottom, QObject* parent)
@@ -797,9 +792,9 @@ void XTableWidget::LineEditChanged(XLineEdit* editor, bool commit)
             value = editor->text();
             break;
         }
-        const int length = editor->text().length();
-        if ((bottom.isValid() && length < bottom.toInt()) || (top.isValid() && top.toInt() < length))
-            return refuse(OutOfRangeReason(LimitText(bottom), LimitText(top)));
+        const QString why = XLineEdit::LengthRefusal(editor->text().length(), bottom, top);
+        if (!why.isEmpty())
+            return refuse(why);
         value = editor->text();
         break;
     }

@@ -194,6 +194,13 @@ QString XLineEdit::NumberRefusal(const QString& typed, int type, const QVariant&
     return QString();
 }
 
+QString XLineEdit::LengthRefusal(int length, const QVariant& bottom, const QVariant& top)
+{
+    if ((bottom.isValid() && length < bottom.toInt()) || (top.isValid() && top.toInt() < length))
+        return OutOfRangeReason(LimitText(bottom), LimitText(top));
+    return QString();
+}
+
 QString XLineEdit::RangeRefusal(double value, const QVariant& bottom, const QVariant& top)
 {
     const double minimum = LowerLimit(bottom);

@@ -54,6 +54,10 @@ public:
     // `bottom` and `top` (an invalid limit leaves that side open), empty when it is one. The fields
     // and the table cells test their numbers by it.
     static QString NumberRefusal(const QString& text, int type, const QVariant& bottom, const QVariant& top);
+    // The one check of a text's length: why a text of `length` characters lies outside
+    // bottom..top (an invalid limit leaves that side open), empty when inside. The table's text
+    // cells and the workbook imports of text fields test their texts by it.
+    static QString LengthRefusal(int length, const QVariant& bottom, const QVariant& top);
     // Why a real number lies outside bottom..top (capped at the exact limit), empty when inside.
     static QString RangeRefusal(double value, const QVariant& bottom, const QVariant& top);
     // A refused value as it is said: "<title>：<reason>", the reason alone without a title.

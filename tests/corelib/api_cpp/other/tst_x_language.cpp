@@ -140,10 +140,10 @@ private slots:
         for (const XLanguage::CACHE_ENTITY& record : records)
             ++counts[record.language];
         QCOMPARE(counts.keys(), (QList<XLanguageType>{0, 1}));
-        // 1904 ids, plus the two repeated records of 1338 and 1339, plus the system's own 32 texts
+        // 1904 ids, plus the two repeated records of 1338 and 1339, plus the system's own 34 texts
         // from 30001 on.
-        QCOMPARE(counts.value(0), 1938);
-        QCOMPARE(counts.value(1), 1933); // 1904 ids, less 1297, 1323 and 1335, plus the own 32
+        QCOMPARE(counts.value(0), 1940);
+        QCOMPARE(counts.value(1), 1935); // 1904 ids, less 1297, 1323 and 1335, plus the own 34
 
         // Chinese first, then English; only the two repeated records follow the English ones.
         int lastChinese = -1;

@@ -1,7 +1,7 @@
 // The lines of one sales order in a real window on SQLite and MariaDB: a line added through the
 // material picker, unit price typed in hundredths with the subtotal at once and the total message
 // in the money text, a negative amount or price refused, amount and price at and beyond their
-// ranges, the key that takes a line's money or the order's sum beyond 64 bits refused, a unit whose stock price would do so refused, another
+// ranges, the key that takes a line's money or the order's sum beyond the money range refused, a unit whose stock price would do so refused, another
 // material resetting unit and parameter group, issued amounts, read-only orders, drops from the
 // navigation tree, the order list reloading the order on close, and the detail views of an order
 // and of an inquiry deleted in its list refusing every write.
@@ -109,13 +109,13 @@ private slots:
     void totalMessageInMoneyText();
     void negativeAmountOrPriceRefused_data();
     void negativeAmountOrPriceRefused();
-    void moneyBeyond64BitsRefusedByTheKey_data();
-    void moneyBeyond64BitsRefusedByTheKey();
+    void moneyBeyondTheRangeRefusedByTheKey_data();
+    void moneyBeyondTheRangeRefusedByTheKey();
     void lineFiguresWithinTheirRanges_data();
     void lineFiguresWithinTheirRanges();
     void priceFromTheLatestBatch();
-    void unitPricedBeyond64BitsKeepsTheOldUnit_data();
-    void unitPricedBeyond64BitsKeepsTheOldUnit();
+    void unitPricedBeyondTheRangeKeepsTheOldUnit_data();
+    void unitPricedBeyondTheRangeKeepsTheOldUnit();
     void anotherMaterialResetsUnitAndGroup();
     void issuedAmountAndReadOnlyOrders_data();
     void issuedAmountAndReadOnlyOrders();
@@ -260,10 +260,12 @@ void TestJxcOrderItemView::negativeAmountOrPriceRefused()
 }
 
 // Amount and unit price are typed key by key; the key that would take the line's money or the
-// order's sum beyond 64 bits is refused: "金额超出范围" in the dock, the editor back at the text
+// order's sum beyond the money range every document keeps (0 to 999999999999999 yuan; the order
+// took anything within 64 bits) is refused with the words of the till and the cost applications,
+// "小计：超出范围->0~999999999999999" or "订单总金额：超出范围->…", the editor back at the text
 // before that key, the line and its stored row at the value of that text. Up to the range every
 // key is taken, with today's subtotal.
-void TestJxcOrderItemView::moneyBeyond64BitsRefusedByTheKey_data()
+void TestJxcOrderItemView::moneyBeyondTheRangeRefusedByTheKey_data()
 {
     QTest::addColumn<double>("amount");    // the typed line as stored
     QTest::addColumn<qint64>("price");
@@ -273,22 +275,29 @@ void TestJxcOrderItemView::moneyBeyond64BitsRefusedByTheKey_data()
     QTest::addColumn<QString>("shown");
     QTest::addColumn<double>("storedAmount");
     QTest::addColumn<qint64>("storedPrice");
-    QTest::addColumn<bool>("refused");
+    QTest::addColumn<QString>("reason"); // empty: every key is taken
     const qint64 e14 = 100000000000000;
-    QTest::newRow("amount at the range") << 1.0 << e14 << qint64(0) << int(AMOUNT) << "92233" << "92233" << 92233.0
-                                         << e14 << false;
-    QTest::newRow("amount beyond the range") << 1.0 << e14 << qint64(0) << int(AMOUNT) << "92234" << "9223" << 9223.0
-                                             << e14 << true;
-    QTest::newRow("price at the range") << 1e6 << qint64(0) << qint64(0) << int(PRICE) << "92233720368"
-                                        << "92233720368" << 1e6 << qint64(9223372036800) << false;
-    QTest::newRow("price beyond the range") << 1e6 << qint64(0) << qint64(0) << int(PRICE) << "92233720369"
-                                            << "9223372036" << 1e6 << qint64(922337203600) << true;
-    QTest::newRow("price beyond the order's sum") << 1.0 << qint64(0) << qint64(9200000000000000000) << int(PRICE)
-                                                  << "300000000000000" << "30000000000000" << 1.0
-                                                  << qint64(3000000000000000) << true;
+    const QString range = XLanguage::Tr(785) + QStringLiteral("->0~999999999999999");
+    const QString subtotal = XLanguage::Tr(632) + QStringLiteral("：") + range;
+    const QString total = XLanguage::Tr(QList<qav::core::XLanguageContentType>{1451, 1256}) + QStringLiteral("：") + range;
+    QTest::newRow("amount at the range") << 1.0 << e14 << qint64(0) << int(AMOUNT) << "999" << "999" << 999.0 << e14
+                                         << QString();
+    QTest::newRow("amount beyond the range") << 1.0 << e14 << qint64(0) << int(AMOUNT) << "1000" << "100" << 100.0
+                                             << e14 << subtotal;
+    QTest::newRow("price at the range") << 1e6 << qint64(0) << qint64(0) << int(PRICE) << "999999999" << "999999999"
+                                        << 1e6 << qint64(99999999900) << QString();
+    QTest::newRow("price beyond the range") << 1e6 << qint64(0) << qint64(0) << int(PRICE) << "1000000000"
+                                            << "100000000" << 1e6 << qint64(10000000000) << subtotal;
+    QTest::newRow("price beyond the order's sum") << 1.0 << qint64(0) << qint64(90000000000000000) << int(PRICE)
+                                                  << "100000000000000" << "10000000000000" << 1.0
+                                                  << qint64(1000000000000000) << total;
+    // 数量 99999999, 单价 100000000: a line of 9,999,999,900,000,000 yuan was stored.
+    QTest::newRow("a price beyond at the top amount") << 99999999.0 << qint64(0) << qint64(0) << int(PRICE)
+                                                      << "100000000" << "10000000" << 99999999.0
+                                                      << qint64(1000000000) << subtotal;
 }
 
-void TestJxcOrderItemView::moneyBeyond64BitsRefusedByTheKey()
+void TestJxcOrderItemView::moneyBeyondTheRangeRefusedByTheKey()
 {
     QFETCH(double, amount);
     QFETCH(qint64, price);
@@ -298,7 +307,7 @@ void TestJxcOrderItemView::moneyBeyond64BitsRefusedByTheKey()
     QFETCH(QString, shown);
     QFETCH(double, storedAmount);
     QFETCH(qint64, storedPrice);
-    QFETCH(bool, refused);
+    QFETCH(QString, reason);
     XJxcWorld world;
     QList<QPair<double, qint64>> stored{{amount, price}};
     if (otherPrice != 0)
@@ -313,10 +322,13 @@ void TestJxcOrderItemView::moneyBeyond64BitsRefusedByTheKey()
     QVERIFY(item);
 
     QVERIFY(qav::test::TypeKeysIntoCell(lines.Grid(), line, column, keys));
-    const QString reason = XLanguage::Tr(QList<qav::core::XLanguageContentType>{924, 785});
-    QCOMPARE(lines.messages.contains(reason), refused);
-    if (refused)
+    const QString said = lines.messages.join(QLatin1Char('|'));
+    if (reason.isEmpty()) {
+        QVERIFY2(!said.contains(XLanguage::Tr(785)), qPrintable(said));
+    } else {
+        QVERIFY2(lines.messages.contains(reason), qPrintable(said));
         QCOMPARE(lines.messageTypes.at(lines.messages.indexOf(reason)), 1);
+    }
     QCOMPARE(lines.Shown(line, column), shown);
     QCOMPARE(item->GetAmound(), storedAmount);
     QCOMPARE(item->GetMoneyInt64(), storedPrice);
@@ -434,24 +446,28 @@ void TestJxcOrderItemView::priceFromTheLatestBatch()
     QCOMPARE(profileLine->GetMoneyInt64(), qint64(450 * world.box->GetConversionRate()));
 }
 
-// A line at the stock price follows it into the box of 12; a box whose price, or the line's money
-// at it, would leave 64 bits is refused as a typed price is: "金额超出范围", the line and its stored
-// row keep the base unit and its price.
-void TestJxcOrderItemView::unitPricedBeyond64BitsKeepsTheOldUnit_data()
+// A line at the stock price follows it into the box of 12; a box whose price would leave 64 bits, or
+// at which the line's money would leave the money range, is refused as a typed price is ("单价：" or
+// "小计：超出范围->0~999999999999999"), the line and its stored row keep the base unit and its price.
+void TestJxcOrderItemView::unitPricedBeyondTheRangeKeepsTheOldUnit_data()
 {
     QTest::addColumn<qint64>("retail");
     QTest::addColumn<double>("amount");
-    QTest::addColumn<bool>("refused");
-    QTest::newRow("box price in range") << qint64(500000000000000000) << 1.0 << false;
-    QTest::newRow("box price beyond 64 bits") << qint64(1000000000000000000) << 1.0 << true;
-    QTest::newRow("line money at the box price beyond") << qint64(500000000000000000) << 2.0 << true;
+    QTest::addColumn<QString>("reason"); // empty: the box is taken
+    const QString range = XLanguage::Tr(785) + QStringLiteral("->0~999999999999999");
+    QTest::newRow("box price in range") << qint64(50000000000000) << 1.0 << QString();
+    QTest::newRow("box price beyond 64 bits") << qint64(1000000000000000000) << 1.0
+                                              << XLanguage::Tr(867) + QStringLiteral("：") + range;
+    QTest::newRow("line money at the box price beyond") << qint64(50000000000000) << 200.0
+                                                        << XLanguage::Tr(632) + QStringLiteral("：") + range;
 }
 
-void TestJxcOrderItemView::unitPricedBeyond64BitsKeepsTheOldUnit()
+void TestJxcOrderItemView::unitPricedBeyondTheRangeKeepsTheOldUnit()
 {
     QFETCH(qint64, retail);
     QFETCH(double, amount);
-    QFETCH(bool, refused);
+    QFETCH(QString, reason);
+    const bool refused = !reason.isEmpty();
     XJxcWorld world;
     qav::entity::jxc::XInStorageEntity receipt(JXC_ENTERPRISE, world.user->GetId());
     receipt.SetProcessStatus(3);
@@ -478,9 +494,13 @@ void TestJxcOrderItemView::unitPricedBeyond64BitsKeepsTheOldUnit()
     emit lines.view->GetTable()->SendChange(line->GetId(), QStringLiteral("amound"), QVariant(amount));
     QCOMPARE(line->GetAmound(), amount);
 
+    lines.messages.clear();
+    lines.messageTypes.clear();
     emit lines.view->GetTable()->SendChange(line->GetId(), QStringLiteral("unit_id"), QVariant(world.box->GetId()));
-    const QString reason = XLanguage::Tr(QList<qav::core::XLanguageContentType>{924, 785});
-    QCOMPARE(lines.messages.contains(reason), refused);
+    if (refused)
+        QVERIFY2(lines.messages.contains(reason), qPrintable(lines.messages.join(QLatin1Char('|'))));
+    else
+        QVERIFY2(!lines.messages.join(QLatin1Char('|')).contains(XLanguage::Tr(785)), qPrintable(lines.messages.join(QLatin1Char('|'))));
     const QString unit = refused ? qav::core::NULL_STRING : world.box->GetId();
     const qint64 price = refused ? retail : retail * 12;
     QCOMPARE(line->GetUnitId(), unit);

@@ -240,6 +240,8 @@ private slots:
     void typeWorkbooksRoundTrip();
     void wholeNumberCellsRefuseWhatTheyCannotHold_data();
     void wholeNumberCellsRefuseWhatTheyCannotHold();
+    void textCellsKeepTheBoundsOfTheirListsCells_data();
+    void textCellsKeepTheBoundsOfTheirListsCells();
     void planTotalsAndCostLine();
     void planCellsSitUnderTheirHeaders_data();
     void planCellsSitUnderTheirHeaders();
@@ -1836,6 +1838,102 @@ void TstMaterialMasterViews::wholeNumberCellsRefuseWhatTheyCannotHold()
     QVERIFY(view.view->BeginSave());
     if (column == 7)
         QCOMPARE(db_.Scalar(QStringLiteral("SELECT sort FROM tb_material_type WHERE name='T2'")).toLongLong(), qint64(stored));
+}
+
+// The imports of materials, brands and types: the lists whose text fields a workbook fills.
+enum XImportKind { XIK_MATERIALS, XIK_BRANDS, XIK_TYPES };
+
+void TstMaterialMasterViews::textCellsKeepTheBoundsOfTheirListsCells_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("column"); // the workbook column of row 3 that holds the long text
+    QTest::addColumn<int>("length");
+    QTest::addColumn<QString>("bound"); // the cell's bounds in the refusal; empty: it imports
+    QTest::newRow("material name 5,000") << int(XIK_MATERIALS) << 1 << 5000 << QStringLiteral("1~50");
+    QTest::newRow("material name at 50") << int(XIK_MATERIALS) << 1 << 50 << QString();
+    QTest::newRow("material code 5,000") << int(XIK_MATERIALS) << 2 << 5000 << QStringLiteral("1~20");
+    QTest::newRow("material code at 20") << int(XIK_MATERIALS) << 2 << 20 << QString();
+    QTest::newRow("material remark 5,000") << int(XIK_MATERIALS) << 5 << 5000 << QStringLiteral("0~200");
+    QTest::newRow("material remark at 200") << int(XIK_MATERIALS) << 5 << 200 << QString();
+    QTest::newRow("brand name 5,001") << int(XIK_BRANDS) << 1 << 5001 << QStringLiteral("1~50");
+    QTest::newRow("brand name at 50") << int(XIK_BRANDS) << 1 << 50 << QString();
+    QTest::newRow("type title 5,001") << int(XIK_TYPES) << 1 << 5001 << QStringLiteral("1~50");
+    QTest::newRow("type code 5,001") << int(XIK_TYPES) << 2 << 5001 << QStringLiteral("1~50");
+    QTest::newRow("type code at 50") << int(XIK_TYPES) << 2 << 50 << QString();
+    QTest::newRow("type remark 201") << int(XIK_TYPES) << 8 << 201 << QStringLiteral("0~200");
+}
+
+// A text cell of a workbook longer than the list's own cell of that field takes (a name of 5,000
+// characters was stored whole) refuses the whole import, naming the row, the column and the cell's
+// bounds: nothing is added and nothing stored. A text at the bound imports and is stored whole.
+void TstMaterialMasterViews::textCellsKeepTheBoundsOfTheirListsCells()
+{
+    QFETCH(int, kind);
+    QFETCH(int, column);
+    QFETCH(int, length);
+    QFETCH(QString, bound);
+    const QList<XLanguageContentType> titles = kind == XIK_MATERIALS ? QList<XLanguageContentType>{45, 120, 131, 47, 46}
+        : kind == XIK_BRANDS                                         ? QList<XLanguageContentType>{45, 42, 1}
+                                                                     : QList<XLanguageContentType>{254, 120, 561, 810, 236, 318, 157, 46};
+    const QString table = kind == XIK_MATERIALS ? QStringLiteral("tb_material")
+        : kind == XIK_BRANDS                    ? QStringLiteral("tb_material_brand")
+                                                : QStringLiteral("tb_material_type");
+    const QString field = kind == XIK_TYPES ? QStringList{"title", "name", "", "", "", "", "", "remark"}.at(column - 1)
+        : kind == XIK_BRANDS                ? QStringLiteral("name")
+                                            : QStringList{"name", "code", "", "", "remark"}.at(column - 1);
+    const QString text = QString(length, QChar(0x540D)); // "名…"
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("in.xlsx"));
+    {
+        qav::core::XXlsxDocument book;
+        for (int c = 0; c < titles.size(); ++c)
+            book.write(1, c + 1, kind == XIK_BRANDS && c == 2 ? XLanguage::Tr({104, 73}) : XLanguage::Tr(titles.at(c)));
+        for (int row = 2; row <= 3; ++row) {
+            const QString key = QStringLiteral("K%1").arg(row);
+            book.write(row, 1, key);
+            if (kind != XIK_BRANDS)
+                book.write(row, 2, key);
+        }
+        book.write(3, column, text);
+        QVERIFY(book.saveAs(path));
+    }
+    // The rows of the sheet as stored: by their keys, or by the long text where it stands for one.
+    const QString keys = QStringLiteral("('K2', 'K3', '%1')").arg(text);
+    const QString ofSheet = QStringLiteral("SELECT COUNT(*) FROM %1 WHERE name IN %2").arg(table, keys)
+        + (kind == XIK_TYPES ? QStringLiteral(" OR title IN ") + keys : QString());
+    const QString refusal = QStringLiteral("第3行第%1列（%2）有%3个字符，超出范围->%4，未导入")
+                                .arg(column)
+                                .arg(XLanguage::Tr(titles.at(column - 1)))
+                                .arg(length)
+                                .arg(bound);
+    XModalHook::Scope scope([&](const XModalHook::Request&) -> QVariant { return path; });
+    auto check = [&](auto& view, auto import, auto listSize) {
+        const int before = listSize();
+        (view.view.get()->*import)(XLanguage::Tr(687));
+        if (!bound.isEmpty()) {
+            QVERIFY2(view.host.All().contains(refusal), qPrintable(view.host.All()));
+            QVERIFY(!view.host.All().contains(XLanguage::Tr(687) + XLanguage::Tr(130)));
+            QCOMPARE(listSize(), before);
+            view.view->BeginSave();
+            QCOMPARE(db_.Scalar(ofSheet).toInt(), 0);
+            return;
+        }
+        QVERIFY2(view.host.All().contains(XLanguage::Tr(687) + XLanguage::Tr(130)), qPrintable(view.host.All()));
+        QCOMPARE(listSize(), before + 2);
+        QVERIFY(view.view->BeginSave());
+        QCOMPARE(db_.Scalar(ofSheet).toInt(), 2);
+        QCOMPARE(db_.Scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = '%3'").arg(table, field, text)).toInt(), 1);
+    };
+    if (kind == XIK_MATERIALS) {
+        Shown<XMaterialView> view(enterprise_->GetId(), true);
+        check(view, &XMaterialView::MExcelImportBtnClicked, [&] { return enterprise_->GetMaterialList().size(); });
+    } else if (kind == XIK_BRANDS) {
+        Shown<XMaterialBrandView> view(enterprise_->GetId(), true);
+        check(view, &XMaterialBrandView::MBExcelImportBtnClicked, [&] { return view.view->GetBrandList().size(); });
+    } else {
+        Shown<XMaterialTypeView> view(enterprise_->GetId(), true);
+        check(view, &XMaterialTypeView::MTExcelImportBtnClicked, [&] { return enterprise_->GetMaterialTypeList().size(); });
+    }
 }
 
 // Subtotals and total of three lines; "申请费用" on 2.7 x 12.345 hands the dispatcher a cost line of

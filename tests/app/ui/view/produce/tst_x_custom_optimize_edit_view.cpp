@@ -288,6 +288,79 @@ private slots:
         QVERIFY(again->GetNoticeLabel()->text().isEmpty());
     }
 
+    void pastedRowsKeepTheBoundsOfTheirCells_data()
+    {
+        QTest::addColumn<bool>("demands"); // pasted over the demand table, else over the offcuts
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("refusal"); // said for the paste; empty: every row is taken
+        QTest::addColumn<QStringList>("stored"); // the list after 保存, "length×amount<begin|end>"
+        const QString range = Tr(785) + QStringLiteral("->");
+        QTest::newRow("length beyond") << true << QStringLiteral("1500\t5\t45\t45\n99999999\t5\t45\t45")
+                                       << QStringLiteral("第2行第1列（") + Tr(74) + QStringLiteral("）应为1至100000的整数，实为“99999999”，未粘贴")
+                                       << QStringList();
+        QTest::newRow("amount beyond") << true << QStringLiteral("1500\t99999999\t45\t45")
+                                       << QStringLiteral("第1行第2列（") + Tr(73) + QStringLiteral("）应为1至100000的整数，实为“99999999”，未粘贴")
+                                       << QStringList();
+        QTest::newRow("begin angle below") << true << QStringLiteral("1600\t2\t-5\t999")
+                                           << QStringLiteral("第1行第3列（") + Tr(565) + QStringLiteral("1）") + range
+                                                  + QStringLiteral("1~9999999，未粘贴")
+                                           << QStringList();
+        QTest::newRow("offcut angle beyond") << false << QStringLiteral("3000\t1\t90\t90\n\n1600\t2\t90\t500")
+                                             << QStringLiteral("第3行第4列（") + Tr(565) + QStringLiteral("2）") + range
+                                                    + QStringLiteral("1~179，未粘贴")
+                                             << QStringList();
+        QTest::newRow("beyond the row limit") << true << QStringLiteral("1\t1\n").repeated(XOptimizeEntity::MAX_ROWS + 1)
+                                              << QStringLiteral("超过上限：列表最多100000行，已有0行，粘贴100001行，未粘贴")
+                                              << QStringList();
+        QTest::newRow("demands within") << true << QStringLiteral("1500\t5\t30\t60\r\nnot a row\n100000\t3\t1\t9999999\n1600\t2\n")
+                                        << QString()
+                                        << QStringList{"1500×5<30|60>", "100000×3<1|9999999>", "1600×2<45|45>"};
+        QTest::newRow("offcuts within") << false << QStringLiteral("3000\t1\t179\t1\n2500\t2")
+                                        << QString() << QStringList{"3000×1<179|1>", "2500×2<90|90>"};
+    }
+
+    // Ctrl+V over a list with the mouse over it, then 保存: a pasted row passes the checks of a
+    // typed cell and of an imported row (a length and an amount of 99999999 and a begin angle of
+    // 0.1 were stored); a row that does not refuses the whole paste, naming its line, and the job
+    // stored holds none of its rows. Lines that are no rows are passed over, as before.
+    void pastedRowsKeepTheBoundsOfTheirCells()
+    {
+        QFETCH(bool, demands);
+        QFETCH(QString, pasted);
+        QFETCH(QString, refusal);
+        QFETCH(QStringList, stored);
+        const QString id = storeJob({});
+        auto view = openView(id);
+        QVERIFY(view);
+        QStringList messages;
+        connect(view.get(), &XCustomOptimizeEditView::SendCommandMsg, this, [&](XInfo& info) { messages.append(info.GetInfo()); });
+        auto* table = view->findChildren<XEnhanceTableWidget*>().at(demands ? 0 : 1);
+        QApplication::clipboard()->setText(pasted);
+        QCursor::setPos(table->mapToGlobal(table->rect().center()));
+        QTRY_VERIFY(table->rect().contains(table->mapFromGlobal(QCursor::pos())));
+        QTest::keyClick(view.get(), Qt::Key_V, Qt::ControlModifier);
+        if (refusal.isEmpty())
+            QVERIFY2(!messages.join(QLatin1Char('|')).contains(QStringLiteral("未粘贴")), qPrintable(messages.join(QLatin1Char('|'))));
+        else
+            QVERIFY2(messages.contains(refusal), qPrintable(messages.join(QLatin1Char('|')).left(2000)));
+        QCOMPARE(table->GetTableWidget()->rowCount(), stored.size());
+        view->Save();
+        view.reset();
+        auto again = openView(id);
+        QVERIFY(again);
+        QStringList rows;
+        const auto describe = [&rows](const auto* row) {
+            rows << QStringLiteral("%1×%2<%3|%4>").arg(row->GetLength()).arg(row->GetAmound()).arg(row->GetBeginAngle(), 0, 'g', 10).arg(row->GetEndAngle(), 0, 'g', 10);
+        };
+        if (demands)
+            for (const XOptimizeDemandEntity* row : again->GetOptimizeEntity()->GetDemandList())
+                describe(row);
+        else
+            for (const XOptimizeOddmentsEntity* row : again->GetOptimizeEntity()->GetOddmentsList())
+                describe(row);
+        QCOMPARE(rows, stored);
+    }
+
     // Printing a job that needs a run asks first; "确定" starts the run and prints nothing. After the
     // run the print command carries the job and the template type.
     void printAsksForARunFirst()
@@ -472,23 +545,26 @@ private slots:
             return in.saveAs(input);
         };
         auto* oddTable = view->findChildren<XEnhanceTableWidget*>().at(1);
+        // An angle beyond its cell's bounds (0, 190 for an offcut) refuses it too, as the cell does.
         const QList<QPair<QList<QVariant>, QString>> refused{
             {{0, 1, 90, 90}, QStringLiteral("第4行第1列（长度）应为1至100000的整数，实为“0”，未导入")},
-            {{999, 2147483647.0, 90, 90}, QStringLiteral("第4行第2列（数量）应为1至100000的整数，实为“2147483647”，未导入")}};
+            {{999, 2147483647.0, 90, 90}, QStringLiteral("第4行第2列（数量）应为1至100000的整数，实为“2147483647”，未导入")},
+            {{999, 1, 0, 90}, QStringLiteral("第4行第3列（角度1）超出范围->1~179，未导入")},
+            {{999, 1, 90, 190}, QStringLiteral("第4行第4列（角度2）超出范围->1~179，未导入")}};
         for (const auto& bad : refused) {
-            QVERIFY(writeInput({{Tr(74)}, {3000, 2, 0, 90}, {2500, 1, 90, 190}, bad.first, {999, 1, 90, 90}}));
+            QVERIFY(writeInput({{Tr(74)}, {3000, 2, QVariant(), 90}, {2500, 1, 90, 179}, bad.first, {999, 1, 90, 90}}));
             answerFile(input, [&] { oddTable->SendExtendBtn(Tr(687)); }, XModalHook::Kind::OpenFile);
             QTRY_VERIFY(!view->GetIsImporting());
             QCOMPARE(job->GetOddmentsList().size(), 0);
             QCOMPARE(messages.last(), bad.second);
         }
-        // Every row is imported, an empty one skipped; an offcut angle 0 becomes 45.
-        QVERIFY(writeInput({{Tr(74)}, {3000, 2, 0, 90}, {2500, 1, 90, 190}, {}, {999, 1, 90, 90}}));
+        // Every row is imported, an empty one skipped; an empty offcut angle becomes 45.
+        QVERIFY(writeInput({{Tr(74)}, {3000, 2, QVariant(), 90}, {2500, 1, 90, 179}, {}, {999, 1, 90, 90}}));
         answerFile(input, [&] { oddTable->SendExtendBtn(Tr(687)); }, XModalHook::Kind::OpenFile);
         QTRY_VERIFY(!view->GetIsImporting());
         QCOMPARE(job->GetOddmentsList().size(), 3);
         QCOMPARE(job->GetOddmentsList().at(0)->GetBeginAngle(), 45.0);
-        QCOMPARE(job->GetOddmentsList().at(1)->GetEndAngle(), 45.0);
+        QCOMPARE(job->GetOddmentsList().at(1)->GetEndAngle(), 179.0);
         QCOMPARE(job->GetOddmentsList().at(2)->GetLength(), 999);
         QCOMPARE(messages.last(), Tr(687) + Tr(130) + QStringLiteral("：导入3行，跳过1行（空行：第4行）"));
         QCOMPARE(view->GetNoticeLabel()->text(), Tr(10034));

@@ -157,6 +157,8 @@ private slots:
     void cleanupTestCase() { db_.Close(); }
 
     void pasteGoesToTheTableUnderTheMouse();
+    void pastedRowsKeepTheBoundsOfTheirCells_data();
+    void pastedRowsKeepTheBoundsOfTheirCells();
     void runsOnAWorkerAndShowsTheLayouts();
     void runEdgeCases();
     void editsDropTheResults();
@@ -202,6 +204,74 @@ void TestOptimizeSlabEditView::pasteGoesToTheTableUnderTheMouse()
     QCursor::setPos(view->mapToGlobal(view->GetOddTable()->geometry().center()));
     QTest::keyClick(view, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(view->GetOptimizeSlabEntity()->GetOddmentsList().size(), 2);
+}
+
+void TestOptimizeSlabEditView::pastedRowsKeepTheBoundsOfTheirCells_data()
+{
+    QTest::addColumn<bool>("demand"); // pasted over the demand table, else over the offcuts
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("refusal"); // said for the paste; empty: every row is taken
+    QTest::addColumn<QStringList>("stored"); // the list after 保存, "width×height×amount"
+    const auto cell = [](int line, int column, int title, const QString& range, const QString& value) {
+        return QStringLiteral("第%1行第%2列（%3）应为%4的整数，实为“%5”，未粘贴")
+            .arg(line)
+            .arg(column)
+            .arg(XLanguage::Tr(title), range, value);
+    };
+    QTest::newRow("width and height beyond") << true << QStringLiteral("99999\t88888\t5")
+                                             << cell(1, 1, 74, QStringLiteral("1至6000"), QStringLiteral("99999")) << QStringList();
+    QTest::newRow("a negative width") << true << QStringLiteral("1200\t800\t3\n-3\t100\t2")
+                                      << cell(2, 1, 74, QStringLiteral("1至6000"), QStringLiteral("-3")) << QStringList();
+    QTest::newRow("an amount beyond") << false << QStringLiteral("500\t600\t99999999")
+                                      << cell(1, 3, 73, QStringLiteral("1至9999999"), QStringLiteral("99999999")) << QStringList();
+    QTest::newRow("beyond the row limit") << true << QStringLiteral("1\t1\t1\n").repeated(XOptimizeSlabEntity::MAX_ROWS + 1)
+                                          << QStringLiteral("超过上限：列表最多100000行，已有0行，粘贴100001行，未粘贴")
+                                          << QStringList();
+    QTest::newRow("rows at the bounds") << false << QStringLiteral("6000\t6000\t9999999\nx\t1\t2\n1\t1\t1\r\n")
+                                        << QString() << QStringList{"6000×6000×9999999", "1×1×1"};
+}
+
+// Ctrl+V over a list with the mouse over it, then 保存: a pasted row passes the checks of a typed
+// cell and of an imported row (99999×88888, -3×100 and 99999999 pieces were stored); a row that
+// does not refuses the whole paste, naming its line, and the database holds none of its rows.
+void TestOptimizeSlabEditView::pastedRowsKeepTheBoundsOfTheirCells()
+{
+    QFETCH(bool, demand);
+    QFETCH(QString, pasted);
+    QFETCH(QString, refusal);
+    QFETCH(QStringList, stored);
+    QString id;
+    {
+        Shown shown(Job({}));
+        XOptimizeSlabEditView* view = shown.view;
+        id = view->GetOptimizeSlabEntity()->GetId();
+        QApplication::clipboard()->setText(pasted);
+        auto* table = demand ? view->GetDemandTable() : view->GetOddTable();
+        QCursor::setPos(view->mapToGlobal(table->geometry().center()));
+        QTest::keyClick(view, Qt::Key_V, Qt::ControlModifier);
+        if (refusal.isEmpty())
+            QVERIFY2(!shown.messages.join('|').contains(QStringLiteral("未粘贴")), qPrintable(shown.messages.join('|')));
+        else
+            QVERIFY2(shown.messages.contains(refusal), qPrintable(shown.messages.join('|').left(2000)));
+        QCOMPARE(TableRows(table), stored.size());
+        shown.view->Save();
+        QVERIFY2(!shown.view->GetIsChanged(), qPrintable(shown.messages.join(';').left(2000)));
+    }
+    QCOMPARE(db_.Scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE optimize_slab_id = '%2'")
+                            .arg(demand ? QStringLiteral("tb_optimize_slab_demand") : QStringLiteral("tb_optimize_slab_oddments"), id))
+                 .toInt(),
+             stored.size());
+    QStringList rows;
+    XOptimizeSlabEntity* loaded = qav::service::produce::XOptimizeSlabService::GetService().GetEntity(id);
+    QVERIFY(loaded);
+    if (demand)
+        for (const XOptimizeSlabDemandEntity* row : loaded->GetDemandList())
+            rows << QStringLiteral("%1×%2×%3").arg(row->GetWidth()).arg(row->GetHeight()).arg(row->GetAmound());
+    else
+        for (const XOptimizeSlabOddmentsEntity* row : loaded->GetOddmentsList())
+            rows << QStringLiteral("%1×%2×%3").arg(row->GetWidth()).arg(row->GetHeight()).arg(row->GetAmound());
+    delete loaded;
+    QCOMPARE(rows, stored);
 }
 
 // "开始" runs on the worker: the view is disabled with its progress shown and keeps repainting;
@@ -494,7 +564,7 @@ void TestOptimizeSlabEditView::importsWorkbooksOfAnotherProgram()
     QTRY_VERIFY(!shown.view->GetIsImporting());
     QVERIFY(shown.view->GetOptimizeSlabEntity()->GetDemandList().isEmpty());
     QCOMPARE(TableRows(shown.view->GetDemandTable()), 0);
-    QCOMPARE(shown.messages.last(), QStringLiteral("第4行第1列（") + XLanguage::Tr(74) + QStringLiteral("）应为1至2147483647的整数，实为“")
+    QCOMPARE(shown.messages.last(), QStringLiteral("第4行第1列（") + XLanguage::Tr(74) + QStringLiteral("）应为1至6000的整数，实为“")
                                         + value + QStringLiteral("”，未导入"));
 }
 

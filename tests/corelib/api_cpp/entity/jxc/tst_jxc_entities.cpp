@@ -423,7 +423,9 @@ private slots:
                                     << qint64(order ? 2000 : 5000000000) << 1.0 << qint64(1) << false << qint64(0);
             *row("sum beyond") << 1.0 << qint64(6000000000000000000) << 1.0 << qint64(6000000000000000000) << false
                                << qint64(0);
-            if (place == QLatin1String("application")) {
+            // Cost applications and sales orders hold their lines and sums to the money range of a
+            // document line as well.
+            if (place == QLatin1String("application") || place == QLatin1String("order")) {
                 const qint64 top = XFormatTool::LINE_MONEY_TOP_HUNDREDTHS;
                 *row("at the money top") << 1.0 << top - 1 << 1.0 << qint64(1) << true << top;
                 *row("beyond the money top") << 1.0 << top - 1 << 1.0 << qint64(2) << true << top + 1;
@@ -448,7 +450,7 @@ private slots:
             first->SetAmound(amount1).SetMoneyInt64(price1);
             order.AppendItem(first);
             order.AppendItem(second);
-            QVERIFY(order.AcceptsLineMoney(second, amount2, price2) == ok);
+            QVERIFY(order.AcceptsLineMoney(second, amount2, price2) == inMoneyRange);
             second->SetAmound(amount2).SetMoneyInt64(price2);
             QCOMPARE(order.GetMoneyInt64(true, checked), ok);
             QCOMPARE(order.GetMoneyInt64(true), total);

@@ -266,11 +266,13 @@ QString XBaseEntity::GetPropertyDisplayText(const QString& name) const
     return value.toString();
 }
 
+QString XBaseEntity::GetTableName() const { return GetTableName(metaObject()); }
+
 // "qav::entity::jxc::XJxcOrderEntity" -> "tb_jxc_order": the core between the class's leading "X"
 // and its trailing "Entity", an underscore before every capital after the first, lower case.
-QString XBaseEntity::GetTableName() const
+QString XBaseEntity::GetTableName(const QMetaObject* meta)
 {
-    const QByteArray className(metaObject()->className());
+    const QByteArray className(meta->className());
     const int marker = className.lastIndexOf(":X");
     const int start = marker < 0 ? 0 : marker + 2;
     int end = className.lastIndexOf("Entity");
@@ -284,16 +286,19 @@ QString XBaseEntity::GetTableName() const
     return QStringLiteral("tb_") + QString::fromUtf8(core).toLower();
 }
 
-QString XBaseEntity::GetEntityClassName() const
+QString XBaseEntity::GetEntityClassName() const { return GetEntityClassName(metaObject()); }
+
+QString XBaseEntity::GetEntityClassName(const QMetaObject* meta)
 {
-    const QString className = QString::fromLatin1(metaObject()->className());
-    const int last = className.lastIndexOf(QLatin1String("::"));
-    return last < 0 ? QString() : className.mid(last + 2);
+    const QString className = QString::fromLatin1(meta->className());
+    return className.mid(className.lastIndexOf(QLatin1Char(':')) + 1);
 }
 
-QString XBaseEntity::GetParentNamespaceName() const
+QString XBaseEntity::GetParentNamespaceName() const { return GetParentNamespaceName(metaObject()); }
+
+QString XBaseEntity::GetParentNamespaceName(const QMetaObject* meta)
 {
-    const QString className = QString::fromLatin1(metaObject()->className());
+    const QString className = QString::fromLatin1(meta->className());
     const QString marker = QStringLiteral("entity::");
     const int first = className.indexOf(marker);
     const int last = className.lastIndexOf(QLatin1String("::"));

@@ -95,9 +95,14 @@ public:
     bool GetIsSecretProperty(const QString& name) const;
     // The value of a property as display text; SECRET_TEXT for a secret column.
     QString GetPropertyDisplayText(const QString& name) const;
+    // Table, class name without namespaces and the namespace below "entity::" ("jxc"): read from
+    // the class's name alone, so that the static forms answer without building a record.
     QString GetTableName() const;
+    static QString GetTableName(const QMetaObject* meta);
     QString GetEntityClassName() const;
+    static QString GetEntityClassName(const QMetaObject* meta);
     QString GetParentNamespaceName() const;
+    static QString GetParentNamespaceName(const QMetaObject* meta);
 
     void AppendSub(XBaseEntity* sub);
     QVector<XBaseEntity*> DelSubEntity(const QVector<XBaseEntity*>& subs);

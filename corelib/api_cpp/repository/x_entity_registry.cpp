@@ -8,10 +8,16 @@ namespace qav::core {
 
 namespace {
 
+struct XRegisteredType
+{
+    const QMetaObject* meta = nullptr;
+    XEntityRegistry::Factory factory;
+};
+
 struct XRegistry
 {
     QMutex mutex;
-    QMap<QString, XEntityRegistry::Factory> factories;
+    QMap<QString, XRegisteredType> types;
 };
 
 // Filled by static initialisers of many translation units: built on first use.
@@ -23,15 +29,16 @@ XRegistry& Registry()
 
 } // namespace
 
-bool XEntityRegistry::Register(const QString& className, const Factory& factory)
+bool XEntityRegistry::Register(const QMetaObject* meta, const Factory& factory)
 {
+    const QString className = XBaseEntity::GetEntityClassName(meta);
     XRegistry& registry = Registry();
     QMutexLocker locker(&registry.mutex);
-    if (registry.factories.contains(className)) {
+    if (registry.types.contains(className)) {
         X_LOG_WARNING << "entity class registered twice:" << className;
         return false;
     }
-    registry.factories.insert(className, factory);
+    registry.types.insert(className, {meta, factory});
     return true;
 }
 
@@ -41,16 +48,23 @@ std::unique_ptr<XBaseEntity> XEntityRegistry::Create(const QString& className)
     Factory factory;
     {
         QMutexLocker locker(&registry.mutex);
-        factory = registry.factories.value(className);
+        factory = registry.types.value(className).factory;
     }
     return factory ? factory() : nullptr;
+}
+
+const QMetaObject* XEntityRegistry::GetMetaObject(const QString& className)
+{
+    XRegistry& registry = Registry();
+    QMutexLocker locker(&registry.mutex);
+    return registry.types.value(className).meta;
 }
 
 QList<QString> XEntityRegistry::GetClassNames()
 {
     XRegistry& registry = Registry();
     QMutexLocker locker(&registry.mutex);
-    return registry.factories.keys();
+    return registry.types.keys();
 }
 
 } // namespace qav::core

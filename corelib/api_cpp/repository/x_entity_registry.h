@@ -6,27 +6,31 @@
 #include <functional>
 #include <memory>
 
+struct QMetaObject;
+
 namespace qav::core {
 
 class XBaseEntity;
 
 // Keyed by the class name without namespaces; listing is in name order, never in registration order.
+// Each type keeps its static meta-object beside its factory: what a class declares (columns, owners,
+// table) is read from there without building a record, which may need a GUI application or thread.
 class QAV_CORE_API XEntityRegistry
 {
 public:
     typedef std::function<std::unique_ptr<XBaseEntity>()> Factory;
 
-    // false (with a warning) when the name is taken by another type.
-    static bool Register(const QString& className, const Factory& factory);
+    // false (with a warning) when the class's name is taken by another type.
+    static bool Register(const QMetaObject* meta, const Factory& factory);
     template <typename T>
     static bool Register()
     {
-        const QString name = QString::fromLatin1(T::staticMetaObject.className());
-        return Register(name.mid(name.lastIndexOf(QLatin1Char(':')) + 1),
-                        [] { return std::unique_ptr<XBaseEntity>(new T()); });
+        return Register(&T::staticMetaObject, [] { return std::unique_ptr<XBaseEntity>(new T()); });
     }
     // A new instance of the registered class, or null for an unknown name.
     static std::unique_ptr<XBaseEntity> Create(const QString& className);
+    // The static meta-object of the registered class, or null for an unknown name.
+    static const QMetaObject* GetMetaObject(const QString& className);
     static QList<QString> GetClassNames();
 };
 

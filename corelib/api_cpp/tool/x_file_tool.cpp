@@ -1,6 +1,8 @@
 // Checks of the files that the user picks for import (suffixes match without regard to case:
 // "UPPER.XLSX" is a workbook), and the commit of the files the program writes.
 #include "api_cpp/tool/x_file_tool.h"
+#include "api_cpp/other/x_info.h"
+#include "api_cpp/other/x_language.h"
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -66,6 +68,15 @@ XFileTool::XFTR XFileTool::IsDxfFile(const QString& path)
     if (result.isDxf)
         result.size = info.size();
     return result;
+}
+
+bool XFileTool::GetIsSizeInRange(qint64 size, int maxMiB, XInfo& refusal)
+{
+    if (size > 0 && size <= qint64(maxMiB) * 1024 * 1024)
+        return true;
+    refusal = XInfo(XLanguage::Tr(10319) + QStringLiteral(":0 ＜ size ≤ %1MB").arg(maxMiB));
+    refusal.SetWarning();
+    return false;
 }
 
 QString XFileTool::GetStartFolder(const QString& remembered)

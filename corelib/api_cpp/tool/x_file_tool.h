@@ -9,6 +9,8 @@ class QSaveFile;
 
 namespace qav::core {
 
+class XInfo;
+
 // Static checks of a file's kind by its suffix (each check also reports base name, suffix and size),
 // where a file dialog starts, and how a written file replaces the old one.
 class QAV_CORE_API XFileTool
@@ -27,6 +29,9 @@ public:
     static XFTR IsExcelFile(const QString& path);
     static XFTR IsImageFile(const QString& path);
     static XFTR IsDxfFile(const QString& path);
+    // Whether a picked file of `size` bytes may be taken: 0 < size <= `maxMiB` MiB. Otherwise
+    // `refusal` becomes the warning that says the bound: "文件大小超出范围:0 ＜ size ≤ 5MB".
+    static bool GetIsSizeInRange(qint64 size, int maxMiB, XInfo& refusal);
     // The folder a file dialog starts in: `remembered` (the folder of the last pick) when it is an
     // existing folder, otherwise the user's documents folder.
     static QString GetStartFolder(const QString& remembered);

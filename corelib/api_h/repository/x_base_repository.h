@@ -8,17 +8,17 @@ namespace qav::core {
 template <typename T>
 XBaseRepository<T>::XBaseRepository() : XObjectRepository(nullptr)
 {
-    {
-        T entity;
-        nonMappingProperties_ = entity.GetNonMappingProperties();
-        mappingProperties_ = entity.GetMappingProperties();
-        tableName_ = entity.GetTableName();
-        X_LOG_DEBUG << "开始初始化" + tableName_ + "表DAO层。";
-        entityClassName_ = entity.GetEntityClassName();
-        entityName_ = entity.GetParentNamespaceName() + QLatin1Char('.') + entityClassName_;
-        secretProperties_ = entity.GetSecretProperties();
-        owners_ = GetOwnerColumns(entity.metaObject());
-    }
+    // Read from the class, never from a record: a repository may first be used on any thread, and
+    // a record may build pictures, which only a GUI application's own thread may.
+    const QMetaObject* meta = &T::staticMetaObject;
+    nonMappingProperties_ = XBeanTool::GetNonMappingPropertiesVector(meta);
+    mappingProperties_ = XBeanTool::GetMappingPropertiesVector(meta);
+    tableName_ = XBaseEntity::GetTableName(meta);
+    X_LOG_DEBUG << "开始初始化" + tableName_ + "表DAO层。";
+    entityClassName_ = XBaseEntity::GetEntityClassName(meta);
+    entityName_ = XBaseEntity::GetParentNamespaceName(meta) + QLatin1Char('.') + entityClassName_;
+    secretProperties_ = XBeanTool::GetSecretPropertiesVector(meta);
+    owners_ = XEntityRelations::GetOwnerColumns(meta);
     if (!NETWORK_OR_DATA_SOURCE && X_DATA_SOURCE && !IsTableExist(tableName_))
         X_LOG_INFO << "未发现数据表：" + tableName_;
 }
@@ -329,17 +329,6 @@ bool XBaseRepository<T>::GetIsSecretSql(const QString& sql) const
             return true;
     }
     return false;
-}
-
-template <typename T>
-bool XBaseRepository<T>::GetIsSecretColumnOf(const QString& table, const QString& column)
-{
-    for (const QString& className : XEntityRegistry::GetClassNames()) {
-        const std::unique_ptr<XBaseEntity> entity = XEntityRegistry::Create(className);
-        if (entity && entity->GetTableName() == table)
-            return entity->GetSecretProperties().contains(column);
-    }
-    return true;
 }
 
 template <typename T>
@@ -921,46 +910,10 @@ QString XBaseRepository<T>::GetUpdateSql(T* entity, QString& why) const
 }
 
 template <typename T>
-QVector<XOwnerColumn> XBaseRepository<T>::GetOwnerColumns(const QMetaObject* meta)
-{
-    QVector<XOwnerColumn> owners;
-    for (const bool link : {false, true}) {
-        for (const QString& entry :
-             XBeanTool::GetClassInfoListVector(meta, link ? "LinkProperties" : "OwnerProperties")) {
-            const QString column = entry.section(QLatin1Char(':'), 0, 0).trimmed();
-            const QString className = entry.section(QLatin1Char(':'), 1).trimmed();
-            const std::unique_ptr<XBaseEntity> owner = XEntityRegistry::Create(className);
-            // A declaration that names no registered type cannot be checked: it is a fault of the code.
-            Q_ASSERT_X(owner, "XBaseRepository", "OwnerProperties or LinkProperties names an unregistered entity type");
-            if (!owner || column.isEmpty()) {
-                X_LOG_INFO << QStringLiteral("%1: owner \"%2\" is not a registered entity type")
-                                  .arg(QString::fromLatin1(meta->className()), entry);
-                continue;
-            }
-            owners.append({column, owner->GetTableName(), owner->GetEntityName(), link});
-        }
-    }
-    return owners;
-}
-
-template <typename T>
 const QVector<QPair<QString, QString>>& XBaseRepository<T>::GetOwnedTables()
 {
     // Built once, on first use: every entity type has registered itself by then.
-    static const QVector<QPair<QString, QString>> owned = [] {
-        QVector<QPair<QString, QString>> list;
-        const QString name = QString::fromLatin1(T::staticMetaObject.className()).section(QLatin1Char(':'), -1);
-        for (const QString& className : XEntityRegistry::GetClassNames()) {
-            const std::unique_ptr<XBaseEntity> entity = XEntityRegistry::Create(className);
-            if (!entity)
-                continue;
-            for (const QString& entry : XBeanTool::GetClassInfoListVector(entity->metaObject(), "OwnerProperties"))
-                if (entry.section(QLatin1Char(':'), 1).trimmed() == name)
-                    list.append({entity->GetTableName(), entry.section(QLatin1Char(':'), 0, 0).trimmed()});
-        }
-        std::sort(list.begin(), list.end());
-        return list;
-    }();
+    static const QVector<QPair<QString, QString>> owned = XEntityRelations::GetOwnedTables(&T::staticMetaObject);
     return owned;
 }
 
@@ -1076,7 +1029,7 @@ bool XBaseRepository<T>::ReportGoneOwner(T* entity, XInfo& info, bool& failed, Q
             continue;
         ReportError(XLanguage::Tr(30055).arg(
                         XFormatTool::QuoteValue(entity->GetName().isEmpty() ? entity->GetId() : entity->GetName()),
-                        XLanguage::Tr(owner.name)),
+                        XLanguage::Tr(XEntityRelations::GetEntityName(owner.className))),
                     &info);
         info.SetIsRecordGone();
         X_LOG_INFO << tableName_ + QStringLiteral(": owner ") + owner.table + QStringLiteral(" ") + id
@@ -1419,7 +1372,8 @@ bool XBaseRepository<T>::RemoveByMainTab(const QString& refColumn, const QString
         else
             query.AppendParam(XQueryParam(QStringLiteral("tbItem.") + mainColumn, XQPO_IN, values, true));
         // The condition names the main table's column, which this repository cannot judge itself.
-        const bool secret = secretProperties_.contains(refColumn) || GetIsSecretColumnOf(mainTable, mainColumn);
+        const bool secret =
+            secretProperties_.contains(refColumn) || XEntityRelations::GetIsSecretColumn(mainTable, mainColumn);
         if (!CheckQuery(query, &info))
             return false;
         const bool ok = ExecWrite(QStringLiteral("DELETE entity ") + GetWhereSql(query, true), &info, nullptr, secret);
@@ -1430,7 +1384,8 @@ bool XBaseRepository<T>::RemoveByMainTab(const QString& refColumn, const QString
         + QStringLiteral(" IN(SELECT `id` FROM ") + mainTable + QStringLiteral(" WHERE ") + XBeanTool::QuoteIdentifier(mainColumn)
         + QLatin1Char(' ') + XBeanTool::GetOperatorValue(XQPO_EQUAL, {QVariant(values)}) + QStringLiteral(");");
     const bool ok = ExecWrite(sql, &info, nullptr,
-                              secretProperties_.contains(refColumn) || GetIsSecretColumnOf(mainTable, mainColumn));
+                              secretProperties_.contains(refColumn)
+                                  || XEntityRelations::GetIsSecretColumn(mainTable, mainColumn));
     info.SetIsFunResult(ok);
     return ok;
 }

@@ -8,6 +8,7 @@
 #include "api_cpp/other/x_query_object.h"
 #include "api_cpp/other/x_replace.h"
 #include "api_cpp/repository/x_entity_registry.h"
+#include "api_cpp/repository/x_entity_relations.h"
 #include "api_cpp/repository/x_object_repository.h"
 #include "api_cpp/repository/x_remote_batch.h"
 #include "api_cpp/repository/x_remote_sql.h"
@@ -41,19 +42,6 @@ namespace qav::core {
 // Build: the member definitions live in x_base_repository.h, included by the explicit
 // instantiations (`template class XBaseRepository<E>;` in each repository's source, declared
 // extern beside the repository) and by code that uses the template for a type of its own.
-// One owner an entity type declares in its class information "OwnerProperties" as
-// "column:OwnerClass": a row whose column names an owner is written only while that owner's row
-// exists. A link ("LinkProperties", same form) is a record the row refers to without belonging to
-// it: a write that stores the link is refused like one whose owner is gone, but a new row of the
-// linked type never removes rows naming its id.
-struct XOwnerColumn
-{
-    QString column;
-    QString table;
-    XLanguageContentType name = 0;
-    bool link = false;
-};
-
 template <typename T>
 class XBaseRepository : public XObjectRepository
 {
@@ -166,7 +154,6 @@ private:
     // in): the entities whose owner is gone, so that nothing was written for them, are refused and
     // keep their state; the others take theirs. False when any was refused or the check failed.
     bool CheckRemoteOwners(const QList<QPair<QPointer<T>, XEntityState>>& written, XInfo& info);
-    static QVector<XOwnerColumn> GetOwnerColumns(const QMetaObject* meta);
     // The statements that remove rows left naming `entity` as their owner while no row of it
     // existed (by an earlier version): a record that comes back under its id starts without them.
     QStringList GetOrphanDeleteSql(T* entity, QString& why);
@@ -179,9 +166,6 @@ private:
     QString GetSecretErrorText(const QString& kind) const;
     // Whether a hand-written statement names one of T's secret columns.
     bool GetIsSecretSql(const QString& sql) const;
-    // Whether `column` is a secret column of the registered entity type whose table is `table`;
-    // a table of no registered type counts as secret, since its columns cannot be judged.
-    static bool GetIsSecretColumnOf(const QString& table, const QString& column);
     QString GetConditionSql(const XQueryObject& query, bool withAlias) const;
     QString GetOrderLimitSql(const XQueryObject& query) const;
     QString GetColumnWithAlias(const QString& column) const;

@@ -31,7 +31,7 @@ using qav::entity::doorwindow::XPolylineRegionTypeEntity;
 namespace qav::ui::dialog {
 
 namespace {
-constexpr qint64 MAX_PICTURE_BYTES = 5242880; // 5 MiB
+constexpr int MAX_PICTURE_MIB = 5;
 constexpr int SIDE = 200;
 
 // Writes the image as PNG through a save file, so an interrupted write leaves the old picture.
@@ -124,10 +124,9 @@ void XRegionTypeImageDialog::AddBtnClicked()
         Tell(XInfo(10021));
         return;
     }
-    if (picked.size() <= 0 || picked.size() > MAX_PICTURE_BYTES) {
-        XInfo info(XLanguage::Tr(10319) + QStringLiteral(":0 ＜ size ≤ 5MB"));
-        info.SetWarning();
-        Tell(info);
+    XInfo refusal;
+    if (!qav::core::XFileTool::GetIsSizeInRange(picked.size(), MAX_PICTURE_MIB, refusal)) {
+        Tell(refusal);
         return;
     }
     if (clientType_ == 2) {

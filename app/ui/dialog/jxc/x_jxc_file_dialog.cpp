@@ -9,6 +9,7 @@
 #include "api_cpp/service/jxc/x_jxc_file_service.h"
 #include "api_cpp/tool/x_file_tool.h"
 #include "api_cpp/ui/dialog/x_multi_media_dialog.h"
+#include "api_cpp/ui/widget/x_base_view.h"
 #include "api_cpp/ui/widget/x_enhance_image_list_widget.h"
 #include "api_cpp/ui/widget/x_image_list_view.h"
 #include "api_cpp/ui/widget/x_modal_hook.h"
@@ -30,7 +31,7 @@ using qav::entity::jxc::XJxcFileEntity;
 namespace qav::ui::dialog {
 
 namespace {
-constexpr qint64 MAX_FILE_BYTES = 52428800; // 50 MiB
+constexpr int MAX_FILE_MIB = 50;
 
 // The folder in which the user last picked a file, kept by the application with its settings.
 QString& LastFileDir() { return qav::X_APPLICATION.fileDialogFolder; }
@@ -118,6 +119,14 @@ XJxcFileDialog::XJxcFileDialog(const QString& enterpriseId, const QList<int>& so
 
 XJxcFileDialog::~XJxcFileDialog() { qDeleteAll(files_); }
 
+void XJxcFileDialog::Exec(qav::ui::view::XBaseView* opener, const QString& enterpriseId, const QList<int>& sourceTypes,
+                          const QList<QString>& sourceIds, bool editable)
+{
+    XJxcFileDialog dialog(enterpriseId, sourceTypes, sourceIds, editable, nullptr);
+    connect(&dialog, &XBaseDialog::SendCommandInfo, opener, &qav::ui::view::XBaseView::SendCommandMsg);
+    qav::ui::custom::XModalHook::Exec(&dialog);
+}
+
 void XJxcFileDialog::Tell(XInfo info, bool warning)
 {
     if (warning)
@@ -170,8 +179,9 @@ void XJxcFileDialog::AddBtnClicked()
         return;
     }
     LastFileDir() = picked.absolutePath();
-    if (picked.size() < 1 || picked.size() > MAX_FILE_BYTES) {
-        Tell(XInfo(XLanguage::Tr(10319) + QStringLiteral(":0 ＜ size ≤ 50MB")), true);
+    XInfo refusal;
+    if (!qav::core::XFileTool::GetIsSizeInRange(picked.size(), MAX_FILE_MIB, refusal)) {
+        Tell(refusal, true);
         return;
     }
     // Without a usable cloud client nothing could be stored: stop before anything is copied.

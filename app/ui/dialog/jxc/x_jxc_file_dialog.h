@@ -16,6 +16,9 @@ class XJxcFileService;
 namespace qav::ui::custom {
 class XEnhanceImageListWidget;
 }
+namespace qav::ui::view {
+class XBaseView;
+}
 
 namespace qav::ui::dialog {
 
@@ -33,6 +36,11 @@ public:
     XJxcFileDialog(const QString& enterpriseId, const QList<int>& sourceTypes, const QList<QString>& sourceIds,
                    bool editable, QWidget* parent);
     ~XJxcFileDialog() override;
+
+    // How a view opens the attachments of its documents: modally through the modal hook, with the
+    // dialog's messages (a refused file, no file picked) said through the view's command messages.
+    static void Exec(qav::ui::view::XBaseView* opener, const QString& enterpriseId, const QList<int>& sourceTypes,
+                     const QList<QString>& sourceIds, bool editable);
 
     bool GetIsEditable() const { return editable_; }
     const QList<qav::entity::jxc::XJxcFileEntity*>& GetFiles() const { return files_; }

@@ -32,7 +32,7 @@ using qav::entity::material::XMaterialImageEntity;
 namespace qav::ui::dialog {
 
 namespace {
-constexpr qint64 MAX_PICTURE_BYTES = 5242880; // 5 MiB
+constexpr int MAX_PICTURE_MIB = 5;
 constexpr int SIDE = 200;
 
 // Writes the picture whole or not at all; the reason when it was not written.
@@ -135,10 +135,9 @@ void XMaterialImageDialog::AddBtnClicked()
         Tell(XInfo(10021));
         return;
     }
-    if (picked.size() <= 0 || picked.size() > MAX_PICTURE_BYTES) {
-        XInfo info(XLanguage::Tr(10319) + QStringLiteral(":0 ＜ size ≤ 5MB"));
-        info.SetWarning();
-        Tell(info);
+    XInfo refusal;
+    if (!qav::core::XFileTool::GetIsSizeInRange(picked.size(), MAX_PICTURE_MIB, refusal)) {
+        Tell(refusal);
         return;
     }
     // A file named as a picture that is none (another file renamed, a cut-off PNG) is refused

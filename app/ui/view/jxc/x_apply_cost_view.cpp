@@ -507,9 +507,8 @@ void XApplyCostView::Operation(const QString& btnName, const QList<QVariant>& st
         XApplyCostEntity* application = FindIn(applications, id);
         if (!application)
             return;
-        qav::ui::dialog::XJxcFileDialog dialog(application->GetEnterpriseId(), 0, id,
-                                               application->GetSubmitTime() == qav::core::NULL_DATETIME, nullptr);
-        qav::ui::custom::XModalHook::Exec(&dialog);
+        qav::ui::dialog::XJxcFileDialog::Exec(this, application->GetEnterpriseId(), {0}, {id},
+                                              application->GetSubmitTime() == qav::core::NULL_DATETIME);
         SubViewAskRefresh({{QStringLiteral("applyCostId"), id}});
     }
 }

@@ -190,8 +190,7 @@ void XCollectionView::Operation(const QString& btnName, const QList<QVariant>& s
         return;
     if (btnName != XLanguage::Tr(1131))
         return;
-    qav::ui::dialog::XJxcFileDialog dialog(collection->GetEnterpriseId(), 5, collection->GetId(), true, nullptr);
-    qav::ui::custom::XModalHook::Exec(&dialog);
+    qav::ui::dialog::XJxcFileDialog::Exec(this, collection->GetEnterpriseId(), {5}, {collection->GetId()}, true);
 }
 
 void XCollectionView::Save()

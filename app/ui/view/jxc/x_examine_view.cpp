@@ -802,8 +802,7 @@ void XExamineView::Voucher(const QString& id)
     default:
         break;
     }
-    qav::ui::dialog::XJxcFileDialog dialog(record->GetEnterpriseId(), types, ids, false, nullptr);
-    qav::ui::custom::XModalHook::Exec(&dialog);
+    qav::ui::dialog::XJxcFileDialog::Exec(this, record->GetEnterpriseId(), types, ids, false);
 }
 
 void XExamineView::PropertyChange(const QString& entityId, const QString& propertyName, const QVariant& value)

@@ -278,8 +278,7 @@ void XInStorageView::Operation(const QString& btnName, const QList<QVariant>& st
     } else if (btnName == XLanguage::Tr(1131)) {
         const int status = document->GetProcessStatus();
         const bool editable = status != qav::core::XISIE_Submit && status != qav::core::XISIE_Pass;
-        qav::ui::dialog::XJxcFileDialog dialog(document->GetEnterpriseId(), 3, document->GetId(), editable, nullptr);
-        qav::ui::custom::XModalHook::Exec(&dialog);
+        qav::ui::dialog::XJxcFileDialog::Exec(this, document->GetEnterpriseId(), {3}, {document->GetId()}, editable);
     } else if (btnName == ConfirmCaption()) {
         Confirm(document);
     }

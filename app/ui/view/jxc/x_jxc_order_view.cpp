@@ -341,9 +341,8 @@ void XJxcOrderView::Operation(const QString& caption, const QList<QVariant>& ids
         XJxcOrderEntity* order = Find(ids.first().toString());
         if (!order)
             return;
-        qav::ui::dialog::XJxcFileDialog dialog(order->GetEnterpriseId(), qav::core::XJFE_JxcOrder, order->GetId(),
-                                               IsEditable(order), nullptr);
-        qav::ui::custom::XModalHook::Exec(&dialog);
+        qav::ui::dialog::XJxcFileDialog::Exec(this, order->GetEnterpriseId(), {qav::core::XJFE_JxcOrder},
+                                              {order->GetId()}, IsEditable(order));
         SubViewAskRefresh({{QStringLiteral("jxcOrderId"), order->GetId()}});
     }
 }

@@ -247,9 +247,8 @@ void XOutStorageView::Operation(const QString& btnName, const QList<QVariant>& s
     } else if (btnName == XLanguage::Tr(655)) {
         Submit(document);
     } else if (btnName == XLanguage::Tr(1131)) {
-        qav::ui::dialog::XJxcFileDialog dialog(document->GetEnterpriseId(), 7, document->GetId(),
-                                               document->GetSubmitTime() == qav::core::NULL_DATETIME, nullptr);
-        qav::ui::custom::XModalHook::Exec(&dialog);
+        qav::ui::dialog::XJxcFileDialog::Exec(this, document->GetEnterpriseId(), {7}, {document->GetId()},
+                                              document->GetSubmitTime() == qav::core::NULL_DATETIME);
     } else if (btnName == ConfirmCaption()) {
         Confirm(document);
     }

@@ -403,9 +403,8 @@ void XPettyCashItemView::Operation(const QString& btnName, const QList<QVariant>
     if (!record || RefuseUnsaved(record))
         return;
     if (btnName == XLanguage::Tr(1131)) {
-        qav::ui::dialog::XJxcFileDialog dialog(record->GetEnterpriseId(), 4, record->GetId(), !record->GetIsSubmit(),
-                                               nullptr);
-        qav::ui::custom::XModalHook::Exec(&dialog);
+        qav::ui::dialog::XJxcFileDialog::Exec(this, record->GetEnterpriseId(), {4}, {record->GetId()},
+                                              !record->GetIsSubmit());
     } else if (btnName == XLanguage::Tr(655)) {
         if (record->GetItemList().isEmpty()) {
             XInfo empty(QStringLiteral("未查询到费用明细信息"));

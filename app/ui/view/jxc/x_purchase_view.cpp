@@ -324,8 +324,7 @@ void XPurchaseView::Operation(const QString& btnName, const QList<QVariant>& str
     if (btnName == XLanguage::Tr(81)) {
         Print(application);
     } else if (btnName == XLanguage::Tr(1131)) {
-        qav::ui::dialog::XJxcFileDialog dialog(application->GetEnterpriseId(), 0, id, false, nullptr);
-        qav::ui::custom::XModalHook::Exec(&dialog);
+        qav::ui::dialog::XJxcFileDialog::Exec(this, application->GetEnterpriseId(), {0}, {id}, false);
     } else if (btnName == XLanguage::Tr(1091)) {
         emit SendCommand(6, 802, {{QStringLiteral("curEntityId"), id}});
     }

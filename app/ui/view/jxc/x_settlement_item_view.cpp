@@ -169,9 +169,8 @@ void XSettlementItemView::Operation(const QString& btnName, const QList<QVariant
     if (!item)
         return;
     // The vouchers of a sealed payment's lines are part of what was paid: shown, not changed.
-    qav::ui::dialog::XJxcFileDialog dialog(item->GetEnterpriseId(), {6, 0}, {item->GetApplyCostId(), item->GetApplyCostId()},
-                                           payment->GetIsEdit(), nullptr);
-    qav::ui::custom::XModalHook::Exec(&dialog);
+    qav::ui::dialog::XJxcFileDialog::Exec(this, item->GetEnterpriseId(), {6, 0},
+                                          {item->GetApplyCostId(), item->GetApplyCostId()}, payment->GetIsEdit());
 }
 
 void XSettlementItemView::PropertyChange(const QString& entityId, const QString& propertyName, const QVariant& value)

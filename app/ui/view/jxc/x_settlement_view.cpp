@@ -393,9 +393,8 @@ void XSettlementView::Operation(const QString& btnName, const QList<QVariant>& s
         Changed();
         Paging();
     } else if (btnName == XLanguage::Tr(1131)) {
-        qav::ui::dialog::XJxcFileDialog dialog(payment->GetEnterpriseId(), 8, payment->GetId(), payment->GetIsEdit(),
-                                               nullptr);
-        qav::ui::custom::XModalHook::Exec(&dialog);
+        qav::ui::dialog::XJxcFileDialog::Exec(this, payment->GetEnterpriseId(), {8}, {payment->GetId()},
+                                              payment->GetIsEdit());
     }
 }
 
@@ -406,8 +405,7 @@ void XSettlementView::OperationApplyCostItem(const QString& btnName, const QList
     XApplyCostItemEntity* item = FindIn(unsettled, strEntityIdList.first().toString());
     if (!item)
         return;
-    qav::ui::dialog::XJxcFileDialog dialog(item->GetEnterpriseId(), 0, item->GetApplyCostId(), false, nullptr);
-    qav::ui::custom::XModalHook::Exec(&dialog);
+    qav::ui::dialog::XJxcFileDialog::Exec(this, item->GetEnterpriseId(), {0}, {item->GetApplyCostId()}, false);
 }
 
 void XSettlementView::PropertyChange(const QString& entityId, const QString& propertyName, const QVariant& value)

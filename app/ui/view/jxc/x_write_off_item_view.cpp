@@ -168,9 +168,8 @@ void XWriteOffItemView::Operation(const QString& btnName, const QList<QVariant>&
         return;
     XApplyCostItemEntity* line = FindIn(lines, strEntityIdList.first().toString());
     const QString enterpriseId = line ? line->GetEnterpriseId() : entity->GetEnterpriseId();
-    qav::ui::dialog::XJxcFileDialog dialog(enterpriseId, QList<int>{6, 0}, QList<QString>{entity->GetId(), entity->GetId()},
-                                           editable, nullptr);
-    qav::ui::custom::XModalHook::Exec(&dialog);
+    qav::ui::dialog::XJxcFileDialog::Exec(this, enterpriseId, QList<int>{6, 0},
+                                          QList<QString>{entity->GetId(), entity->GetId()}, editable);
 }
 
 void XWriteOffItemView::Save()

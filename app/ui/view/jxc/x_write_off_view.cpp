@@ -173,13 +173,11 @@ void XWriteOffView::Operation(const QString& btnName, const QList<QVariant>& str
     if (btnName == XLanguage::Tr(1091)) {
         emit SendCommand(6, 817, {{QStringLiteral("curEntityId"), id}});
     } else if (btnName == XLanguage::Tr({1174, 1131})) {
-        qav::ui::dialog::XJxcFileDialog dialog(application->GetEnterpriseId(), 0, id, false, nullptr);
-        qav::ui::custom::XModalHook::Exec(&dialog);
+        qav::ui::dialog::XJxcFileDialog::Exec(this, application->GetEnterpriseId(), {0}, {id}, false);
     } else if (btnName == XLanguage::Tr({1065, 1131})) {
         const bool editable = (application->GetProcessStatusToEnum(16) && !application->GetProcessStatusToEnum(128))
             || application->GetProcessStatusToEnum(64);
-        qav::ui::dialog::XJxcFileDialog dialog(application->GetEnterpriseId(), 6, id, editable, nullptr);
-        qav::ui::custom::XModalHook::Exec(&dialog);
+        qav::ui::dialog::XJxcFileDialog::Exec(this, application->GetEnterpriseId(), {6}, {id}, editable);
     } else if (btnName == XLanguage::Tr(655)) {
         Submit(application);
     }

@@ -1,7 +1,12 @@
 // Transactions, the write lock, reconnection and Unicode of the local database: built once for
 // SQLite and once for the MariaDB test server. Rows are counted on the database itself.
+#include "api_cpp/entity/material/x_material_entity.h"
+#include "api_cpp/entity/material/x_material_extend_unit_entity.h"
 #include "api_cpp/other/x_data_source.h"
 #include "api_cpp/other/x_language.h"
+#include "api_cpp/repository/material/x_material_extend_unit_repository.h"
+#include "api_cpp/repository/material/x_material_image_repository.h"
+#include "api_cpp/repository/material/x_material_repository.h"
 #include "api_cpp/repository/x_transaction_guard.h"
 #include "api_cpp/repository/x_transaction_outcome.h"
 #include "api_cpp/repository/x_write_lock.h"
@@ -128,7 +133,9 @@ private slots:
     void initTestCase()
     {
         QString why;
-        QVERIFY2(db_.Open(DatabaseType(), QStringLiteral("transactions"), {"XTestOrderEntity", "XTestOrderLineEntity"},
+        QVERIFY2(db_.Open(DatabaseType(), QStringLiteral("transactions"),
+                          {"XTestOrderEntity", "XTestOrderLineEntity", "XMaterialEntity", "XMaterialExtendUnitEntity",
+                           "XMaterialImageEntity"},
                           &why),
                  qPrintable(why));
     }
@@ -264,6 +271,61 @@ private slots:
             QVERIFY2(committed[t] == 1 && errors[t].isEmpty(), qPrintable(QString::number(t) + QLatin1Char(' ') + errors[t]));
         QCOMPARE(Count("tb_test_order"), threads * rows);
         QVERIFY2(elapsed < 60000, qPrintable(QString::number(elapsed)));
+    }
+
+    // The first saves of an owner type (a material) and of a type it owns (its extension units)
+    // happen on worker threads of a process without a GUI application: what the save needs to know
+    // about owners is read from the classes, no record of another type is built (some build
+    // pictures, which need a GUI application and its thread). Nothing else of this executable
+    // saves these types, so these are their first saves; the picture repository, whose records
+    // hold a picture, is first made on a worker too.
+    void firstSavesOfOwnedTypesOnWorkerThreads()
+    {
+        // On MariaDB concurrent new owners deadlock on the gap locks of their orphan deletes, and a
+        // victim's transaction fails as it should (deadlockVictimFailsItsTransaction): every
+        // transaction commits on the SQLite file, whose writers queue on the write lock.
+        if (mysql())
+            QSKIP("concurrent new owners deadlock on InnoDB gap locks; checked on SQLite");
+        QVERIFY(!QCoreApplication::instance()->inherits("QGuiApplication"));
+        using qav::entity::material::XMaterialEntity;
+        using qav::entity::material::XMaterialExtendUnitEntity;
+        const int threads = 8;
+        const int pairs = 50; // a material and one unit of it: 100 rows per transaction
+        std::vector<QString> errors(threads, QStringLiteral("not run"));
+        std::vector<std::unique_ptr<QThread>> workers;
+        for (int t = 0; t < threads; ++t) {
+            workers.emplace_back(QThread::create([t, &errors] {
+                XResult<XMaterialEntity> materials;
+                XResult<XMaterialExtendUnitEntity> units;
+                for (int i = 0; i < pairs; ++i) {
+                    auto* material = new XMaterialEntity(QStringLiteral("e1"), QStringLiteral("type"));
+                    material->SetName(QStringLiteral("M%1-%2").arg(t).arg(i));
+                    materials.list.append(material);
+                    units.list.append(new XMaterialExtendUnitEntity(material->GetId()));
+                }
+                XTransactionGuard guard;
+                XInfo info;
+                XQueryObject pictures;
+                pictures.AppendParam(XQueryParam(QStringLiteral("material_id"), XQPO_EQUAL, materials.list.first()->GetId()));
+                const bool saved = guard.GetIsActive()
+                    && qav::repository::material::XMaterialImageRepository::GetRepository().FindNum(
+                           pictures, QStringLiteral("id"), info) == 0
+                    && info.GetIsFunResult()
+                    && qav::repository::material::XMaterialRepository::GetRepository().SaveList(materials.list, info)
+                    && qav::repository::material::XMaterialExtendUnitRepository::GetRepository().SaveList(units.list, info);
+                errors[t] = saved && guard.Commit() ? QString() : QStringLiteral("failed: ") + info.GetInfo();
+            }));
+        }
+        for (auto& worker : workers)
+            worker->start();
+        for (auto& worker : workers)
+            QVERIFY(worker->wait(120000));
+        for (int t = 0; t < threads; ++t)
+            QVERIFY2(errors[t].isEmpty(), qPrintable(QString::number(t) + QLatin1Char(' ') + errors[t]));
+        QCOMPARE(Count("tb_material") + Count("tb_material_extend_unit"), threads * pairs * 2);
+        QCOMPARE(db_.Scalar("SELECT COUNT(*) FROM tb_material_extend_unit AS u JOIN tb_material AS m ON m.id = u.material_id")
+                     .toInt(),
+                 threads * pairs);
     }
 
     void writesQueueBehindTheWriteLock_data()

@@ -546,17 +546,20 @@ void TestJxcOrderView::statusColoursOnScreen()
 }
 
 // "凭证" opens the order's attachments, editable only while the order is not submitted; an attachment
-// added there is counted in the row afterwards.
+// added there is counted in the row afterwards. An empty file is refused, and the refusal is said
+// through the view's messages (the dialog's own reach no one else).
 void TestJxcOrderView::vouchersOfTheOrder()
 {
     QTemporaryDir root;
     qav::core::XDataRoot::SetPath(root.path());
     QTemporaryDir files;
+    const QString empty = files.filePath(QStringLiteral("blank.pdf"));
     const QString picked = files.filePath(QStringLiteral("receipt.pdf"));
-    {
-        QFile file(picked);
+    for (const QString& path : {empty, picked}) {
+        QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("%PDF-1.4");
+        if (path == picked)
+            file.write("%PDF-1.4");
     }
     XJxcWorld world;
     auto* customer = world.AddCustomer(QStringLiteral("华美"));
@@ -565,11 +568,14 @@ void TestJxcOrderView::vouchersOfTheOrder()
     Hosted hosted(world, 2, nullptr);
     QVERIFY(hosted.initOk);
     QList<bool> editable;
+    QStringList picks;
     XModalHook::Scope hook([&](const XModalHook::Request& request) -> QVariant {
         if (request.kind == XModalHook::Kind::OpenFile)
-            return picked;
+            return picks.isEmpty() ? QString() : picks.takeFirst();
         if (auto* dialog = qobject_cast<qav::ui::dialog::XJxcFileDialog*>(request.object)) {
             editable << dialog->GetIsEditable();
+            picks = QStringList{empty, picked};
+            dialog->AddBtnClicked();
             dialog->AddBtnClicked();
         }
         return 1;
@@ -578,8 +584,11 @@ void TestJxcOrderView::vouchersOfTheOrder()
         emit hosted.view->GetTable()->OperationBtnClicked(XLanguage::Tr(1131), {id});
     qav::core::XDataRoot::SetPath(QString());
     QCOMPARE(editable, (QList<bool>{true, false}));
+    QCOMPARE(hosted.messages, QStringList{XLanguage::Tr(10319) + QStringLiteral(":0 ＜ size ≤ 50MB")});
+    QCOMPARE(hosted.messageTypes, QList<int>{3});
     QCOMPARE(Count(QStringLiteral("tb_jxc_file"), QStringLiteral("source_type = 9 AND source_id = '%1'").arg(fresh)), 1);
     QCOMPARE(Count(QStringLiteral("tb_jxc_file")), 1);
+    QCOMPARE(db_.Scalar(QStringLiteral("SELECT name FROM tb_jxc_file")).toString(), QStringLiteral("receipt"));
     QCOMPARE(hosted.Text(fresh, VOUCHERS), QStringLiteral("1"));
     QCOMPARE(hosted.Text(approved, VOUCHERS), QStringLiteral("0"));
 }

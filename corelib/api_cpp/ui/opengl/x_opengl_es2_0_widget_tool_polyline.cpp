@@ -407,8 +407,6 @@ void XOpenglEs20Widget::PlaceSeparator()
         sep->SetRightX(region->GetRegionPixelX());
         sep->SetLeftY(region->GetRegionPixelY());
         sep->SetRightY(region->GetRegionPixelY());
-        if (region->GetSepCount(true, false) == 1)
-            region->SetRegionIsShow(false);
     }
     XInfo info;
     region->InitFramePostRegion(info);
@@ -419,10 +417,15 @@ void XOpenglEs20Widget::PlaceSeparator()
     }
     X_LOG_DEBUG << QStringLiteral("创建过程：创建分隔");
     windowType->UpdatePostWtp();
+    // The outline's own fill gives way to its panes'. That change is part of the step: undo shows
+    // the outline again, redo hides it (only the commit hides it, so a refused placement keeps it).
+    region->AddGiveUpAndRedo(2);
     region->SetRegionIsShow(false);
+    region->AddGiveUpAndRedo(3);
     sep->AddGiveUpAndRedo(1);
     DropUnreachableDeleteRecords(true);
-    AddOperation(sep);
+    QVector<XBaseEntity*> step{sep, region};
+    AddOperation(step);
     RefreshPolylineScriptAndEvaluate(region->GetRoot());
     // One placement per command: the tool ends with it (Space repeats the command for the next).
     separatorPolyline = nullptr;

@@ -424,10 +424,22 @@ QString PaneSize(doorwindow::XSlabMaterialEntity* sheet)
 }
 
 
-// The window type as a save writes it, one text a row: each live outline with its points, its
-// live separators (name, direction, position, level, region types), the regions cut out of it
-// (type and size), the placed materials (type and size), the parameters with their defaults, the
-// formulas, the area and size-text formulas, and whether the type evaluates.
+// Every stored column of a record but those that name it or its owners, "name=value" in the
+// record's own column order.
+QString ColumnValues(XBaseEntity* entity)
+{
+    static const QStringList identity{"id", "createtime", "name", "enterprise_id", "window_type_id", "polyline_id"};
+    QStringList values;
+    for (const QString& column : entity->GetMappingProperties())
+        if (!identity.contains(column))
+            values << column + QLatin1Char('=') + entity->property(column.toLatin1().constData()).toString();
+    return values.join(QLatin1Char(' '));
+}
+
+// The window type as a save writes it, one text a row: each live outline with its points and all
+// its columns, its live separators (name, direction, position, level, region types, all columns),
+// the regions cut out of it (type and size), the placed materials (type and size), the parameters
+// with their defaults, the formulas, the area and size-text formulas, and whether the type evaluates.
 QStringList SavedRows(XWindowTypeEntity* type)
 {
     QStringList rows;
@@ -439,6 +451,7 @@ QStringList SavedRows(XWindowTypeEntity* type)
                           .arg(point->GetBasePoint().y())
                           .arg(point->GetArchHeight());
         rows << QStringLiteral("outline %1 %2").arg(outline->GetName(), points.join(QLatin1Char(' ')));
+        rows << QStringLiteral("columns %1 %2").arg(outline->GetName(), ColumnValues(outline));
         for (auto* sep : outline->GetSepList())
             if (!sep->GetIsDelEntityState())
                 rows << QStringLiteral("separator %1 %2 at %3,%4 level %5 %6/%7")
@@ -447,7 +460,8 @@ QStringList SavedRows(XWindowTypeEntity* type)
                             .arg(sep->GetX())
                             .arg(sep->GetY())
                             .arg(sep->GetLevel())
-                            .arg(sep->GetLeftRegionType(), sep->GetRightRegionType());
+                            .arg(sep->GetLeftRegionType(), sep->GetRightRegionType())
+                     << QStringLiteral("columns %1 %2").arg(sep->GetName(), ColumnValues(sep));
         QVector<doorwindow::XPolylineEntity*> regions;
         outline->GetSubRegionByAll(regions);
         for (auto* region : regions)
@@ -509,7 +523,7 @@ QString RowDifference(const QStringList& seen, const QStringList& expected)
 // rectangle, 确认 when it asks), "v750" / "h400" (the divider tool, the cursor inside the window
 // or on the left frame with "@frame", the distance typed into the tool's box, Enter, Esc),
 // "vclick32" (the vertical divider tool clicked at x 32, inside the frame band), "sash" (the
-// right-most region made a sash in the property sheet), "move700" (the first divider put at 700
+// right-most pane made a sash in the property sheet: the outline itself before any divider), "move700" (the first divider put at 700
 // in the property sheet), "bar" (a profile of the frame's type placed with the mouse), "undo"
 // (放弃), "redo" (重作) and "save" (保存).
 struct Session
@@ -548,6 +562,8 @@ struct Session
             if (region->GetSubRegionVector().isEmpty()
                 && (!right || region->GetRegionOrigin().x() > right->GetRegionOrigin().x()))
                 right = region;
+        if (regions.isEmpty())
+            right = outline;
         XInfo edit;
         return right && View()->PropertyChanged({right->GetId()}, {QStringLiteral("region_type")}, {QStringLiteral("SK")}, edit);
     }
@@ -1596,6 +1612,12 @@ private slots:
             << steps("rect v750 move700 h400 undo undo redo undo undo undo redo redo redo") << false;
         QTest::newRow("outline undone with its dividers, redone step by step")
             << steps("rect v750 h400 undo undo undo redo redo redo undo undo undo redo redo redo") << false;
+        QTest::newRow("sash on the outline, its divider undone and redone")
+            << steps("rect sash v750 undo redo undo") << false;
+        QTest::newRow("sash on the outline, two dividers back and forth")
+            << steps("rect sash v750 h400 undo undo redo undo redo redo save undo undo") << false;
+        QTest::newRow("sash in a pane split again, back and forth")
+            << steps("rect v750 sash h400 undo redo undo undo redo redo") << false;
     }
     void UndoAndRedoRestoreEachStep()
     {
@@ -1680,6 +1702,12 @@ private slots:
         QCOMPARE(stored(QStringLiteral("tb_window_type_param"), params), QString());
         QCOMPARE(QSet<QString>(separators.begin(), separators.end()).size(), separators.size());
         QCOMPARE(QSet<QString>(params.begin(), params.end()).size(), params.size());
+        // Each outline's row holds the fill the editor shows.
+        for (doorwindow::XPolylineEntity* outline : window.editor.Type()->GetWtPolyline(false)) {
+            const QString row = QStringLiteral(" FROM tb_polyline WHERE id = '%1'").arg(outline->GetId());
+            QCOMPARE(db_.Scalar(QStringLiteral("SELECT region_type") + row).toString(), outline->GetRegionType());
+            QCOMPARE(db_.Scalar(QStringLiteral("SELECT region_is_show") + row).toBool(), outline->GetRegionIsShow());
+        }
         // Opened again, the stored type is the one the editor showed.
         Editor again(world_->b);
         QVERIFY(again.opened);

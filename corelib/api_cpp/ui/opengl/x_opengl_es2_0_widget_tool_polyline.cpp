@@ -390,23 +390,26 @@ void XOpenglEs20Widget::BeginCreatePostByPolyline(OperationSource source, const 
 }
 
 // A click fixes the separator where it is when the polyline's tree can be built with it; the
-// separator then takes the region's fill on both sides.
+// separator then takes the fill of the pane it splits on both sides: the outline's own for the
+// first divider, else the side of the earlier divider that the pane is.
 void XOpenglEs20Widget::PlaceSeparator()
 {
     XPolylineEntity* region = separatorPolyline;
     XPolylineSepEntity* sep = separatorBeingPlaced;
+    // The pane as the last aim built it (the outline when the tree was forgotten since).
+    const XPolylineEntity* pane = sep->GetSepRegion() ? sep->GetSepRegion() : region;
     region->SetUpdateFormePostRegion(true);
-    if (!region->GetRegionType().isEmpty()) {
-        sep->SetLeftRegionType(region->GetRegionType());
-        sep->SetRightRegionType(region->GetRegionType());
-        sep->SetLeftShowType(region->GetRegionShowType());
-        sep->SetRightShowType(region->GetRegionShowType());
-        sep->SetLeftPixelScale(region->GetRegionPixelScale());
-        sep->SetRightPixelScale(region->GetRegionPixelScale());
-        sep->SetLeftX(region->GetRegionPixelX());
-        sep->SetRightX(region->GetRegionPixelX());
-        sep->SetLeftY(region->GetRegionPixelY());
-        sep->SetRightY(region->GetRegionPixelY());
+    if (!pane->GetRegionType().isEmpty()) {
+        sep->SetLeftRegionType(pane->GetRegionType());
+        sep->SetRightRegionType(pane->GetRegionType());
+        sep->SetLeftShowType(pane->GetRegionShowType());
+        sep->SetRightShowType(pane->GetRegionShowType());
+        sep->SetLeftPixelScale(pane->GetRegionPixelScale());
+        sep->SetRightPixelScale(pane->GetRegionPixelScale());
+        sep->SetLeftX(pane->GetRegionPixelX());
+        sep->SetRightX(pane->GetRegionPixelX());
+        sep->SetLeftY(pane->GetRegionPixelY());
+        sep->SetRightY(pane->GetRegionPixelY());
     }
     XInfo info;
     region->InitFramePostRegion(info);

@@ -1715,6 +1715,76 @@ private slots:
         QVERIFY2(reopened == last, qPrintable(RowDifference(reopened, last)));
     }
 
+    // A divider takes the fill of the pane it splits on both sides: the outline's for the first,
+    // the pane's for one across a side of an earlier divider. Saved and opened again, every sash is
+    // there; undo gives back the pane as it was, redo the split with its sashes.
+    void DividerTakesTheFillOfItsPane_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("panes"); // the types of the panes afterwards, sorted
+        const auto list = [](const char* text) { return QString::fromLatin1(text).split(QLatin1Char(' ')); };
+        QTest::newRow("sash on the outline, split") << list("rect sash v750") << list("SK SK");
+        QTest::newRow("sash in a pane, split") << list("rect v750 sash h400") << list("NC SK SK");
+        QTest::newRow("sash in a pane, split twice") << list("rect v750 sash h400 v1100") << list("NC SK SK SK");
+    }
+    void DividerTakesTheFillOfItsPane()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, panes);
+        QString why;
+        QVERIFY2(qav::test::XWindowBaseData::Seed(world_->enterprise.get(), &why), qPrintable(why));
+        FirstWindow window(world_->b);
+        Session session(window);
+        const auto paneTypes = [](XWindowTypeEntity* type) {
+            QStringList types;
+            QVector<doorwindow::XPolylineEntity*> regions;
+            if (auto* outline = type->GetWtPolyline(false).value(0))
+                outline->GetSubRegionByAll(regions);
+            for (auto* region : regions)
+                if (region->GetSubRegionVector().isEmpty())
+                    types << region->GetRegionType();
+            types.sort();
+            return types;
+        };
+        // The sashes the script built: four profiles of the sash type each.
+        const auto sashes = [](XWindowTypeEntity* type) { return Placed(type).byType.value("SK").size() / 4; };
+        QVERIFY(window.Rectangle());
+        QStringList before;
+        int sashesBefore = 0;
+        for (int i = 1; i < steps.size(); ++i) {
+            before = paneTypes(window.editor.Type());
+            sashesBefore = sashes(window.editor.Type());
+            QVERIFY2(session.Do(steps.at(i)), qPrintable(steps.at(i)));
+        }
+        QCOMPARE(paneTypes(window.editor.Type()), panes);
+        QCOMPARE(sashes(window.editor.Type()), int(panes.count(QStringLiteral("SK"))));
+        doorwindow::XPolylineSepEntity* last = nullptr;
+        for (auto* sep : window.outline->GetSepList())
+            if (!sep->GetIsDelEntityState() && (!last || sep->GetSort() > last->GetSort()))
+                last = sep;
+        QVERIFY(last);
+        QCOMPARE(last->GetLeftRegionType() + QLatin1Char('/') + last->GetRightRegionType(), QStringLiteral("SK/SK"));
+
+        XWindowTypeEditView* view = window.editor.view.get();
+        QVERIFY2(view->BeginSave(), qPrintable(window.editor.host.All()));
+        const QString row = QStringLiteral(" FROM tb_polyline_sep WHERE id = '%1'").arg(last->GetId());
+        QCOMPARE(db_.Scalar(QStringLiteral("SELECT left_region_type") + row).toString(), QStringLiteral("SK"));
+        QCOMPARE(db_.Scalar(QStringLiteral("SELECT right_region_type") + row).toString(), QStringLiteral("SK"));
+        {
+            Editor again(world_->b);
+            QVERIFY(again.opened);
+            QCOMPARE(paneTypes(again.Type()), panes);
+            QCOMPARE(sashes(again.Type()), int(panes.count(QStringLiteral("SK"))));
+        }
+        QVERIFY(session.Do(QStringLiteral("undo")));
+        QCOMPARE(paneTypes(window.editor.Type()), before);
+        QCOMPARE(sashes(window.editor.Type()), sashesBefore);
+        QVERIFY(session.Do(QStringLiteral("redo")));
+        QCOMPARE(paneTypes(window.editor.Type()), panes);
+        QCOMPARE(sashes(window.editor.Type()), int(panes.count(QStringLiteral("SK"))));
+        QVERIFY2(window.errors.isEmpty(), qPrintable(window.Errors()));
+    }
+
     // A second preset replaces the first one's parameters and formulas, also those that name a
     // parameter inside an expression; save, undo and redo then evaluate without error, and undo
     // gives the first preset back.

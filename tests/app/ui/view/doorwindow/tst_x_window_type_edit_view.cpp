@@ -497,6 +497,9 @@ QStringList SavedRows(XWindowTypeEntity* type)
     return rows;
 }
 
+// The words of a text, as the test tables write steps and expected lists.
+QStringList Words(const char* text) { return QString::fromLatin1(text).split(QLatin1Char(' ')); }
+
 // Rows of one list that the other lacks, for a failure message; the formulas only counted.
 QString RowDifference(const QStringList& seen, const QStringList& expected)
 {
@@ -1586,7 +1589,7 @@ private slots:
     {
         QTest::addColumn<QStringList>("steps");
         QTest::addColumn<bool>("shipped"); // the shipped base data, else the test's own profiles
-        const auto steps = [](const char* text) { return QString::fromLatin1(text).split(QLatin1Char(' ')); };
+        const auto steps = Words;
         QTest::newRow("both ways, outline undone, redone")
             << steps("rect v750 undo h750 undo redo redo undo undo redo") << false;
         QTest::newRow("outline redone after its divider was undone") << steps("rect v750 undo undo redo") << false;
@@ -1722,10 +1725,9 @@ private slots:
     {
         QTest::addColumn<QStringList>("steps");
         QTest::addColumn<QStringList>("panes"); // the types of the panes afterwards, sorted
-        const auto list = [](const char* text) { return QString::fromLatin1(text).split(QLatin1Char(' ')); };
-        QTest::newRow("sash on the outline, split") << list("rect sash v750") << list("SK SK");
-        QTest::newRow("sash in a pane, split") << list("rect v750 sash h400") << list("NC SK SK");
-        QTest::newRow("sash in a pane, split twice") << list("rect v750 sash h400 v1100") << list("NC SK SK SK");
+        QTest::newRow("sash on the outline, split") << Words("rect sash v750") << Words("SK SK");
+        QTest::newRow("sash in a pane, split") << Words("rect v750 sash h400") << Words("NC SK SK");
+        QTest::newRow("sash in a pane, split twice") << Words("rect v750 sash h400 v1100") << Words("NC SK SK SK");
     }
     void DividerTakesTheFillOfItsPane()
     {

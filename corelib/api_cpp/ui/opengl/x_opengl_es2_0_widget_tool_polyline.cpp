@@ -396,7 +396,7 @@ void XOpenglEs20Widget::PlaceSeparator()
 {
     XPolylineEntity* region = separatorPolyline;
     XPolylineSepEntity* sep = separatorBeingPlaced;
-    // The pane as the last aim built it (the outline when the tree was forgotten since).
+    // The pane as the last aim built it; the outline when that build placed the separator nowhere.
     const XPolylineEntity* pane = sep->GetSepRegion() ? sep->GetSepRegion() : region;
     region->SetUpdateFormePostRegion(true);
     if (!pane->GetRegionType().isEmpty()) {

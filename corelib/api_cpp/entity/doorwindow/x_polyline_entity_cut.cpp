@@ -337,6 +337,8 @@ bool XPolylineEntity::BuildSeparators(XInfo& info)
     bool ok = true;
     for (XPolylineSepEntity* s : seps) {
         s->SetBeginParam(nullptr).SetEndParam(nullptr);
+        // The pane it splits is this build's: none while it splits nothing.
+        s->SetSepRegion(nullptr);
         SeparatorCut cut;
         cut.s = s;
         if (!cut.SideLines(postOffset))

@@ -390,25 +390,26 @@ void XOpenglEs20Widget::BeginCreatePostByPolyline(OperationSource source, const 
 }
 
 // A click fixes the separator where it is when the polyline's tree can be built with it; the
-// separator then takes the region's fill on both sides.
+// separator then takes the fill of the pane it splits on both sides: the outline's own for the
+// first divider, else the side of the earlier divider that the pane is.
 void XOpenglEs20Widget::PlaceSeparator()
 {
     XPolylineEntity* region = separatorPolyline;
     XPolylineSepEntity* sep = separatorBeingPlaced;
+    // The pane as the last aim built it; the outline when that build placed the separator nowhere.
+    const XPolylineEntity* pane = sep->GetSepRegion() ? sep->GetSepRegion() : region;
     region->SetUpdateFormePostRegion(true);
-    if (!region->GetRegionType().isEmpty()) {
-        sep->SetLeftRegionType(region->GetRegionType());
-        sep->SetRightRegionType(region->GetRegionType());
-        sep->SetLeftShowType(region->GetRegionShowType());
-        sep->SetRightShowType(region->GetRegionShowType());
-        sep->SetLeftPixelScale(region->GetRegionPixelScale());
-        sep->SetRightPixelScale(region->GetRegionPixelScale());
-        sep->SetLeftX(region->GetRegionPixelX());
-        sep->SetRightX(region->GetRegionPixelX());
-        sep->SetLeftY(region->GetRegionPixelY());
-        sep->SetRightY(region->GetRegionPixelY());
-        if (region->GetSepCount(true, false) == 1)
-            region->SetRegionIsShow(false);
+    if (!pane->GetRegionType().isEmpty()) {
+        sep->SetLeftRegionType(pane->GetRegionType());
+        sep->SetRightRegionType(pane->GetRegionType());
+        sep->SetLeftShowType(pane->GetRegionShowType());
+        sep->SetRightShowType(pane->GetRegionShowType());
+        sep->SetLeftPixelScale(pane->GetRegionPixelScale());
+        sep->SetRightPixelScale(pane->GetRegionPixelScale());
+        sep->SetLeftX(pane->GetRegionPixelX());
+        sep->SetRightX(pane->GetRegionPixelX());
+        sep->SetLeftY(pane->GetRegionPixelY());
+        sep->SetRightY(pane->GetRegionPixelY());
     }
     XInfo info;
     region->InitFramePostRegion(info);
@@ -419,10 +420,15 @@ void XOpenglEs20Widget::PlaceSeparator()
     }
     X_LOG_DEBUG << QStringLiteral("创建过程：创建分隔");
     windowType->UpdatePostWtp();
+    // The outline's own fill gives way to its panes'. That change is part of the step: undo shows
+    // the outline again, redo hides it (only the commit hides it, so a refused placement keeps it).
+    region->AddGiveUpAndRedo(2);
     region->SetRegionIsShow(false);
+    region->AddGiveUpAndRedo(3);
     sep->AddGiveUpAndRedo(1);
     DropUnreachableDeleteRecords(true);
-    AddOperation(sep);
+    QVector<XBaseEntity*> step{sep, region};
+    AddOperation(step);
     RefreshPolylineScriptAndEvaluate(region->GetRoot());
     // One placement per command: the tool ends with it (Space repeats the command for the next).
     separatorPolyline = nullptr;

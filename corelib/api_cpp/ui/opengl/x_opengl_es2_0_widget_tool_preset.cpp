@@ -111,15 +111,17 @@ QSet<QString> PresetFormulaTexts(const QString& outlineName)
 
 } // namespace
 
-// What a preset changes, as it was at one moment: the outline's live points (x, y, z and arch
-// height), the size and divider position parameters and whether each was in use, the formulas
-// that are not the script's, and the area and size-text formulas. The dividers themselves are
-// entities of the preset's undo group. Only in use or not is given back, never a stored
-// state: a save between the preset and its undo has stored some of them.
+// What a preset changes, as it was at one moment: every stored column of the outline (its fill
+// and whether it is shown among them), its live points (x, y, z and arch height), the size and
+// divider position parameters and whether each was in use, the formulas that are not the
+// script's, and the area and size-text formulas. The dividers themselves are entities of the
+// preset's undo group. Only in use or not is given back, never a stored state: a save between
+// the preset and its undo has stored some of them.
 struct XOpenglEs20Widget::XPresetRecord
 {
     struct XState
     {
+        XMap<QString, QVariant> columns;
         QVector<QVector4D> points;
         QVector<QPair<QPointer<XWindowTypeParamEntity>, bool>> params; // the parameter, in use
         QVector<XWindowTypeEntity::XWT_Formula> formulas;
@@ -135,6 +137,8 @@ struct XOpenglEs20Widget::XPresetRecord
     static XState Take(XWindowTypeEntity* windowType, XPolylineEntity* outline)
     {
         XState state;
+        for (const QString& column : outline->GetMappingProperties())
+            state.columns.Append(column, outline->property(column.toLatin1().constData()));
         for (XPolylinePointEntity* point : outline->GetPointVector())
             state.points.append(QVector4D(point->GetBasePoint(), float(point->GetArchHeight())));
         for (XWindowTypeParamEntity* param : windowType->GetParamList())
@@ -175,6 +179,9 @@ struct XOpenglEs20Widget::XPresetRecord
             windowType->AppendFormula(formula);
         windowType->SetAreaFormula(state.areaFormula);
         windowType->SetSpecsFormula(state.specsFormula);
+        // Columns that did not change are left alone (equal values are skipped).
+        XInfo scratch;
+        static_cast<XBaseEntity*>(outline)->SetPropertyVal(state.columns, scratch);
         outline->UpdatePointList(state.points);
         outline->SetUpdateFormePostRegion(true);
     }

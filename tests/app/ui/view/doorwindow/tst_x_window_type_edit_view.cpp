@@ -457,10 +457,22 @@ QString PaneSize(doorwindow::XSlabMaterialEntity* sheet)
 }
 
 
-// The window type as a save writes it, one text a row: each live outline with its points, its
-// live separators (name, direction, position, level, region types), the regions cut out of it
-// (type and size), the placed materials (type and size), the parameters with their defaults, the
-// formulas, the area and size-text formulas, and whether the type evaluates.
+// Every stored column of a record but those that name it or its owners, "name=value" in the
+// record's own column order.
+QString ColumnValues(XBaseEntity* entity)
+{
+    static const QStringList identity{"id", "createtime", "name", "enterprise_id", "window_type_id", "polyline_id"};
+    QStringList values;
+    for (const QString& column : entity->GetMappingProperties())
+        if (!identity.contains(column))
+            values << column + QLatin1Char('=') + entity->property(column.toLatin1().constData()).toString();
+    return values.join(QLatin1Char(' '));
+}
+
+// The window type as a save writes it, one text a row: each live outline with its points and all
+// its columns, its live separators (name, direction, position, level, region types, all columns),
+// the regions cut out of it (type and size), the placed materials (type and size), the parameters
+// with their defaults, the formulas, the area and size-text formulas, and whether the type evaluates.
 QStringList SavedRows(XWindowTypeEntity* type)
 {
     QStringList rows;
@@ -472,6 +484,7 @@ QStringList SavedRows(XWindowTypeEntity* type)
                           .arg(point->GetBasePoint().y())
                           .arg(point->GetArchHeight());
         rows << QStringLiteral("outline %1 %2").arg(outline->GetName(), points.join(QLatin1Char(' ')));
+        rows << QStringLiteral("columns %1 %2").arg(outline->GetName(), ColumnValues(outline));
         for (auto* sep : outline->GetSepList())
             if (!sep->GetIsDelEntityState())
                 rows << QStringLiteral("separator %1 %2 at %3,%4 level %5 %6/%7")
@@ -480,7 +493,8 @@ QStringList SavedRows(XWindowTypeEntity* type)
                             .arg(sep->GetX())
                             .arg(sep->GetY())
                             .arg(sep->GetLevel())
-                            .arg(sep->GetLeftRegionType(), sep->GetRightRegionType());
+                            .arg(sep->GetLeftRegionType(), sep->GetRightRegionType())
+                     << QStringLiteral("columns %1 %2").arg(sep->GetName(), ColumnValues(sep));
         QVector<doorwindow::XPolylineEntity*> regions;
         outline->GetSubRegionByAll(regions);
         for (auto* region : regions)
@@ -516,6 +530,9 @@ QStringList SavedRows(XWindowTypeEntity* type)
     return rows;
 }
 
+// The words of a text, as the test tables write steps and expected lists.
+QStringList Words(const char* text) { return QString::fromLatin1(text).split(QLatin1Char(' ')); }
+
 // Rows of one list that the other lacks, for a failure message; the formulas only counted.
 QString RowDifference(const QStringList& seen, const QStringList& expected)
 {
@@ -542,7 +559,7 @@ QString RowDifference(const QStringList& seen, const QStringList& expected)
 // rectangle, 确认 when it asks), "v750" / "h400" (the divider tool, the cursor inside the window
 // or on the left frame with "@frame", the distance typed into the tool's box, Enter, Esc),
 // "vclick32" (the vertical divider tool clicked at x 32, inside the frame band), "sash" (the
-// right-most region made a sash in the property sheet), "move700" (the first divider put at 700
+// right-most pane made a sash in the property sheet: the outline itself before any divider), "move700" (the first divider put at 700
 // in the property sheet), "bar" (a profile of the frame's type placed with the mouse), "undo"
 // (放弃), "redo" (重作) and "save" (保存).
 struct Session
@@ -581,6 +598,8 @@ struct Session
             if (region->GetSubRegionVector().isEmpty()
                 && (!right || region->GetRegionOrigin().x() > right->GetRegionOrigin().x()))
                 right = region;
+        if (regions.isEmpty())
+            right = outline;
         XInfo edit;
         return right && View()->PropertyChanged({right->GetId()}, {QStringLiteral("region_type")}, {QStringLiteral("SK")}, edit);
     }
@@ -1661,7 +1680,7 @@ private slots:
     {
         QTest::addColumn<QStringList>("steps");
         QTest::addColumn<bool>("shipped"); // the shipped base data, else the test's own profiles
-        const auto steps = [](const char* text) { return QString::fromLatin1(text).split(QLatin1Char(' ')); };
+        const auto steps = Words;
         QTest::newRow("both ways, outline undone, redone")
             << steps("rect v750 undo h750 undo redo redo undo undo redo") << false;
         QTest::newRow("outline redone after its divider was undone") << steps("rect v750 undo undo redo") << false;
@@ -1687,6 +1706,12 @@ private slots:
             << steps("rect v750 move700 h400 undo undo redo undo undo undo redo redo redo") << false;
         QTest::newRow("outline undone with its dividers, redone step by step")
             << steps("rect v750 h400 undo undo undo redo redo redo undo undo undo redo redo redo") << false;
+        QTest::newRow("sash on the outline, its divider undone and redone")
+            << steps("rect sash v750 undo redo undo") << false;
+        QTest::newRow("sash on the outline, two dividers back and forth")
+            << steps("rect sash v750 h400 undo undo redo undo redo redo save undo undo") << false;
+        QTest::newRow("sash in a pane split again, back and forth")
+            << steps("rect v750 sash h400 undo redo undo undo redo redo") << false;
     }
     void UndoAndRedoRestoreEachStep()
     {
@@ -1771,11 +1796,86 @@ private slots:
         QCOMPARE(stored(QStringLiteral("tb_window_type_param"), params), QString());
         QCOMPARE(QSet<QString>(separators.begin(), separators.end()).size(), separators.size());
         QCOMPARE(QSet<QString>(params.begin(), params.end()).size(), params.size());
+        // Each outline's row holds the fill the editor shows.
+        for (doorwindow::XPolylineEntity* outline : window.editor.Type()->GetWtPolyline(false)) {
+            const QString row = QStringLiteral(" FROM tb_polyline WHERE id = '%1'").arg(outline->GetId());
+            QCOMPARE(db_.Scalar(QStringLiteral("SELECT region_type") + row).toString(), outline->GetRegionType());
+            QCOMPARE(db_.Scalar(QStringLiteral("SELECT region_is_show") + row).toBool(), outline->GetRegionIsShow());
+        }
         // Opened again, the stored type is the one the editor showed.
         Editor again(world_->b);
         QVERIFY(again.opened);
         const QStringList reopened = SavedRows(again.Type());
         QVERIFY2(reopened == last, qPrintable(RowDifference(reopened, last)));
+    }
+
+    // A divider takes the fill of the pane it splits on both sides: the outline's for the first,
+    // the pane's for one across a side of an earlier divider. Saved and opened again, every sash is
+    // there; undo gives back the pane as it was, redo the split with its sashes.
+    void DividerTakesTheFillOfItsPane_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("panes"); // the types of the panes afterwards, sorted
+        QTest::newRow("sash on the outline, split") << Words("rect sash v750") << Words("SK SK");
+        QTest::newRow("sash in a pane, split") << Words("rect v750 sash h400") << Words("NC SK SK");
+        QTest::newRow("sash in a pane, split twice") << Words("rect v750 sash h400 v1100") << Words("NC SK SK SK");
+    }
+    void DividerTakesTheFillOfItsPane()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, panes);
+        QString why;
+        QVERIFY2(qav::test::XWindowBaseData::Seed(world_->enterprise.get(), &why), qPrintable(why));
+        FirstWindow window(world_->b);
+        Session session(window);
+        const auto paneTypes = [](XWindowTypeEntity* type) {
+            QStringList types;
+            QVector<doorwindow::XPolylineEntity*> regions;
+            if (auto* outline = type->GetWtPolyline(false).value(0))
+                outline->GetSubRegionByAll(regions);
+            for (auto* region : regions)
+                if (region->GetSubRegionVector().isEmpty())
+                    types << region->GetRegionType();
+            types.sort();
+            return types;
+        };
+        // The sashes the script built: four profiles of the sash type each.
+        const auto sashes = [](XWindowTypeEntity* type) { return Placed(type).byType.value("SK").size() / 4; };
+        QVERIFY(window.Rectangle());
+        QStringList before;
+        int sashesBefore = 0;
+        for (int i = 1; i < steps.size(); ++i) {
+            before = paneTypes(window.editor.Type());
+            sashesBefore = sashes(window.editor.Type());
+            QVERIFY2(session.Do(steps.at(i)), qPrintable(steps.at(i)));
+        }
+        QCOMPARE(paneTypes(window.editor.Type()), panes);
+        QCOMPARE(sashes(window.editor.Type()), int(panes.count(QStringLiteral("SK"))));
+        doorwindow::XPolylineSepEntity* last = nullptr;
+        for (auto* sep : window.outline->GetSepList())
+            if (!sep->GetIsDelEntityState() && (!last || sep->GetSort() > last->GetSort()))
+                last = sep;
+        QVERIFY(last);
+        QCOMPARE(last->GetLeftRegionType() + QLatin1Char('/') + last->GetRightRegionType(), QStringLiteral("SK/SK"));
+
+        XWindowTypeEditView* view = window.editor.view.get();
+        QVERIFY2(view->BeginSave(), qPrintable(window.editor.host.All()));
+        const QString row = QStringLiteral(" FROM tb_polyline_sep WHERE id = '%1'").arg(last->GetId());
+        QCOMPARE(db_.Scalar(QStringLiteral("SELECT left_region_type") + row).toString(), QStringLiteral("SK"));
+        QCOMPARE(db_.Scalar(QStringLiteral("SELECT right_region_type") + row).toString(), QStringLiteral("SK"));
+        {
+            Editor again(world_->b);
+            QVERIFY(again.opened);
+            QCOMPARE(paneTypes(again.Type()), panes);
+            QCOMPARE(sashes(again.Type()), int(panes.count(QStringLiteral("SK"))));
+        }
+        QVERIFY(session.Do(QStringLiteral("undo")));
+        QCOMPARE(paneTypes(window.editor.Type()), before);
+        QCOMPARE(sashes(window.editor.Type()), sashesBefore);
+        QVERIFY(session.Do(QStringLiteral("redo")));
+        QCOMPARE(paneTypes(window.editor.Type()), panes);
+        QCOMPARE(sashes(window.editor.Type()), int(panes.count(QStringLiteral("SK"))));
+        QVERIFY2(window.errors.isEmpty(), qPrintable(window.Errors()));
     }
 
     // A second preset replaces the first one's parameters and formulas, also those that name a

@@ -20,6 +20,8 @@
 #include "api_cpp/ui/table/x_table_unit.h"
 #include "api_cpp/ui/table/x_table_widget.h"
 #include "api_cpp/ui/print/x_base_pel.h"
+#include "api_cpp/ui/dialog/x_text_edit_dialog.h"
+#include "api_cpp/ui/widget/x_line_edit.h"
 #include "api_cpp/ui/widget/x_modal_hook.h"
 #include "api_cpp/ui/widget/x_tab_widget.h"
 #include "api_cpp/ui/widget/x_tool_button.h"
@@ -27,6 +29,7 @@
 #include "core/x_command_analyzing.h"
 #include "resources/x_app_resources.h"
 #include "ui/dockwidget/x_command_dockwidget.h"
+#include "ui/dockwidget/x_property_dockwidget.h"
 #include "ui/dockwidget/x_view_dockwidget.h"
 #include "ui/menutab/x_main_menutab.h"
 #include "ui/menutab/x_menutab_widget.h"
@@ -51,6 +54,7 @@
 #include <QProcess>
 #include <QPointer>
 #include <QPushButton>
+#include <QTextEdit>
 #include <QSettings>
 #include <QTabBar>
 #include <QtTest>
@@ -239,6 +243,73 @@ class TstPrintTemplateInMainWindow : public QObject
         QVERIFY(drop.isAccepted());
     }
 
+    // The live caption of the template's layout (a text bound to nothing) that reads `text`.
+    static XPrintWidgetEntity* Caption(XPrintTemplateEntity& printTemplate, const QString& text)
+    {
+        for (XPrintWidgetEntity* item : printTemplate.GetItemList())
+            if (!item->GetIsDelEntityState() && item->GetType() == 1 && item->GetEntityPropertyName().isEmpty()
+                && item->GetContent() == text)
+                return item;
+        return nullptr;
+    }
+    // The mouse enters the canvas (the designer offers its items to the property dock) and clicks
+    // the item: the dock shows it.
+    static void ClickOnCanvas(XPrintTemplateItemView& designer, XPrintWidgetEntity* item)
+    {
+        QVERIFY(item && item->GetPel());
+        qav::ui::print::XGraphicsView* canvas = designer.GetGraphicsView();
+        const QPointF centre = item->GetPel()->GetRect().center();
+        canvas->centerOn(centre);
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(canvas, &enter);
+        QTest::mouseClick(canvas->viewport(), Qt::LeftButton, {}, canvas->mapFromScene(centre));
+    }
+    // The value cell of the property dock's row of `property`.
+    qav::ui::custom::XLineEdit* DockCell(const QString& property) const
+    {
+        for (auto* row : window_->GetPropertyDockwidget()->GetPropertyTable()->GetTableWidget()->GetRowList())
+            if (row && row->GetPropertyName() == property && row->GetUnitSize() == 2)
+                return qobject_cast<qav::ui::custom::XLineEdit*>(row->GetUnitList().at(1)->GetWidget());
+        return nullptr;
+    }
+    // The caption clicked on the canvas, its 内容 cell in the property dock typed over and Enter.
+    void TypeContentInDock(XPrintTemplateItemView& designer, XPrintWidgetEntity* caption, const QString& text)
+    {
+        ClickOnCanvas(designer, caption);
+        qav::ui::custom::XLineEdit* cell = DockCell(QStringLiteral("content"));
+        QVERIFY(cell);
+        QCOMPARE(cell->text(), caption->GetContent());
+        cell->setFocus();
+        cell->selectAll();
+        QTest::keyClicks(cell, text);
+        QTest::keyClick(cell, Qt::Key_Return);
+    }
+    bool TabMarked(XPrintTemplateItemView& designer) const
+    {
+        auto* dock = window_->GetViewDockwidget();
+        return dock->GetTabWidget()->tabText(dock->GetViewIndex(&designer)).endsWith(QLatin1Char('*'));
+    }
+    // 资源 → 打印模板, 添加 a 实例表 template and save it, 编辑, 恢复默认 and save: the designer of
+    // a stored default layout, in front.
+    void OpenDefaultLayout(XPrintTemplateItemView*& designer, XPrintTemplateEntity*& printTemplate)
+    {
+        XPrintTemplateView* list = nullptr;
+        OpenList(list);
+        if (QTest::currentTestFailed())
+            return;
+        QString id;
+        AddInstanceTemplate(*list, id);
+        if (QTest::currentTestFailed())
+            return;
+        printTemplate = X_APPLICATION.enterprise->GetPrintTemplateList().first();
+        EditTemplate(*list, id, designer);
+        if (QTest::currentTestFailed())
+            return;
+        QTest::mouseClick(designer->GetRestoreButton(), Qt::LeftButton);
+        SaveCurrent();
+        QTRY_VERIFY(!designer->GetIsChanged());
+    }
+
 private slots:
     void initTestCase()
     {
@@ -377,6 +448,62 @@ private slots:
         QCOMPARE(qav::test::XAppTestRoot::Count(QStringLiteral("tb_print_widget"),
                                                 QStringLiteral("print_template_id='%1'").arg(id)),
                  2);
+    }
+
+    // A caption's 内容 edited in the property dock, as a user does it: the caption 工程名称 clicked on
+    // the canvas, its 内容 cell double-clicked and the text saved in the pop-up, then typed in the
+    // cell and taken with Enter. Each edit makes the dock show the changed item anew (its table
+    // refilled under the cell that sent the edit): the edit is taken, the tab marked, and the save
+    // stores it.
+    void contentEditedInThePropertyDock()
+    {
+        XModalHook::Scope quiet([](const XModalHook::Request&) { return QVariant(); });
+        XPrintTemplateItemView* designer = nullptr;
+        XPrintTemplateEntity* printTemplate = nullptr;
+        OpenDefaultLayout(designer, printTemplate);
+        if (QTest::currentTestFailed())
+            return;
+        XPrintWidgetEntity* caption = Caption(*printTemplate, XLanguage::Tr(176));
+        QVERIFY(caption);
+
+        // The pop-up: a double-click on the cell, the new text typed into it, 保存.
+        ClickOnCanvas(*designer, caption);
+        qav::ui::custom::XLineEdit* cell = DockCell(QStringLiteral("content"));
+        QVERIFY(cell);
+        QCOMPARE(cell->text(), XLanguage::Tr(176));
+        int popups = 0;
+        {
+            XModalHook::Scope popup([&popups](const XModalHook::Request& request) -> QVariant {
+                auto* dialog = qobject_cast<qav::ui::dialog::XTextEditDialog*>(request.object);
+                if (!dialog)
+                    return QVariant();
+                ++popups;
+                dialog->GetTextEdit()->setPlainText(QStringLiteral("楼栋名称"));
+                for (QPushButton* button : dialog->findChildren<QPushButton*>())
+                    if (button->text() == XLanguage::Tr(41))
+                        button->click();
+                return QVariant();
+            });
+            QTest::mouseDClick(cell, Qt::LeftButton);
+        }
+        QCOMPARE(popups, 1);
+        QCOMPARE(caption->GetContent(), QStringLiteral("楼栋名称"));
+        QVERIFY(designer->GetIsChanged());
+        QVERIFY(TabMarked(*designer));
+        // The dock shows the item with its new text.
+        QVERIFY(DockCell(QStringLiteral("content")));
+        QCOMPARE(DockCell(QStringLiteral("content"))->text(), QStringLiteral("楼栋名称"));
+
+        // Typed in the cell and Enter.
+        TypeContentInDock(*designer, caption, QStringLiteral("Block name"));
+        QCOMPARE(caption->GetContent(), QStringLiteral("Block name"));
+        QVERIFY(TabMarked(*designer));
+        SaveCurrent();
+        QTRY_VERIFY(!designer->GetIsChanged());
+        QCOMPARE(qav::test::XAppTestRoot::Count(QStringLiteral("tb_print_widget"),
+                                                QStringLiteral("print_template_id='%1' AND content='Block name'")
+                                                    .arg(printTemplate->GetId())),
+                 1);
     }
 
     // The template of an open designer deleted in the list (确定) and saved: its rows are gone, and

@@ -39,6 +39,7 @@
 #include "x_app_test_fixture.h"
 #include "x_application.h"
 #include "x_main_sequence.h"
+#include "x_main_window_driver.h"
 #include "x_modal_answers.h"
 #include "x_test_support.h"
 #include <QComboBox>
@@ -284,6 +285,16 @@ class TstPrintTemplateInMainWindow : public QObject
         QTest::keyClicks(cell, text);
         QTest::keyClick(cell, Qt::Key_Return);
     }
+    // The designer's 打印预览 printed into a PDF through the preview's own print; the PDF's text.
+    QString PreviewText(XPrintTemplateItemView& designer, const QString& pdf)
+    {
+        const int previews = qav::test::PrintPreviewsTo(pdf, [&designer] {
+            QTest::mouseClick(designer.GetPreviewButton(), Qt::LeftButton);
+        });
+        if (previews != 1)
+            return QStringLiteral("(%1 previews)").arg(previews);
+        return Poppler(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    }
     bool TabMarked(XPrintTemplateItemView& designer) const
     {
         auto* dock = window_->GetViewDockwidget();
@@ -504,6 +515,45 @@ private slots:
                                                 QStringLiteral("print_template_id='%1' AND content='Block name'")
                                                     .arg(printTemplate->GetId())),
                  1);
+    }
+
+    // The designer's 打印预览 prints what the canvas shows. A stored layout with an edited caption,
+    // then 恢复默认 (not saved): the preview holds the default layout once, without the edited text,
+    // as the preview after Ctrl+S does; an item deleted on the canvas (not saved) is not printed.
+    void previewPrintsWhatTheDesignerShows()
+    {
+        XModalHook::Scope quiet([](const XModalHook::Request&) { return QVariant(); });
+        XPrintTemplateItemView* designer = nullptr;
+        XPrintTemplateEntity* printTemplate = nullptr;
+        OpenDefaultLayout(designer, printTemplate);
+        if (QTest::currentTestFailed())
+            return;
+        const QString job = XLanguage::Tr(176);
+        TypeContentInDock(*designer, Caption(*printTemplate, job), QStringLiteral("Edited caption"));
+        QVERIFY(Caption(*printTemplate, QStringLiteral("Edited caption")));
+        SaveCurrent();
+        QTRY_VERIFY(!designer->GetIsChanged());
+
+        QTest::mouseClick(designer->GetRestoreButton(), Qt::LeftButton);
+        QVERIFY(TabMarked(*designer));
+        QTemporaryDir out;
+        const QString restored = PreviewText(*designer, out.filePath(QStringLiteral("restored.pdf")));
+        QVERIFY2(restored.contains(job), qPrintable(restored));
+        QVERIFY2(!restored.contains(QStringLiteral("Edited caption")), qPrintable(restored));
+        SaveCurrent();
+        QTRY_VERIFY(!designer->GetIsChanged());
+        const QString saved = PreviewText(*designer, out.filePath(QStringLiteral("saved.pdf")));
+        QCOMPARE(restored, saved);
+
+        // The caption deleted on the canvas: one 工程名称 fewer (the job's name prints it too).
+        ClickOnCanvas(*designer, Caption(*printTemplate, job));
+        QTest::keyClick(designer->GetGraphicsView(), Qt::Key_Delete);
+        QVERIFY(!Caption(*printTemplate, job));
+        QVERIFY(TabMarked(*designer));
+        const QString deleted = PreviewText(*designer, out.filePath(QStringLiteral("deleted.pdf")));
+        QCOMPARE(deleted.count(job), saved.count(job) - 1);
+        SaveCurrent();
+        QTRY_VERIFY(!designer->GetIsChanged());
     }
 
     // The template of an open designer deleted in the list (确定) and saved: its rows are gone, and

@@ -300,25 +300,35 @@ class TstPrintTemplateInMainWindow : public QObject
         auto* dock = window_->GetViewDockwidget();
         return dock->GetTabWidget()->tabText(dock->GetViewIndex(&designer)).endsWith(QLatin1Char('*'));
     }
-    // 资源 → 打印模板, 添加 a 实例表 template and save it, 编辑, 恢复默认 and save: the designer of
-    // a stored default layout, in front.
-    void OpenDefaultLayout(XPrintTemplateItemView*& designer, XPrintTemplateEntity*& printTemplate)
+    // What OpenDefaultLayout opened: the list, the new template and its designer (null when a step
+    // failed).
+    struct XOpenedDesigner
     {
         XPrintTemplateView* list = nullptr;
-        OpenList(list);
-        if (QTest::currentTestFailed())
-            return;
         QString id;
-        AddInstanceTemplate(*list, id);
+        XPrintTemplateEntity* printTemplate = nullptr;
+        XPrintTemplateItemView* view = nullptr;
+    };
+    // 资源 → 打印模板, 添加 a 实例表 template and save it, 编辑, 恢复默认 and Ctrl+S: the designer of
+    // the stored default layout of a door/window instance, in front.
+    void OpenDefaultLayout(XOpenedDesigner& opened)
+    {
+        OpenList(opened.list);
         if (QTest::currentTestFailed())
             return;
-        printTemplate = X_APPLICATION.enterprise->GetPrintTemplateList().first();
-        EditTemplate(*list, id, designer);
+        AddInstanceTemplate(*opened.list, opened.id);
+        if (QTest::currentTestFailed())
+            return;
+        opened.printTemplate = X_APPLICATION.enterprise->GetPrintTemplateList().first();
+        XPrintTemplateItemView* designer = nullptr;
+        EditTemplate(*opened.list, opened.id, designer);
         if (QTest::currentTestFailed())
             return;
         QTest::mouseClick(designer->GetRestoreButton(), Qt::LeftButton);
+        QVERIFY(designer->GetIsChanged());
         SaveCurrent();
         QTRY_VERIFY(!designer->GetIsChanged());
+        opened.view = designer;
     }
 
 private slots:
@@ -469,16 +479,14 @@ private slots:
     void contentEditedInThePropertyDock()
     {
         XModalHook::Scope quiet([](const XModalHook::Request&) { return QVariant(); });
-        XPrintTemplateItemView* designer = nullptr;
-        XPrintTemplateEntity* printTemplate = nullptr;
-        OpenDefaultLayout(designer, printTemplate);
-        if (QTest::currentTestFailed())
-            return;
-        XPrintWidgetEntity* caption = Caption(*printTemplate, XLanguage::Tr(176));
+        XOpenedDesigner opened;
+        OpenDefaultLayout(opened);
+        QVERIFY(opened.view);
+        XPrintWidgetEntity* caption = Caption(*opened.printTemplate, XLanguage::Tr(176));
         QVERIFY(caption);
 
         // The pop-up: a double-click on the cell, the new text typed into it, 保存.
-        ClickOnCanvas(*designer, caption);
+        ClickOnCanvas(*opened.view, caption);
         qav::ui::custom::XLineEdit* cell = DockCell(QStringLiteral("content"));
         QVERIFY(cell);
         QCOMPARE(cell->text(), XLanguage::Tr(176));
@@ -499,21 +507,21 @@ private slots:
         }
         QCOMPARE(popups, 1);
         QCOMPARE(caption->GetContent(), QStringLiteral("楼栋名称"));
-        QVERIFY(designer->GetIsChanged());
-        QVERIFY(TabMarked(*designer));
+        QVERIFY(opened.view->GetIsChanged());
+        QVERIFY(TabMarked(*opened.view));
         // The dock shows the item with its new text.
         QVERIFY(DockCell(QStringLiteral("content")));
         QCOMPARE(DockCell(QStringLiteral("content"))->text(), QStringLiteral("楼栋名称"));
 
         // Typed in the cell and Enter.
-        TypeContentInDock(*designer, caption, QStringLiteral("Block name"));
+        TypeContentInDock(*opened.view, caption, QStringLiteral("Block name"));
         QCOMPARE(caption->GetContent(), QStringLiteral("Block name"));
-        QVERIFY(TabMarked(*designer));
+        QVERIFY(TabMarked(*opened.view));
         SaveCurrent();
-        QTRY_VERIFY(!designer->GetIsChanged());
+        QTRY_VERIFY(!opened.view->GetIsChanged());
         QCOMPARE(qav::test::XAppTestRoot::Count(QStringLiteral("tb_print_widget"),
                                                 QStringLiteral("print_template_id='%1' AND content='Block name'")
-                                                    .arg(printTemplate->GetId())),
+                                                    .arg(opened.id)),
                  1);
     }
 
@@ -523,37 +531,35 @@ private slots:
     void previewPrintsWhatTheDesignerShows()
     {
         XModalHook::Scope quiet([](const XModalHook::Request&) { return QVariant(); });
-        XPrintTemplateItemView* designer = nullptr;
-        XPrintTemplateEntity* printTemplate = nullptr;
-        OpenDefaultLayout(designer, printTemplate);
-        if (QTest::currentTestFailed())
-            return;
+        XOpenedDesigner opened;
+        OpenDefaultLayout(opened);
+        QVERIFY(opened.view);
         const QString job = XLanguage::Tr(176);
-        TypeContentInDock(*designer, Caption(*printTemplate, job), QStringLiteral("Edited caption"));
-        QVERIFY(Caption(*printTemplate, QStringLiteral("Edited caption")));
+        TypeContentInDock(*opened.view, Caption(*opened.printTemplate, job), QStringLiteral("Edited caption"));
+        QVERIFY(Caption(*opened.printTemplate, QStringLiteral("Edited caption")));
         SaveCurrent();
-        QTRY_VERIFY(!designer->GetIsChanged());
+        QTRY_VERIFY(!opened.view->GetIsChanged());
 
-        QTest::mouseClick(designer->GetRestoreButton(), Qt::LeftButton);
-        QVERIFY(TabMarked(*designer));
+        QTest::mouseClick(opened.view->GetRestoreButton(), Qt::LeftButton);
+        QVERIFY(TabMarked(*opened.view));
         QTemporaryDir out;
-        const QString restored = PreviewText(*designer, out.filePath(QStringLiteral("restored.pdf")));
+        const QString restored = PreviewText(*opened.view, out.filePath(QStringLiteral("restored.pdf")));
         QVERIFY2(restored.contains(job), qPrintable(restored));
         QVERIFY2(!restored.contains(QStringLiteral("Edited caption")), qPrintable(restored));
         SaveCurrent();
-        QTRY_VERIFY(!designer->GetIsChanged());
-        const QString saved = PreviewText(*designer, out.filePath(QStringLiteral("saved.pdf")));
+        QTRY_VERIFY(!opened.view->GetIsChanged());
+        const QString saved = PreviewText(*opened.view, out.filePath(QStringLiteral("saved.pdf")));
         QCOMPARE(restored, saved);
 
         // The caption deleted on the canvas: one 工程名称 fewer (the job's name prints it too).
-        ClickOnCanvas(*designer, Caption(*printTemplate, job));
-        QTest::keyClick(designer->GetGraphicsView(), Qt::Key_Delete);
-        QVERIFY(!Caption(*printTemplate, job));
-        QVERIFY(TabMarked(*designer));
-        const QString deleted = PreviewText(*designer, out.filePath(QStringLiteral("deleted.pdf")));
+        ClickOnCanvas(*opened.view, Caption(*opened.printTemplate, job));
+        QTest::keyClick(opened.view->GetGraphicsView(), Qt::Key_Delete);
+        QVERIFY(!Caption(*opened.printTemplate, job));
+        QVERIFY(TabMarked(*opened.view));
+        const QString deleted = PreviewText(*opened.view, out.filePath(QStringLiteral("deleted.pdf")));
         QCOMPARE(deleted.count(job), saved.count(job) - 1);
         SaveCurrent();
-        QTRY_VERIFY(!designer->GetIsChanged());
+        QTRY_VERIFY(!opened.view->GetIsChanged());
     }
 
     // The template of an open designer deleted in the list (确定) and saved: its rows are gone, and
@@ -579,24 +585,14 @@ private slots:
         }
         QStringList asked;
         XModalHook::Scope confirm(qav::test::ClickBoxButton(XLanguage::Tr(15), &asked));
-        XPrintTemplateView* list = nullptr;
-        OpenList(list);
-        if (QTest::currentTestFailed())
-            return;
-        QString id;
-        AddInstanceTemplate(*list, id);
-        if (QTest::currentTestFailed())
-            return;
-        XPrintTemplateItemView* designer = nullptr;
-        EditTemplate(*list, id, designer);
-        if (QTest::currentTestFailed())
-            return;
-        const QPointer<XPrintTemplateItemView> watch(designer);
         // 恢复默认 and Ctrl+S: the default layout of a door/window instance is stored.
-        QTest::mouseClick(designer->GetRestoreButton(), Qt::LeftButton);
-        QVERIFY(designer->GetIsChanged());
-        SaveCurrent();
-        QTRY_VERIFY(!designer->GetIsChanged());
+        XOpenedDesigner opened;
+        OpenDefaultLayout(opened);
+        QVERIFY(opened.view);
+        XPrintTemplateView* list = opened.list;
+        const QString id = opened.id;
+        XPrintTemplateItemView* designer = opened.view;
+        const QPointer<XPrintTemplateItemView> watch(designer);
         const QString items = QStringLiteral("print_template_id='%1'").arg(id);
         QVERIFY(qav::test::XAppTestRoot::Count(QStringLiteral("tb_print_widget"), items) > 0);
         QVERIFY(CanvasItems(*designer) > 0);

@@ -748,8 +748,6 @@ void XTableWidget::OnLineEdit(const QVariant&)
     LineEditChanged(qobject_cast<XLineEdit*>(sender()), true);
 }
 
-// Tests the editor's own text by the type stored in the unit (the converted value of the editor
-// would turn "abc" into 0) and sends the value only when it passes.
 XTableUnit* XTableWidget::GetUnitByLineEdit(XLineEdit* editor) const
 {
     if (XTableUnit* unit = GetUnitByWidget(editor))
@@ -761,13 +759,16 @@ XTableUnit* XTableWidget::GetUnitByLineEdit(XLineEdit* editor) const
         if (!row || row->GetEntityId() != id)
             continue;
         for (XTableUnit* unit : row->GetUnitList()) {
-            if (GetPropertyNameByUnit(unit) == editor->GetPropertyName() && qobject_cast<XLineEdit*>(UnitWidget(unit)))
+            if (GetPropertyNameByUnit(unit) == editor->GetPropertyName()
+                && qobject_cast<XLineEdit*>(unit->GetBuiltWidget()))
                 return unit;
         }
     }
     return nullptr;
 }
 
+// Tests the editor's own text by the type stored in the unit (the converted value of the editor
+// would turn "abc" into 0) and sends the value only when it passes.
 void XTableWidget::LineEditChanged(XLineEdit* editor, bool commit)
 {
     XTableUnit* unit = GetUnitByLineEdit(editor);

@@ -82,14 +82,29 @@ XPrintTemplateEntity* FindTemplate(XEnterpriseEntity* enterprise, const QString&
     return nullptr;
 }
 
-// Appends a copy of `continuation` unless a page after `current` already is one.
+// A page of the print: a copy of `source` without the items marked deleted. The designer drops
+// such items from its canvas at once but the template keeps them until its next save; left on the
+// page they would be filled (a deleted table taking rows of a live one), counted and drawn.
+XPrintTemplateEntity* PrintPage(XPrintTemplateEntity* source)
+{
+    XPrintTemplateEntity* page = source->Clone();
+    QList<XPrintWidgetEntity*> live;
+    for (XPrintWidgetEntity* item : page->GetItemList()) {
+        if (!item->GetIsDelEntityState())
+            live.append(item);
+    }
+    page->SetItemList(live);
+    return page;
+}
+
+// Appends a page of `continuation` unless a page after `current` already is one.
 void AppendContinuation(QList<XPrintTemplateEntity*>& pages, int current, XPrintTemplateEntity* continuation)
 {
     for (int i = current + 1; i < pages.size(); ++i) {
         if (pages.at(i)->GetId() == continuation->GetId())
             return;
     }
-    XPrintTemplateEntity* page = continuation->Clone();
+    XPrintTemplateEntity* page = PrintPage(continuation);
     page->SetBaseEntity(pages.at(current)->GetBaseEntity());
     pages.append(page);
 }
@@ -241,7 +256,7 @@ void XPrintTemplateEntity::InitData(XInfo& info)
     pages_.clear();
     if (!baseEntity_)
         return;
-    pages_.append(Clone());
+    pages_.append(PrintPage(this));
     // A preview shows the design texts, but its pictures as they print: the sample entity's own
     // (an order's QR code), else the placeholder. Without them the QR code was missing from it.
     if (isPreview) {

@@ -290,8 +290,16 @@ private:
     // The parent a new cell widget is built in: the row's extend frame while its cells are built,
     // else the viewport.
     QWidget* CellParent();
-    void EmitChange(XTableUnit* unit, const QString& propertyName, const QVariant& value, bool change, bool edit);
+    // Sends an edit of the unit's row. A receiver may refill the table, freeing the unit, its row and
+    // whatever they own: the name and value are copies, and nothing of the unit is read once the
+    // first signal has gone; callers read what they need before they call.
+    void EmitChange(XTableUnit* unit, QString propertyName, QVariant value, bool change, bool edit);
     void LineEditChanged(XLineEdit* editor, bool commit);
+    // The unit a field edits: the one it was built for, else the one that shows the same record's
+    // property now. The field's pop-up editor runs an event loop of its own, in which the owner may
+    // show the record anew (the property dock does when the mouse enters the designer's canvas):
+    // the text saved in the pop-up then goes to the cell that took the field's place.
+    XTableUnit* GetUnitByLineEdit(XLineEdit* editor) const;
     // Marks the field refused: red frame, the reason (column and bound) as its tooltip and, once per
     // reason, as an error in the dock of the view the table is in.
     void MarkRefused(XLineEdit* editor, XTableUnit* unit, const QString& message);

@@ -22,6 +22,7 @@
 #include <QDoubleValidator>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -594,20 +595,23 @@ XTableWidget::XCell XTableWidget::CreateSelectBtnCell(XTableRow* row, XTableUnit
     layout->addWidget(button, 1);
     XCellLayout::Set(container, layout);
     const QString id = row->GetEntityId();
-    connect(button, &QPushButton::clicked, this, [this, id, propertyName, label]() {
+    const QPointer<QLabel> shown(label);
+    connect(button, &QPushButton::clicked, this, [this, id, propertyName, shown]() {
         bool ok = false;
         QString text;
         emit SendSelectBtnClicked(id, propertyName, ok, text);
-        if (ok)
-            SetLabelText(label, text);
+        // The receiver may have refilled the table (the label gone, or showing another row's cell):
+        // the label takes the text only while it still shows this cell.
+        const XTableUnit* unit = ok && shown ? GetUnitByWidget(shown) : nullptr;
+        if (unit && unit->GetRow()->GetEntityId() == id && GetPropertyNameByUnit(unit) == propertyName)
+            SetLabelText(shown, text);
     });
     return {container, label};
 }
 
 // --- edits -----------------------------------------------------------------------------------
 
-void XTableWidget::EmitChange(XTableUnit* unit, const QString& propertyName, const QVariant& value, bool change,
-                              bool edit)
+void XTableWidget::EmitChange(XTableUnit* unit, QString propertyName, QVariant value, bool change, bool edit)
 {
     XTableRow* row = unit->GetRow();
     if (row->GetIsMultEntity()) {
@@ -739,11 +743,30 @@ void XTableWidget::OnLineEdit(const QVariant&)
     LineEditChanged(qobject_cast<XLineEdit*>(sender()), true);
 }
 
+XTableUnit* XTableWidget::GetUnitByLineEdit(XLineEdit* editor) const
+{
+    if (XTableUnit* unit = GetUnitByWidget(editor))
+        return unit;
+    if (!editor)
+        return nullptr;
+    const QString id = editor->GetParamMap().value(QStringLiteral("id")).toString();
+    for (XTableRow* row : rowList_) {
+        if (!row || row->GetEntityId() != id)
+            continue;
+        for (XTableUnit* unit : row->GetUnitList()) {
+            if (GetPropertyNameByUnit(unit) == editor->GetPropertyName()
+                && qobject_cast<XLineEdit*>(unit->GetBuiltWidget()))
+                return unit;
+        }
+    }
+    return nullptr;
+}
+
 // Tests the editor's own text by the type stored in the unit (the converted value of the editor
 // would turn "abc" into 0) and sends the value only when it passes.
 void XTableWidget::LineEditChanged(XLineEdit* editor, bool commit)
 {
-    XTableUnit* unit = GetUnitByWidget(editor);
+    XTableUnit* unit = GetUnitByLineEdit(editor);
     if (!editor || !unit || !unit->GetIsEdit())
         return;
     const QString propertyName = GetPropertyNameByUnit(unit);
@@ -805,8 +828,11 @@ void XTableWidget::LineEditChanged(XLineEdit* editor, bool commit)
     QVariant kept = value;
     if (kept.convert(unit->GetValue().userType()))
         unit->SetValue(kept);
+    // A receiver may refill the table (the property dock shows the changed item anew): the unit is
+    // not read once the edit has gone.
+    const bool isDouble = unit->GetValue().type() == QVariant::Double;
     EmitChange(unit, propertyName, value, !commit, commit);
-    if (unit->GetValue().type() == QVariant::Double)
+    if (isDouble)
         X_LOG_DEBUG << "表格内容修改：信号发出完成";
 }
 

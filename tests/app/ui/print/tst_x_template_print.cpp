@@ -393,6 +393,38 @@ private slots:
         QVERIFY(job.device->texts.isEmpty() && job.device->lines.isEmpty() && job.device->rects.isEmpty());
     }
 
+    // Items marked deleted stay in a template until its next save (the designer's 恢复默认 and its
+    // canvas deletions leave them there): they print nowhere, in a print or a preview, on the first
+    // page or a continuation, and a deleted table takes no rows from a live one bound to the same
+    // list, so it adds no page.
+    void itemsMarkedDeletedPrintNowhere()
+    {
+        XPrintJob job;
+        XTestPrintedEntity printed(3);
+        const QString self = job.printTemplate.GetId();
+        AddItem(job.printTemplate, 2, "rows", {{"x", 10}, {"y", 20}, {"width", 100}, {"height", 20}, {"rows", 1},
+                                               {"headerHeight", 8}, {"rowHeight", 5}, {"pagingPtId", self},
+                                               {"columns", QVariantMap{{"name", Column("Gone", 50, 0)}}}})
+            ->SetEntityDel();
+        AddItem(job.printTemplate, 1, QString(), {{"x", 10}, {"y", 10}, {"width", 80}, {"height", 8}}, "gone text")
+            ->SetEntityDel();
+        AddItem(job.printTemplate, 1, QString(), {{"x", 10}, {"y", 40}, {"width", 80}, {"height", 8}}, "kept text");
+        AddItem(job.printTemplate, 2, "rows", {{"x", 10}, {"y", 60}, {"width", 100}, {"height", 40}, {"rows", 5},
+                                               {"headerHeight", 8}, {"rowHeight", 5}, {"pagingPtId", self},
+                                               {"columns", QVariantMap{{"name", Column("Kept", 50, 0)}}}});
+        // The enterprise's copy continues the pages, deleted items and all.
+        job.enterprise.GetPrintTemplateList().append(job.printTemplate.Clone());
+        QCOMPARE(job.Print(&printed, 1), 1);
+        QCOMPARE(job.device->Texts(), (QStringList{"kept text", "Kept", "1", "2", "3"}));
+        QCOMPARE(job.Print(&printed, 1, true), 1);
+        QCOMPARE(job.device->Texts(), (QStringList{"kept text", "Kept"}));
+
+        // A continuation page leaves out the items deleted on its template, too.
+        XTestPrintedEntity more(7);
+        QCOMPARE(job.Print(&more, 2), 2);
+        QCOMPARE(job.device->Texts(), (QStringList{"kept text", "Kept", "6", "7"}));
+    }
+
     void printCommandCopiesTheStoredTemplateOrTheDefaultLayout()
     {
         XEnterpriseEntity enterprise;

@@ -20,6 +20,8 @@
 #include "api_cpp/ui/table/x_table_unit.h"
 #include "api_cpp/ui/table/x_table_widget.h"
 #include "api_cpp/ui/print/x_base_pel.h"
+#include "api_cpp/ui/dialog/x_text_edit_dialog.h"
+#include "api_cpp/ui/widget/x_line_edit.h"
 #include "api_cpp/ui/widget/x_modal_hook.h"
 #include "api_cpp/ui/widget/x_tab_widget.h"
 #include "api_cpp/ui/widget/x_tool_button.h"
@@ -27,6 +29,7 @@
 #include "core/x_command_analyzing.h"
 #include "resources/x_app_resources.h"
 #include "ui/dockwidget/x_command_dockwidget.h"
+#include "ui/dockwidget/x_property_dockwidget.h"
 #include "ui/dockwidget/x_view_dockwidget.h"
 #include "ui/menutab/x_main_menutab.h"
 #include "ui/menutab/x_menutab_widget.h"
@@ -36,6 +39,7 @@
 #include "x_app_test_fixture.h"
 #include "x_application.h"
 #include "x_main_sequence.h"
+#include "x_main_window_driver.h"
 #include "x_modal_answers.h"
 #include "x_test_support.h"
 #include <QComboBox>
@@ -51,6 +55,7 @@
 #include <QProcess>
 #include <QPointer>
 #include <QPushButton>
+#include <QTextEdit>
 #include <QSettings>
 #include <QTabBar>
 #include <QtTest>
@@ -239,6 +244,93 @@ class TstPrintTemplateInMainWindow : public QObject
         QVERIFY(drop.isAccepted());
     }
 
+    // The live caption of the template's layout (a text bound to nothing) that reads `text`.
+    static XPrintWidgetEntity* Caption(XPrintTemplateEntity& printTemplate, const QString& text)
+    {
+        for (XPrintWidgetEntity* item : printTemplate.GetItemList())
+            if (!item->GetIsDelEntityState() && item->GetType() == 1 && item->GetEntityPropertyName().isEmpty()
+                && item->GetContent() == text)
+                return item;
+        return nullptr;
+    }
+    // The mouse enters the canvas (the designer offers its items to the property dock) and clicks
+    // the item: the dock shows it.
+    static void ClickOnCanvas(XPrintTemplateItemView& designer, XPrintWidgetEntity* item)
+    {
+        QVERIFY(item && item->GetPel());
+        qav::ui::print::XGraphicsView* canvas = designer.GetGraphicsView();
+        const QPointF centre = item->GetPel()->GetRect().center();
+        canvas->centerOn(centre);
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(canvas, &enter);
+        QTest::mouseClick(canvas->viewport(), Qt::LeftButton, {}, canvas->mapFromScene(centre));
+    }
+    // The value cell of the property dock's row of `property`.
+    qav::ui::custom::XLineEdit* DockCell(const QString& property) const
+    {
+        for (auto* row : window_->GetPropertyDockwidget()->GetPropertyTable()->GetTableWidget()->GetRowList())
+            if (row && row->GetPropertyName() == property && row->GetUnitSize() == 2)
+                return qobject_cast<qav::ui::custom::XLineEdit*>(row->GetUnitList().at(1)->GetWidget());
+        return nullptr;
+    }
+    // The caption clicked on the canvas, its 内容 cell in the property dock typed over and Enter.
+    void TypeContentInDock(XPrintTemplateItemView& designer, XPrintWidgetEntity* caption, const QString& text)
+    {
+        ClickOnCanvas(designer, caption);
+        qav::ui::custom::XLineEdit* cell = DockCell(QStringLiteral("content"));
+        QVERIFY(cell);
+        QCOMPARE(cell->text(), caption->GetContent());
+        cell->setFocus();
+        cell->selectAll();
+        QTest::keyClicks(cell, text);
+        QTest::keyClick(cell, Qt::Key_Return);
+    }
+    // The designer's 打印预览 printed into a PDF through the preview's own print; the PDF's text.
+    QString PreviewText(XPrintTemplateItemView& designer, const QString& pdf)
+    {
+        const int previews = qav::test::PrintPreviewsTo(pdf, [&designer] {
+            QTest::mouseClick(designer.GetPreviewButton(), Qt::LeftButton);
+        });
+        if (previews != 1)
+            return QStringLiteral("(%1 previews)").arg(previews);
+        return Poppler(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    }
+    bool TabMarked(XPrintTemplateItemView& designer) const
+    {
+        auto* dock = window_->GetViewDockwidget();
+        return dock->GetTabWidget()->tabText(dock->GetViewIndex(&designer)).endsWith(QLatin1Char('*'));
+    }
+    // What OpenDefaultLayout opened: the list, the new template and its designer (null when a step
+    // failed).
+    struct XOpenedDesigner
+    {
+        XPrintTemplateView* list = nullptr;
+        QString id;
+        XPrintTemplateEntity* printTemplate = nullptr;
+        XPrintTemplateItemView* view = nullptr;
+    };
+    // 资源 → 打印模板, 添加 a 实例表 template and save it, 编辑, 恢复默认 and Ctrl+S: the designer of
+    // the stored default layout of a door/window instance, in front.
+    void OpenDefaultLayout(XOpenedDesigner& opened)
+    {
+        OpenList(opened.list);
+        if (QTest::currentTestFailed())
+            return;
+        AddInstanceTemplate(*opened.list, opened.id);
+        if (QTest::currentTestFailed())
+            return;
+        opened.printTemplate = X_APPLICATION.enterprise->GetPrintTemplateList().first();
+        XPrintTemplateItemView* designer = nullptr;
+        EditTemplate(*opened.list, opened.id, designer);
+        if (QTest::currentTestFailed())
+            return;
+        QTest::mouseClick(designer->GetRestoreButton(), Qt::LeftButton);
+        QVERIFY(designer->GetIsChanged());
+        SaveCurrent();
+        QTRY_VERIFY(!designer->GetIsChanged());
+        opened.view = designer;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -379,6 +471,97 @@ private slots:
                  2);
     }
 
+    // A caption's 内容 edited in the property dock, as a user does it: the caption 工程名称 clicked on
+    // the canvas, its 内容 cell double-clicked and the text saved in the pop-up, then typed in the
+    // cell and taken with Enter. Each edit makes the dock show the changed item anew (its table
+    // refilled under the cell that sent the edit): the edit is taken, the tab marked, and the save
+    // stores it.
+    void contentEditedInThePropertyDock()
+    {
+        XModalHook::Scope quiet([](const XModalHook::Request&) { return QVariant(); });
+        XOpenedDesigner opened;
+        OpenDefaultLayout(opened);
+        QVERIFY(opened.view);
+        XPrintWidgetEntity* caption = Caption(*opened.printTemplate, XLanguage::Tr(176));
+        QVERIFY(caption);
+
+        // The pop-up: a double-click on the cell, the new text typed into it, 保存.
+        ClickOnCanvas(*opened.view, caption);
+        qav::ui::custom::XLineEdit* cell = DockCell(QStringLiteral("content"));
+        QVERIFY(cell);
+        QCOMPARE(cell->text(), XLanguage::Tr(176));
+        int popups = 0;
+        {
+            XModalHook::Scope popup([&popups](const XModalHook::Request& request) -> QVariant {
+                auto* dialog = qobject_cast<qav::ui::dialog::XTextEditDialog*>(request.object);
+                if (!dialog)
+                    return QVariant();
+                ++popups;
+                dialog->GetTextEdit()->setPlainText(QStringLiteral("楼栋名称"));
+                for (QPushButton* button : dialog->findChildren<QPushButton*>())
+                    if (button->text() == XLanguage::Tr(41))
+                        button->click();
+                return QVariant();
+            });
+            QTest::mouseDClick(cell, Qt::LeftButton);
+        }
+        QCOMPARE(popups, 1);
+        QCOMPARE(caption->GetContent(), QStringLiteral("楼栋名称"));
+        QVERIFY(opened.view->GetIsChanged());
+        QVERIFY(TabMarked(*opened.view));
+        // The dock shows the item with its new text.
+        QVERIFY(DockCell(QStringLiteral("content")));
+        QCOMPARE(DockCell(QStringLiteral("content"))->text(), QStringLiteral("楼栋名称"));
+
+        // Typed in the cell and Enter.
+        TypeContentInDock(*opened.view, caption, QStringLiteral("Block name"));
+        QCOMPARE(caption->GetContent(), QStringLiteral("Block name"));
+        QVERIFY(TabMarked(*opened.view));
+        SaveCurrent();
+        QTRY_VERIFY(!opened.view->GetIsChanged());
+        QCOMPARE(qav::test::XAppTestRoot::Count(QStringLiteral("tb_print_widget"),
+                                                QStringLiteral("print_template_id='%1' AND content='Block name'")
+                                                    .arg(opened.id)),
+                 1);
+    }
+
+    // The designer's 打印预览 prints what the canvas shows. A stored layout with an edited caption,
+    // then 恢复默认 (not saved): the preview holds the default layout once, without the edited text,
+    // as the preview after Ctrl+S does; an item deleted on the canvas (not saved) is not printed.
+    void previewPrintsWhatTheDesignerShows()
+    {
+        XModalHook::Scope quiet([](const XModalHook::Request&) { return QVariant(); });
+        XOpenedDesigner opened;
+        OpenDefaultLayout(opened);
+        QVERIFY(opened.view);
+        const QString job = XLanguage::Tr(176);
+        TypeContentInDock(*opened.view, Caption(*opened.printTemplate, job), QStringLiteral("Edited caption"));
+        QVERIFY(Caption(*opened.printTemplate, QStringLiteral("Edited caption")));
+        SaveCurrent();
+        QTRY_VERIFY(!opened.view->GetIsChanged());
+
+        QTest::mouseClick(opened.view->GetRestoreButton(), Qt::LeftButton);
+        QVERIFY(TabMarked(*opened.view));
+        QTemporaryDir out;
+        const QString restored = PreviewText(*opened.view, out.filePath(QStringLiteral("restored.pdf")));
+        QVERIFY2(restored.contains(job), qPrintable(restored));
+        QVERIFY2(!restored.contains(QStringLiteral("Edited caption")), qPrintable(restored));
+        SaveCurrent();
+        QTRY_VERIFY(!opened.view->GetIsChanged());
+        const QString saved = PreviewText(*opened.view, out.filePath(QStringLiteral("saved.pdf")));
+        QCOMPARE(restored, saved);
+
+        // The caption deleted on the canvas: one 工程名称 fewer (the job's name prints it too).
+        ClickOnCanvas(*opened.view, Caption(*opened.printTemplate, job));
+        QTest::keyClick(opened.view->GetGraphicsView(), Qt::Key_Delete);
+        QVERIFY(!Caption(*opened.printTemplate, job));
+        QVERIFY(TabMarked(*opened.view));
+        const QString deleted = PreviewText(*opened.view, out.filePath(QStringLiteral("deleted.pdf")));
+        QCOMPARE(deleted.count(job), saved.count(job) - 1);
+        SaveCurrent();
+        QTRY_VERIFY(!opened.view->GetIsChanged());
+    }
+
     // The template of an open designer deleted in the list (确定) and saved: its rows are gone, and
     // the designer, raised, takes no more edits; closing its tab, or the main window with the
     // designer still open (as the program's end on SIGTERM does), frees nothing twice, and the
@@ -402,24 +585,14 @@ private slots:
         }
         QStringList asked;
         XModalHook::Scope confirm(qav::test::ClickBoxButton(XLanguage::Tr(15), &asked));
-        XPrintTemplateView* list = nullptr;
-        OpenList(list);
-        if (QTest::currentTestFailed())
-            return;
-        QString id;
-        AddInstanceTemplate(*list, id);
-        if (QTest::currentTestFailed())
-            return;
-        XPrintTemplateItemView* designer = nullptr;
-        EditTemplate(*list, id, designer);
-        if (QTest::currentTestFailed())
-            return;
-        const QPointer<XPrintTemplateItemView> watch(designer);
         // 恢复默认 and Ctrl+S: the default layout of a door/window instance is stored.
-        QTest::mouseClick(designer->GetRestoreButton(), Qt::LeftButton);
-        QVERIFY(designer->GetIsChanged());
-        SaveCurrent();
-        QTRY_VERIFY(!designer->GetIsChanged());
+        XOpenedDesigner opened;
+        OpenDefaultLayout(opened);
+        QVERIFY(opened.view);
+        XPrintTemplateView* list = opened.list;
+        const QString id = opened.id;
+        XPrintTemplateItemView* designer = opened.view;
+        const QPointer<XPrintTemplateItemView> watch(designer);
         const QString items = QStringLiteral("print_template_id='%1'").arg(id);
         QVERIFY(qav::test::XAppTestRoot::Count(QStringLiteral("tb_print_widget"), items) > 0);
         QVERIFY(CanvasItems(*designer) > 0);

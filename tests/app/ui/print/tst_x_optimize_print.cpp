@@ -5,8 +5,10 @@
 #include "api_cpp/entity/produce/x_optimize_entity.h"
 #include "api_cpp/entity/produce/x_optimize_result_entity.h"
 #include "api_cpp/entity/produce/x_optimize_sawing_entity.h"
+#include "api_cpp/other/x_language.h"
 #include "api_cpp/service/ui/x_ui_config_service.h"
 #include "paint/x_recording_paint_device.h"
+#include "tool/optimize/x_line_optimize.h"
 #include "ui/print/x_optimize_print.h"
 #include "x_material_picture_fixture.h"
 #include "x_test_database.h"
@@ -194,6 +196,41 @@ private slots:
         onPage.end();
         QDir(QCoreApplication::applicationDirPath()).mkpath(QStringLiteral("screenshots"));
         QVERIFY(page.save(QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots/optimize_print_material.png")));
+    }
+
+    // The 尾料 column prints each bar's offcut as the views show it: what the pieces and their
+    // kerfs leave of the bar, 0 where the last kerf runs past the bar's end.
+    void offcutsAddUp_data()
+    {
+        QTest::addColumn<QList<int>>("lengths");
+        QTest::addColumn<QString>("offcut");
+        QTest::newRow("last kerf 4 past the end") << QList<int>{993, 972, 969, 965, 849, 840, 388} << QStringLiteral("0");
+        QTest::newRow("room after the last kerf") << QList<int>{2000, 1500} << QStringLiteral("2492");
+    }
+    void offcutsAddUp()
+    {
+        QFETCH(QList<int>, lengths);
+        QFETCH(QString, offcut);
+        auto* job = new XOptimizeEntity(QStringLiteral("E1"), QStringLiteral("框料"), 6000, 4, 200, false, true);
+        for (int length : lengths)
+            job->AppendDemand(new XOptimizeDemandEntity(job->GetId(), length, 1, 90, 90));
+        qav::core::optimize::XLineOptimize().Begin(job);
+        QCOMPARE(job->GetResultList().size(), 1);
+        XOptimizePrint print({job});
+        XInfo info;
+        QVERIFY(print.InitData(info));
+        QTemporaryDir dir;
+        QPrinter printer(QPrinter::HighResolution);
+        laidOutAsForCommand210(print, printer, dir.filePath(QStringLiteral("out.pdf")));
+        XRecordingPaintDevice device(printer.width(), printer.height(), printer.resolution());
+        QPainter painter(&device);
+        print.Draw(&printer, painter, 1);
+        painter.end();
+        // The headings, then the bar's row: number, amount, stock length and offcut.
+        const QStringList texts = device.Texts();
+        const int heading = texts.indexOf(XLanguage::Tr(64));
+        QVERIFY(heading >= 0);
+        QCOMPARE(texts.mid(heading + 1, 4), (QStringList{QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("6000"), offcut}));
     }
 
     void noJobFails()

@@ -21,6 +21,7 @@
 #include "x_print_test_support.h"
 #include "x_test_support.h"
 #include <QtTest>
+#include <memory>
 
 using namespace qav::core;
 using namespace qav::entity::produce;
@@ -55,6 +56,16 @@ void laidOutAsForCommand210(XOptimizePrint& print, QPrinter& printer, const QStr
     printer.setPageOrientation(QPageLayout::Landscape);
     print.SetMargins(QMarginsF(20, 5, 5, 5));
     print.InitPageParam(&printer);
+}
+
+// Page `page` of `print` drawn for `printer` onto a recording device.
+std::unique_ptr<XRecordingPaintDevice> recordPage(XOptimizePrint& print, QPrinter& printer, int page)
+{
+    auto device = std::make_unique<XRecordingPaintDevice>(printer.width(), printer.height(), printer.resolution());
+    QPainter painter(device.get());
+    print.Draw(&printer, painter, page);
+    painter.end();
+    return device;
 }
 
 } // namespace
@@ -102,15 +113,12 @@ private slots:
         QPrinter printer(QPrinter::HighResolution);
         laidOutAsForCommand210(print, printer, dir.filePath(QStringLiteral("out.pdf")));
         for (int page = 1; page <= pages; ++page) {
-            XRecordingPaintDevice device(printer.width(), printer.height(), printer.resolution());
-            QPainter painter(&device);
-            print.Draw(&printer, painter, page);
-            painter.end();
-            QVERIFY(device.Texts().contains(QStringLiteral("共%1页，第%2页").arg(pages).arg(page)));
-            for (const auto& rect : device.rects)
+            const auto device = recordPage(print, printer, page);
+            QVERIFY(device->Texts().contains(QStringLiteral("共%1页，第%2页").arg(pages).arg(page)));
+            for (const auto& rect : device->rects)
                 QVERIFY2(rect.rect.bottom() <= print.GetBodyRect().bottom() + 2, qPrintable(QString::number(rect.rect.bottom())));
             if (page == 1)
-                QVERIFY(device.Texts().contains(QStringLiteral("1200*10")));
+                QVERIFY(device->Texts().contains(QStringLiteral("1200*10")));
         }
         // The pages as the preview prints them, kept for looking at.
         if (QLatin1String(QTest::currentDataTag()) == QLatin1String("blocks of 5"))
@@ -158,16 +166,13 @@ private slots:
         QTemporaryDir dir;
         QPrinter printer(QPrinter::HighResolution);
         laidOutAsForCommand210(print, printer, dir.filePath(QStringLiteral("out.pdf")));
-        XRecordingPaintDevice device(printer.width(), printer.height(), printer.resolution());
-        QPainter painter(&device);
-        print.Draw(&printer, painter, 1);
-        painter.end();
+        const auto device = recordPage(print, printer, 1);
         const QRectF body = print.GetBodyRect();
         const double w = body.width();
         const double h = body.height() / 23;
         const double inset = w / 272;
-        QCOMPARE(device.pixmaps.size(), 1 + 5); // the material picture and the five sawing pictures
-        const auto& drawn = device.pixmaps.first();
+        QCOMPARE(device->pixmaps.size(), 1 + 5); // the material picture and the five sawing pictures
+        const auto& drawn = device->pixmaps.first();
         const QRectF square(body.right() - 4 * h + inset, body.top() + inset, 4 * h - 2 * inset, 4 * h - 2 * inset);
         QVERIFY2(qAbs(drawn.target.width() - square.width()) < 1 && qAbs(drawn.target.height() - square.width() / 2) < 1,
                  qPrintable(QStringLiteral("%1x%2").arg(drawn.target.width()).arg(drawn.target.height())));
@@ -175,14 +180,14 @@ private slots:
         QCOMPARE(drawn.size, QSize(400, 200));
         // The demand cells: 252/272 of the width, less the square where the picture is.
         QList<double> demandWidths;
-        for (const auto& rect : device.rects)
+        for (const auto& rect : device->rects)
             if (qAbs(rect.rect.left() - (body.left() + 20 * inset)) < 1 && qAbs(rect.rect.height() - 2 * h) < 1)
                 demandWidths << rect.rect.width();
         QCOMPARE(demandWidths.size(), 2);
         QVERIFY2(qAbs(demandWidths.at(0) - (252 * inset - 4 * h)) < 1, qPrintable(QString::number(demandWidths.at(0))));
         QVERIFY2(qAbs(demandWidths.at(1) - 252 * inset) < 1, qPrintable(QString::number(demandWidths.at(1))));
         // Nothing of the first header but the picture lies in its square.
-        for (const auto& rect : device.rects)
+        for (const auto& rect : device->rects)
             if (rect.rect.top() < body.top() + 4 * h - 1 && rect.rect.width() < w - 1)
                 QVERIFY2(rect.rect.right() <= body.right() - 4 * h + 1, qPrintable(QString::number(rect.rect.right())));
 
@@ -222,12 +227,8 @@ private slots:
         QTemporaryDir dir;
         QPrinter printer(QPrinter::HighResolution);
         laidOutAsForCommand210(print, printer, dir.filePath(QStringLiteral("out.pdf")));
-        XRecordingPaintDevice device(printer.width(), printer.height(), printer.resolution());
-        QPainter painter(&device);
-        print.Draw(&printer, painter, 1);
-        painter.end();
         // The headings, then the bar's row: number, amount, stock length and offcut.
-        const QStringList texts = device.Texts();
+        const QStringList texts = recordPage(print, printer, 1)->Texts();
         const int heading = texts.indexOf(XLanguage::Tr(64));
         QVERIFY(heading >= 0);
         QCOMPARE(texts.mid(heading + 1, 4), (QStringList{QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("6000"), offcut}));

@@ -11,6 +11,7 @@
 #include "api_cpp/ui/widget/x_image_label.h"
 #include "x_material_picture_fixture.h"
 #include "x_test_database.h"
+#include "x_test_table.h"
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -106,6 +107,38 @@ private slots:
         XOptimizeView without(other.GetId(), nullptr);
         QVERIFY(without.InitUiAndData(info));
         QVERIFY(!without.GetMaterialPicture());
+    }
+
+    // A stored job's result row shows each bar's 尾料 as what its pieces and their kerfs leave of
+    // it: 0 where the last kerf runs past the bar's end.
+    void offcutsAddUp_data()
+    {
+        QTest::addColumn<QList<int>>("lengths");
+        QTest::addColumn<QString>("offcut");
+        QTest::newRow("last kerf 4 past the end") << QList<int>{993, 972, 969, 965, 849, 840, 388} << QStringLiteral("0");
+        QTest::newRow("last kerf 1 past the end") << QList<int>{2463, 2455, 1071} << QStringLiteral("0");
+        QTest::newRow("room after the last kerf") << QList<int>{2000, 1500} << QStringLiteral("2492");
+    }
+    void offcutsAddUp()
+    {
+        QFETCH(QList<int>, lengths);
+        QFETCH(QString, offcut);
+        XOptimizeEntity job(QStringLiteral("E1"), QStringLiteral("框料"), 6000, 4, 200, false, true);
+        for (int length : lengths)
+            job.AppendDemand(new XOptimizeDemandEntity(job.GetId(), length, 1, 90, 90));
+        qav::core::optimize::XLineOptimize().Begin(&job);
+        XInfo saved;
+        QVERIFY(job.Save(saved));
+        XOptimizeView view(job.GetId(), nullptr);
+        XInfo info;
+        QVERIFY(view.InitUiAndData(info));
+        view.resize(1200, 800);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        auto* results = view.findChildren<qav::ui::custom::XEnhanceTableWidget*>().at(1)->GetTableWidget();
+        QCOMPARE(results->rowCount(), 1);
+        const QStringList cells = qav::test::CellsUnderHeaders(results, 0);
+        QVERIFY2(cells.contains(XLanguage::Tr(64) + QStringLiteral("(mm)=") + offcut), qPrintable(cells.join(QLatin1Char(' '))));
     }
 
     void deletedJobOpensNoView()

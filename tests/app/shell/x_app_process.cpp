@@ -111,7 +111,12 @@ bool XAppProcess::XPatience::IsOver()
     // Past its time the wait goes on while the program still works: it used a tenth of a second
     // of CPU time or more in its last seconds. A program that sits idle will not get there.
     static const long perSecond = sysconf(_SC_CLK_TCK);
-    return !running || samples_.size() < 2 || (samples_.last().second - samples_.first().second) * 10 < perSecond;
+    const bool over = !running || samples_.size() < 2 || (samples_.last().second - samples_.first().second) * 10 < perSecond;
+    if (!over && !isStretched_) {
+        isStretched_ = true;
+        qInfo("a wait goes on past its %d ms: the program still works", msec_);
+    }
+    return over;
 }
 
 XAppProcess::XAppProcess(const QString& root) : root_(root) {}

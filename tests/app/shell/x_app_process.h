@@ -207,6 +207,7 @@ private:
         const int msec_;
         QElapsedTimer timer_;
         QList<QPair<qint64, qint64>> samples_; // (elapsed, CPU ticks), one a second
+        bool isStretched_ = false;
     };
 
     xcb_connection_t* Connection();

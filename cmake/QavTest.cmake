@@ -1,4 +1,4 @@
-# qav_add_test(NAME <exe> SOURCES <files...> [LIBS <targets...>] [LABELS gui|opengl|mysql|pointer|display...])
+# qav_add_test(NAME <exe> SOURCES <files...> [LIBS <targets...>] [LABELS gui|opengl|mysql|pointer|display|program...])
 # Builds one Qt Test executable and registers it with CTest. Every test runs with a temporary
 # data root; the test command starts Xvfb and a MariaDB server for the whole run.
 
@@ -51,5 +51,12 @@ function(qav_add_test)
   # enter and leave) never run at the same time as each other.
   if("pointer" IN_LIST T_LABELS)
     set_property(TEST ${T_NAME} PROPERTY RESOURCE_LOCK x_pointer)
+  endif()
+  # A test that runs the sanitizer-built program as a child process (with its web engine's
+  # processes and an X server of its own) keeps several cores busy: it counts as three of the
+  # run's jobs, so that fewer of them start at once, and it may take long on a loaded machine.
+  if("program" IN_LIST T_LABELS)
+    set_tests_properties(${T_NAME} PROPERTIES PROCESSORS 3 TIMEOUT 1800)
+    set_property(TEST ${T_NAME} APPEND PROPERTY ENVIRONMENT QTEST_FUNCTION_TIMEOUT=1500000)
   endif()
 endfunction()

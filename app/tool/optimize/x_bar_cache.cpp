@@ -110,7 +110,7 @@ XBarCache::XState* XBarCache::State(const XKey& key)
         shared->rest = rest;
         shared->none.assign((size_t(slots_.size()) + 63) / 64, 0);
         shared->room = XDemandOutline::XRoom(shared->rest, tip_);
-        shared->length = XOptimizeResultEntity::GetOddmentsLength(shared->rest);
+        shared->length = XOptimizeResultEntity::GetRestLength(shared->rest);
     }
     if (byEnd)
         *byEnd = shared;

@@ -96,7 +96,7 @@ public:
         XDemandOutline::XRoom room;
         int length = 0;
     };
-    // A state: its key and the free rest it leaves (with where that anchors pieces and its offcut
+    // A state: its key and the free rest it leaves (with where that anchors pieces and its rest
     // length), shared with the other states that leave the same. A run whose first piece does not
     // lie further right than the state's last piece leaves the bar in this state, not in the first
     // piece's: such runs (rare) are the state's own.

@@ -269,7 +269,7 @@ void TstAppEndToEnd::ComponentEndingTheProgramGivesTheRootBack()
     QVERIFY(QFile::copy(QStringLiteral(QAV_EXIT_PLUGIN_PATH), plugin));
     app.SetIsOutputKept(true);
     QVERIFY(app.Start());
-    const bool ended = app.GetProcess().waitForFinished(120000);
+    const bool ended = app.WaitForEnd();
     QFile::remove(plugin);
     QVERIFY(ended);
     const QString terminal = QString::fromLocal8Bit(app.GetProcess().readAllStandardError());
@@ -357,7 +357,7 @@ void TstAppEndToEnd::RestartLeavesOnlyTheNewCopysProcesses()
     app.Click(yes.first().center());
 
     // The old copy ends normally ...
-    const bool ended = app.GetProcess().waitForFinished(120000);
+    const bool ended = app.WaitForEnd();
     if (!ended)
         app.Grab(QStringLiteral("restart_old_copy_running"));
     QVERIFY2(ended, qPrintable(app.ReadLog().mid(qMax(0, int(app.ReadLog().size()) - 15)).join(QLatin1Char('\n'))));

@@ -81,9 +81,7 @@ void TstAppEndToEndCommandHelp::CommandLineHelpAndStatusBar()
     // An unknown word: "未定义命令类型", in black.
     app.Click(commandLine);
     app.TypeLine(QStringLiteral("XYZ"));
-    app.Wait(1000);
-    screen = app.Grab();
-    QCOMPARE(XAppProcess::FindText(screen, QStringLiteral("未定义命令类型"), Qt::black, XAppProcess::CommandArea(main)).size(), 1);
+    QCOMPARE(app.WaitForText(QStringLiteral("未定义命令类型"), XAppProcess::CommandArea(main)).size(), 1);
 
     // F1 over the welcome view: the help dock opens the welcome view's topic.
     app.MoveTo(XAppProcess::PageArea(main).center());

@@ -135,7 +135,7 @@ void TstAppEndToEndCuttingRule::CostAnalysisKeepsTheCuttingLists()
     };
     // A tree item expanded by its branch arrow, left of its icon.
     const auto expand = [&](const QString& text) {
-        const QList<QRect> item = XAppProcess::FindText(app.Grab(), text, BLACK, XAppProcess::TreeArea(main));
+        const QList<QRect> item = app.WaitForText(text, XAppProcess::TreeArea(main), XAppProcess::PATIENCE, BLACK);
         if (item.isEmpty())
             return false;
         app.Click(QPoint(item.first().left() - 36, item.first().center().y()));

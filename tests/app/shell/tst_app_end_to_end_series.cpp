@@ -108,13 +108,13 @@ void TstAppEndToEndSeries::FromTheRibbonToTheEditorAndBack()
     // The ribbon's second tab, 资源 (its names are drawn in a font of the ribbon's own: the place is
     // the default layout's).
     app.Click(app.MainPoint(75, 10));
-    app.Wait(500);
-    screen = app.Grab();
-    const QList<QRect> seriesButton = XAppProcess::FindText(screen, QStringLiteral("系列"), Qt::black, XAppProcess::RibbonArea(main));
+    const QList<QRect> seriesButton = app.WaitForText(QStringLiteral("系列"), XAppProcess::RibbonArea(main));
     QVERIFY(!seriesButton.isEmpty());
     app.Click(seriesButton.first().center());
-    app.Wait(1500);
-    screen = app.Grab();
+    // The list has shown its rows once their header is there.
+    screen = app.WaitForScreen([&main](const QImage& shot) {
+        return !XAppProcess::FindText(shot, QStringLiteral("模型数量"), Qt::black, XAppProcess::PageArea(main)).isEmpty();
+    });
     QCOMPARE(XAppProcess::FindText(screen, QStringLiteral("请选择"), Qt::black, XAppProcess::PageArea(main)).size(), 1);
     // S's row: its window-type count 2 under the header 模型数量, and the button 模型 in the first
     // row under the header 操作.

@@ -27,6 +27,7 @@
 #include <X11/keysym.h>
 #include <cstdlib>
 #include <cstring>
+#include <unistd.h>
 
 namespace qav::test {
 
@@ -54,7 +55,69 @@ QByteArray Property(xcb_connection_t* connection, xcb_window_t window, xcb_atom_
     return value;
 }
 
+// The CPU time, in clock ticks, that the process `pid` and the processes it started (its web
+// engine's, which do much of its work) have used so far.
+qint64 TreeTicks(qint64 pid)
+{
+    qint64 ticks = 0;
+    QList<qint64> pending{pid};
+    QSet<qint64> seen;
+    while (!pending.isEmpty() && seen.size() < 256) {
+        const qint64 process = pending.takeLast();
+        if (process <= 0 || seen.contains(process))
+            continue;
+        seen.insert(process);
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(process));
+        if (stat.open(QIODevice::ReadOnly)) {
+            // The fields after the command name (in brackets, which may hold spaces) start with the
+            // state; user and system time are fields 14 and 15 of the line.
+            const QByteArray line = stat.readAll();
+            const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+            if (fields.size() > 12)
+                ticks += fields.at(11).toLongLong() + fields.at(12).toLongLong();
+        }
+        const QDir tasks(QStringLiteral("/proc/%1/task").arg(process));
+        for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            QFile children(tasks.filePath(task + QStringLiteral("/children")));
+            if (children.open(QIODevice::ReadOnly)) {
+                for (const QByteArray& child : children.readAll().simplified().split(' '))
+                    pending.append(child.toLongLong());
+            }
+        }
+    }
+    return ticks;
+}
+
 } // namespace
+
+XAppProcess::XPatience::XPatience(const QProcess& process, int msec) : process_(process), msec_(msec)
+{
+    timer_.start();
+}
+
+bool XAppProcess::XPatience::IsOver()
+{
+    const qint64 elapsed = timer_.elapsed();
+    if (elapsed >= qint64(msec_) * STRETCH)
+        return true;
+    const bool running = process_.state() == QProcess::Running;
+    if (running && (samples_.isEmpty() || elapsed - samples_.last().first >= 1000)) {
+        samples_.append({elapsed, TreeTicks(process_.processId())});
+        while (samples_.size() > 2 && elapsed - samples_.at(1).first >= WORK_WINDOW)
+            samples_.removeFirst();
+    }
+    if (elapsed < msec_)
+        return false;
+    // Past its time the wait goes on while the program still works: it used a tenth of a second
+    // of CPU time or more in its last seconds. A program that sits idle will not get there.
+    static const long perSecond = sysconf(_SC_CLK_TCK);
+    const bool over = !running || samples_.size() < 2 || (samples_.last().second - samples_.first().second) * 10 < perSecond;
+    if (!over && !isStretched_) {
+        isStretched_ = true;
+        qInfo("a wait goes on past its %d ms: the program still works", msec_);
+    }
+    return over;
+}
 
 XAppProcess::XAppProcess(const QString& root) : root_(root) {}
 
@@ -118,7 +181,7 @@ bool XAppProcess::Start(const QStringList& extra, const QStringList& environment
 bool XAppProcess::Terminate(QString* why)
 {
     process_.terminate(); // SIGTERM
-    const bool ended = process_.waitForFinished(PATIENCE);
+    const bool ended = WaitForEnd();
     const bool normal = ended && process_.exitStatus() == QProcess::NormalExit && process_.exitCode() == 0;
     if (why && !normal)
         *why = !ended ? QStringLiteral("QavApp still runs after SIGTERM")
@@ -126,6 +189,21 @@ bool XAppProcess::Terminate(QString* why)
                             .arg(process_.exitCode())
                             .arg(process_.exitStatus() == QProcess::CrashExit ? QStringLiteral(" (crashed)") : QString());
     return normal;
+}
+
+bool XAppProcess::WaitForEnd(int msec)
+{
+    // A program that had ended before is no end of the wait, as with QProcess::waitForFinished.
+    if (process_.state() == QProcess::NotRunning)
+        return false;
+    XPatience patience(process_, msec);
+    while (!process_.waitForFinished(250)) {
+        if (process_.state() == QProcess::NotRunning)
+            return true;
+        if (patience.IsOver())
+            return false;
+    }
+    return true;
 }
 
 bool XAppProcess::CreateDataRoot(QString* why)
@@ -263,9 +341,8 @@ QList<XTopWindow> XAppProcess::GetProgramWindows() const
 
 bool XAppProcess::WaitForMainWindowShown(QStringList* seen, int msec) const
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < msec && process_.state() == QProcess::Running) {
+    XPatience patience(process_, msec);
+    while (!patience.IsOver() && process_.state() == QProcess::Running) {
         const QList<XTopWindow> windows = GetProgramWindows();
         for (const XTopWindow& window : windows) {
             if (seen && !seen->contains(window.title))
@@ -286,13 +363,12 @@ bool XAppProcess::WaitForMainWindow(QStringList* seen, int msec)
     // calibrated once the command dock's label shows, whatever window the program shows over it
     // meanwhile. The label lies at the window's lower right, in the default layout and in a window
     // restored larger; the window may still be placed and sized after it first showed.
-    QElapsedTimer timer;
-    timer.start();
+    XPatience patience(process_, msec);
     for (;;) {
         const QRect main = GetMainWindowRect();
         if (CalibrateText(Grab(), QStringLiteral("过滤"), QRect(main.right() - 340, main.bottom() - 120, 340, 120)))
             return true;
-        if (timer.elapsed() >= msec || process_.state() != QProcess::Running)
+        if (patience.IsOver() || process_.state() != QProcess::Running)
             return false;
         Wait(100);
     }
@@ -300,9 +376,8 @@ bool XAppProcess::WaitForMainWindow(QStringList* seen, int msec)
 
 bool XAppProcess::WaitForMainWindowPainted(int msec) const
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < msec && process_.state() == QProcess::Running) {
+    XPatience patience(process_, msec);
+    while (!patience.IsOver() && process_.state() == QProcess::Running) {
         const QList<XTopWindow> windows = GetProgramWindows();
         if (windows.size() == 1 && windows.first().title == MAIN_TITLE) {
             // An unpainted window shows what lay under it (the root's plain background); the
@@ -334,8 +409,7 @@ QRect XAppProcess::GetMainWindowRect() const
 
 bool XAppProcess::WaitForWindow(const QString& title, XTopWindow* found, int msec) const
 {
-    QElapsedTimer timer;
-    timer.start();
+    XPatience patience(process_, msec);
     do {
         for (const XTopWindow& window : GetProgramWindows()) {
             const bool match = title.isEmpty() ? window.title.isEmpty() : window.title.contains(title);
@@ -346,27 +420,25 @@ bool XAppProcess::WaitForWindow(const QString& title, XTopWindow* found, int mse
             }
         }
         Wait(50);
-    } while (timer.elapsed() < msec);
+    } while (!patience.IsOver());
     return false;
 }
 
 bool XAppProcess::WaitForOnlyMainWindow(int msec) const
 {
-    QElapsedTimer timer;
-    timer.start();
+    XPatience patience(process_, msec);
     do {
         const QList<XTopWindow> windows = GetProgramWindows();
         if (windows.size() == 1 && windows.first().title == MAIN_TITLE)
             return true;
         Wait(50);
-    } while (timer.elapsed() < msec);
+    } while (!patience.IsOver());
     return false;
 }
 
 bool XAppProcess::WaitForInputFocus(const XTopWindow& window, int msec)
 {
-    QElapsedTimer timer;
-    timer.start();
+    XPatience patience(process_, msec);
     do {
         xcb_get_input_focus_reply_t* focus =
             xcb_get_input_focus_reply(Connection(), xcb_get_input_focus(Connection()), nullptr);
@@ -375,7 +447,7 @@ bool XAppProcess::WaitForInputFocus(const XTopWindow& window, int msec)
         if (focused)
             return true;
         Wait(50);
-    } while (timer.elapsed() < msec);
+    } while (!patience.IsOver());
     return false;
 }
 
@@ -748,8 +820,7 @@ QStringList XAppProcess::ReadLog() const
 
 int XAppProcess::WaitForLog(const QString& needle, int from, int msec) const
 {
-    QElapsedTimer timer;
-    timer.start();
+    XPatience patience(process_, msec);
     do {
         const QStringList lines = ReadLog();
         for (int i = from; i < lines.size(); ++i) {
@@ -757,7 +828,7 @@ int XAppProcess::WaitForLog(const QString& needle, int from, int msec) const
                 return i;
         }
         Wait(100);
-    } while (timer.elapsed() < msec);
+    } while (!patience.IsOver());
     return -1;
 }
 
@@ -794,7 +865,7 @@ bool ConfigureWindow(uint32_t id, const QRect& to)
 
 QRect XAppProcess::StretchMainWindow(const QRect& to) const
 {
-    for (int waited = 0; waited < PATIENCE && GetMainWindowRect() != to; waited += 1000) {
+    for (XPatience patience(process_, PATIENCE); !patience.IsOver() && GetMainWindowRect() != to;) {
         for (const XTopWindow& window : GetProgramWindows()) {
             if (window.title == MAIN_TITLE)
                 ConfigureWindow(window.id, to);
@@ -834,10 +905,9 @@ bool XAppProcess::WaitForNewText(const QImage& before, const QString& text, cons
 QImage XAppProcess::WaitForScreen(const std::function<bool(const QImage&)>& isReached, const QString& name,
                                   int msec) const
 {
-    QElapsedTimer timer;
-    timer.start();
+    XPatience patience(process_, msec);
     QImage screen = Grab();
-    while (!isReached(screen) && timer.elapsed() < msec) {
+    while (!isReached(screen) && !patience.IsOver()) {
         Wait(250);
         screen = Grab();
     }
@@ -887,9 +957,8 @@ bool XAppProcess::PrintPreviewToPdf(const QString& path, QString* why)
     // entry chosen in the printer list, whatever printers stand before it; Alt+F is then the buddy
     // of its output file field.
     XTopWindow dialog;
-    QElapsedTimer timer;
-    timer.start();
-    while (dialog.id == 0 && timer.elapsed() < 20000) {
+    XPatience patience(process_, 20000);
+    while (dialog.id == 0 && !patience.IsOver()) {
         for (const XTopWindow& window : GetProgramWindows()) {
             if (window.title == QStringLiteral("打印") || window.title == QStringLiteral("Print"))
                 dialog = window;

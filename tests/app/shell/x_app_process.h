@@ -3,7 +3,10 @@
 // grabbed as a picture, and the program's daily log read from its data root.
 #pragma once
 #include <QColor>
+#include <QElapsedTimer>
 #include <QImage>
+#include <QList>
+#include <QPair>
 #include <QPoint>
 #include <QProcess>
 #include <QRect>
@@ -43,9 +46,12 @@ public:
 
     // The title of the main window of the local edition on the enterprise the first start creates.
     static const QString MAIN_TITLE;
-    // How long a wait for a state of the program lasts at most: long enough for a program under
-    // the sanitizers on a machine loaded many times over; a wait ends as soon as its state is there.
+    // How long a wait for a state of the program lasts while the program sits idle: long enough
+    // for a program under the sanitizers; a wait ends as soon as its state is there. While the
+    // program still works towards it (slowly, on a loaded machine) a wait goes on, up to STRETCH
+    // times as long, and then fails as before.
     static constexpr int PATIENCE = 120000;
+    static constexpr int STRETCH = 4;
 
     QString GetDataRoot() const;
     QString GetDatabasePath() const;
@@ -57,6 +63,8 @@ public:
     // Starts QavApp on the data root (local mode, no cloud service unless `extra` names one).
     // `environment` lines "NAME=value" set a variable for the program, a bare "NAME" removes it.
     bool Start(const QStringList& extra = {}, const QStringList& environment = {});
+    // Waits until the running program has ended (true), as long as the other waits wait.
+    bool WaitForEnd(int msec = PATIENCE);
     // SIGTERM and the wait for a normal end; true when the program ended by itself with code 0
     // (`why` tells how it ended otherwise).
     bool Terminate(QString* why = nullptr);
@@ -185,6 +193,23 @@ public:
     bool PrintPreviewToPdf(const QString& path, QString* why = nullptr);
 
 private:
+    // The time a wait has: `msec`, then on while the program (its process and the processes it
+    // started) used CPU time in the last WORK_WINDOW, up to STRETCH × `msec` or the program's end.
+    class XPatience
+    {
+    public:
+        XPatience(const QProcess& process, int msec);
+        bool IsOver();
+
+    private:
+        static constexpr qint64 WORK_WINDOW = 5000;
+        const QProcess& process_;
+        const int msec_;
+        QElapsedTimer timer_;
+        QList<QPair<qint64, qint64>> samples_; // (elapsed, CPU ticks), one a second
+        bool isStretched_ = false;
+    };
+
     xcb_connection_t* Connection();
     uint8_t KeyCode(uint32_t keysym, bool* shift);
     void Fake(uint8_t type, uint8_t detail, int x = 0, int y = 0);

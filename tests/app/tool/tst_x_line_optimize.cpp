@@ -658,21 +658,21 @@ private slots:
         QTest::addColumn<quint32>("seed");
         QTest::addColumn<int>("patterns");
         QTest::addColumn<QByteArray>("digest");
-        QTest::newRow("seed 1") << 1u << 23 << QByteArray("d8df8e19ac179bd7");
-        QTest::newRow("seed 2") << 2u << 32 << QByteArray("ea0bb725668ee599");
+        QTest::newRow("seed 1") << 1u << 23 << QByteArray("ff6bf741a0152eaf");
+        QTest::newRow("seed 2") << 2u << 32 << QByteArray("8e25b49115135954");
         QTest::newRow("seed 3") << 3u << 29 << QByteArray("47b8b71b20a5b2b7");
         QTest::newRow("seed 4") << 4u << 23 << QByteArray("08de34a6c77805dc");
-        QTest::newRow("seed 5") << 5u << 25 << QByteArray("a40bf3c649b2dabc");
+        QTest::newRow("seed 5") << 5u << 25 << QByteArray("1a1446fa21e8c672");
         QTest::newRow("seed 6") << 6u << 2 << QByteArray("3025a2807e59b987");
         QTest::newRow("seed 7") << 7u << 7 << QByteArray("7706c7308e863de2");
         QTest::newRow("seed 8") << 8u << 7 << QByteArray("e7f0abed6988d46a");
         QTest::newRow("seed 9") << 9u << 10 << QByteArray("b27dde555e5c0d35");
-        QTest::newRow("seed 10") << 10u << 25 << QByteArray("458f2d627d7178ec");
+        QTest::newRow("seed 10") << 10u << 25 << QByteArray("feac2e7d012cc5b9");
         QTest::newRow("seed 11") << 11u << 13 << QByteArray("bf965fe28d6a6c2a");
         QTest::newRow("seed 12") << 12u << 3 << QByteArray("9b2e44f16f96d78f");
         QTest::newRow("seed 13") << 13u << 18 << QByteArray("302142a699d05299");
-        QTest::newRow("seed 14") << 14u << 38 << QByteArray("53dfd3fb754b81d0");
-        QTest::newRow("seed 15") << 15u << 31 << QByteArray("c270e3d3534861e4");
+        QTest::newRow("seed 14") << 14u << 38 << QByteArray("c282f7ef5daad378");
+        QTest::newRow("seed 15") << 15u << 31 << QByteArray("6875feb28da37064");
         QTest::newRow("seed 16") << 16u << 31 << QByteArray("d7584e4fcaf4838f");
     }
     void angledJobsKeepTheirPatterns()
@@ -709,7 +709,7 @@ private slots:
             << QStringLiteral("2566x26 1692x10 485x10 2105x24 1671x7 817x24 2321x14 1217x10 2523x11 1111x14 1769x6 1843x18 "
                               "2380x24 536x9 2492x7 1137x28 634x2 954x29 2137x3 622x17 1798x15 2401x22 540x18 1526x13 "
                               "500x3 2546x20 692x18")
-            << 106 << QByteArray("06e3592be48f22c2");
+            << 106 << QByteArray("7047145f60c0f92a");
     }
     void furtherSeriesWhereLengthsDoNotBound()
     {
@@ -741,7 +741,7 @@ private slots:
     {
         QTest::addColumn<quint32>("seed");
         QTest::addColumn<QByteArray>("digest");
-        QTest::newRow("seed 5") << 5u << QByteArray("48a9a9297dc59f51");
+        QTest::newRow("seed 5") << 5u << QByteArray("068f0e51adea3f41");
         QTest::newRow("seed 19") << 19u << QByteArray("6c68d4a0bec548ef");
         QTest::newRow("seed 33") << 33u << QByteArray("fa8321083ae915e9");
     }
@@ -778,6 +778,40 @@ private slots:
         QVERIFY2(r.outcome, qPrintable(r.info));
         QCOMPARE(QCryptographicHash::hash(layouts(*job).toUtf8(), QCryptographicHash::Md5).toHex().left(16),
                  QByteArray("51fb90aff09203d3"));
+    }
+
+    // A bar's offcut is what its pieces and their kerfs leave of it, and 0 where the last kerf runs
+    // past the bar's end (that cut takes only what is left): never the overrun. The bars and the
+    // rate are the search's either way.
+    void offcutsAddUp_data()
+    {
+        QTest::addColumn<QList<int>>("lengths");
+        QTest::addColumn<QStringList>("patterns");
+        QTest::addColumn<int>("offcut");
+        QTest::addColumn<QString>("rate");
+        QTest::newRow("last kerf 4 past the end") << QList<int>{993, 972, 969, 965, 849, 840, 388}
+                                                  << QStringList{QStringLiteral("1×(993|972|969|965|849|840|388)")} << 0
+                                                  << QStringLiteral("100.07");
+        QTest::newRow("last kerf 1 past the end") << QList<int>{2463, 2455, 1071}
+                                                  << QStringList{QStringLiteral("1×(2463|2455|1071)")} << 0
+                                                  << QStringLiteral("100.02");
+        QTest::newRow("room after the last kerf") << QList<int>{2000, 1500} << QStringList{QStringLiteral("1×(2000|1500)")}
+                                                  << 2492 << QStringLiteral("58.47");
+    }
+    void offcutsAddUp()
+    {
+        QFETCH(QList<int>, lengths);
+        QFETCH(QStringList, patterns);
+        QFETCH(int, offcut);
+        QFETCH(QString, rate);
+        QList<XDemand> demands;
+        for (int length : lengths)
+            demands.append({length, 1});
+        auto job = makeJob(demands);
+        QVERIFY(run(job.get()).outcome);
+        QCOMPARE(::patterns(*job), patterns);
+        QCOMPARE(job->GetResultList().first()->GetOddmentsLength(), offcut);
+        QCOMPARE(QString::number(job->GetOptimizeRate(), 'f', 2), rate);
     }
 
     void randomJobs_data()
@@ -828,6 +862,10 @@ private slots:
             }
             if (!angled)
                 QVERIFY2(end - job->GetKerfWidth() <= barLength + job->GetIgnoreTip(), qPrintable(QString::number(end)));
+            // The offcut is what the pieces and their kerfs leave of the bar, never more than it holds.
+            QVERIFY(result->GetOddmentsLength() >= 0 && result->GetOddmentsLength() <= barLength);
+            if (!angled && job->GetIgnoreTip() == 0)
+                QCOMPARE(result->GetOddmentsLength(), qMax(0, barLength - end));
         }
         for (XOptimizeOddmentsEntity* oddment : job->GetOddmentsList())
             QVERIFY(offcutUse.value(oddment->GetId()) <= oddment->GetAmound());

@@ -235,14 +235,19 @@ void XOptimizeResultEntity::GetOddmentsPolylineVector(const XOptimizeDemandEntit
     BarCutLeft(outline, p, q);
 }
 
+// The offcut runs along the bar's base line from the last cut (point 0) to the bar's end (point 1).
+// A last kerf that runs past the bar's end takes only what was left: its cut then lies beyond
+// point 1, and nothing is left, however far the kerf ran over.
 int XOptimizeResultEntity::GetOddmentsLength() const
 {
     QVector<QVector2D> outline;
     GetOddmentsPolylineVector(outline);
-    return GetOddmentsLength(outline);
+    if (outline.size() == 4 && !(outline.at(1).x() > outline.at(0).x()))
+        return 0;
+    return GetRestLength(outline);
 }
 
-int XOptimizeResultEntity::GetOddmentsLength(const QVector<QVector2D>& outline)
+int XOptimizeResultEntity::GetRestLength(const QVector<QVector2D>& outline)
 {
     if (outline.size() != 4)
         return 0;

@@ -69,9 +69,14 @@ public:
     // (the bar itself for no demand).
     void GetOddmentsPolylineVector(const XOptimizeDemandEntity* demand, int leftTo, bool overturn,
                                    QVector<QVector2D>& outline) const;
+    // What the pieces and their kerfs leave of the bar, as views, prints and reports show it:
+    // never more than the bar, 0 where the last kerf runs past the bar's end.
     int GetOddmentsLength() const;
-    // The offcut length of an offcut outline as GetOddmentsPolylineVector gives it.
-    static int GetOddmentsLength(const QVector<QVector2D>& outline);
+    // The length the pattern search gives a rest outline as GetOddmentsPolylineVector gives it: the
+    // distance from its cut to the bar's end, truncated, a kerf run past the end counted as that
+    // overrun. The search ranks its bars and stops by it, so that it lays out the patterns it always
+    // has; it is no offcut to show (GetOddmentsLength is).
+    static int GetRestLength(const QVector<QVector2D>& outline);
 
     // A new sawing row of this pattern (not appended): a piece of `demand` from `leftTo`.
     XOptimizeSawingEntity* NewSawing(const XOptimizeDemandEntity* demand, int leftTo, bool turned, int tipBegin,

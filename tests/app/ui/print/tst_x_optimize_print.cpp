@@ -5,8 +5,10 @@
 #include "api_cpp/entity/produce/x_optimize_entity.h"
 #include "api_cpp/entity/produce/x_optimize_result_entity.h"
 #include "api_cpp/entity/produce/x_optimize_sawing_entity.h"
+#include "api_cpp/other/x_language.h"
 #include "api_cpp/service/ui/x_ui_config_service.h"
 #include "paint/x_recording_paint_device.h"
+#include "tool/optimize/x_line_optimize.h"
 #include "ui/print/x_optimize_print.h"
 #include "x_material_picture_fixture.h"
 #include "x_test_database.h"
@@ -19,6 +21,7 @@
 #include "x_print_test_support.h"
 #include "x_test_support.h"
 #include <QtTest>
+#include <memory>
 
 using namespace qav::core;
 using namespace qav::entity::produce;
@@ -53,6 +56,16 @@ void laidOutAsForCommand210(XOptimizePrint& print, QPrinter& printer, const QStr
     printer.setPageOrientation(QPageLayout::Landscape);
     print.SetMargins(QMarginsF(20, 5, 5, 5));
     print.InitPageParam(&printer);
+}
+
+// Page `page` of `print` drawn for `printer` onto a recording device.
+std::unique_ptr<XRecordingPaintDevice> recordPage(XOptimizePrint& print, QPrinter& printer, int page)
+{
+    auto device = std::make_unique<XRecordingPaintDevice>(printer.width(), printer.height(), printer.resolution());
+    QPainter painter(device.get());
+    print.Draw(&printer, painter, page);
+    painter.end();
+    return device;
 }
 
 } // namespace
@@ -100,15 +113,12 @@ private slots:
         QPrinter printer(QPrinter::HighResolution);
         laidOutAsForCommand210(print, printer, dir.filePath(QStringLiteral("out.pdf")));
         for (int page = 1; page <= pages; ++page) {
-            XRecordingPaintDevice device(printer.width(), printer.height(), printer.resolution());
-            QPainter painter(&device);
-            print.Draw(&printer, painter, page);
-            painter.end();
-            QVERIFY(device.Texts().contains(QStringLiteral("共%1页，第%2页").arg(pages).arg(page)));
-            for (const auto& rect : device.rects)
+            const auto device = recordPage(print, printer, page);
+            QVERIFY(device->Texts().contains(QStringLiteral("共%1页，第%2页").arg(pages).arg(page)));
+            for (const auto& rect : device->rects)
                 QVERIFY2(rect.rect.bottom() <= print.GetBodyRect().bottom() + 2, qPrintable(QString::number(rect.rect.bottom())));
             if (page == 1)
-                QVERIFY(device.Texts().contains(QStringLiteral("1200*10")));
+                QVERIFY(device->Texts().contains(QStringLiteral("1200*10")));
         }
         // The pages as the preview prints them, kept for looking at.
         if (QLatin1String(QTest::currentDataTag()) == QLatin1String("blocks of 5"))
@@ -156,16 +166,13 @@ private slots:
         QTemporaryDir dir;
         QPrinter printer(QPrinter::HighResolution);
         laidOutAsForCommand210(print, printer, dir.filePath(QStringLiteral("out.pdf")));
-        XRecordingPaintDevice device(printer.width(), printer.height(), printer.resolution());
-        QPainter painter(&device);
-        print.Draw(&printer, painter, 1);
-        painter.end();
+        const auto device = recordPage(print, printer, 1);
         const QRectF body = print.GetBodyRect();
         const double w = body.width();
         const double h = body.height() / 23;
         const double inset = w / 272;
-        QCOMPARE(device.pixmaps.size(), 1 + 5); // the material picture and the five sawing pictures
-        const auto& drawn = device.pixmaps.first();
+        QCOMPARE(device->pixmaps.size(), 1 + 5); // the material picture and the five sawing pictures
+        const auto& drawn = device->pixmaps.first();
         const QRectF square(body.right() - 4 * h + inset, body.top() + inset, 4 * h - 2 * inset, 4 * h - 2 * inset);
         QVERIFY2(qAbs(drawn.target.width() - square.width()) < 1 && qAbs(drawn.target.height() - square.width() / 2) < 1,
                  qPrintable(QStringLiteral("%1x%2").arg(drawn.target.width()).arg(drawn.target.height())));
@@ -173,14 +180,14 @@ private slots:
         QCOMPARE(drawn.size, QSize(400, 200));
         // The demand cells: 252/272 of the width, less the square where the picture is.
         QList<double> demandWidths;
-        for (const auto& rect : device.rects)
+        for (const auto& rect : device->rects)
             if (qAbs(rect.rect.left() - (body.left() + 20 * inset)) < 1 && qAbs(rect.rect.height() - 2 * h) < 1)
                 demandWidths << rect.rect.width();
         QCOMPARE(demandWidths.size(), 2);
         QVERIFY2(qAbs(demandWidths.at(0) - (252 * inset - 4 * h)) < 1, qPrintable(QString::number(demandWidths.at(0))));
         QVERIFY2(qAbs(demandWidths.at(1) - 252 * inset) < 1, qPrintable(QString::number(demandWidths.at(1))));
         // Nothing of the first header but the picture lies in its square.
-        for (const auto& rect : device.rects)
+        for (const auto& rect : device->rects)
             if (rect.rect.top() < body.top() + 4 * h - 1 && rect.rect.width() < w - 1)
                 QVERIFY2(rect.rect.right() <= body.right() - 4 * h + 1, qPrintable(QString::number(rect.rect.right())));
 
@@ -194,6 +201,37 @@ private slots:
         onPage.end();
         QDir(QCoreApplication::applicationDirPath()).mkpath(QStringLiteral("screenshots"));
         QVERIFY(page.save(QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots/optimize_print_material.png")));
+    }
+
+    // The 尾料 column prints each bar's offcut as the views show it: what the pieces and their
+    // kerfs leave of the bar, 0 where the last kerf runs past the bar's end.
+    void offcutsAddUp_data()
+    {
+        QTest::addColumn<QList<int>>("lengths");
+        QTest::addColumn<QString>("offcut");
+        QTest::newRow("last kerf 4 past the end") << QList<int>{993, 972, 969, 965, 849, 840, 388} << QStringLiteral("0");
+        QTest::newRow("room after the last kerf") << QList<int>{2000, 1500} << QStringLiteral("2492");
+    }
+    void offcutsAddUp()
+    {
+        QFETCH(QList<int>, lengths);
+        QFETCH(QString, offcut);
+        auto* job = new XOptimizeEntity(QStringLiteral("E1"), QStringLiteral("框料"), 6000, 4, 200, false, true);
+        for (int length : lengths)
+            job->AppendDemand(new XOptimizeDemandEntity(job->GetId(), length, 1, 90, 90));
+        qav::core::optimize::XLineOptimize().Begin(job);
+        QCOMPARE(job->GetResultList().size(), 1);
+        XOptimizePrint print({job});
+        XInfo info;
+        QVERIFY(print.InitData(info));
+        QTemporaryDir dir;
+        QPrinter printer(QPrinter::HighResolution);
+        laidOutAsForCommand210(print, printer, dir.filePath(QStringLiteral("out.pdf")));
+        // The headings, then the bar's row: number, amount, stock length and offcut.
+        const QStringList texts = recordPage(print, printer, 1)->Texts();
+        const int heading = texts.indexOf(XLanguage::Tr(64));
+        QVERIFY(heading >= 0);
+        QCOMPARE(texts.mid(heading + 1, 4), (QStringList{QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("6000"), offcut}));
     }
 
     void noJobFails()

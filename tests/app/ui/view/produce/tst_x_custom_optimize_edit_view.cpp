@@ -18,6 +18,7 @@
 #include "x_line_edit_entry.h"
 #include "x_material_picture_fixture.h"
 #include "x_test_database.h"
+#include "x_test_table.h"
 #include "x_xlsx_fixture.h"
 #include <QApplication>
 #include <QClipboard>
@@ -588,6 +589,46 @@ private slots:
         QCOMPARE(messages.size(), 1);
         QVERIFY(messages.first().contains(broken));
         QVERIFY(!messages.first().contains(Tr(130)));
+    }
+
+    // The 尾料 of a bar is what its pieces and their kerfs leave of it, 0 where the last kerf runs
+    // past the bar's end: the result row shows it and the exported report says the same.
+    void offcutsAddUp_data()
+    {
+        QTest::addColumn<QList<int>>("lengths");
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QString>("offcut");
+        QTest::newRow("last kerf 4 past the end")
+            << QList<int>{993, 972, 969, 965, 849, 840, 388} << QStringLiteral("993|972|969|965|849|840|388") << QStringLiteral("0");
+        QTest::newRow("last kerf 1 past the end") << QList<int>{2463, 2455, 1071} << QStringLiteral("2463|2455|1071") << QStringLiteral("0");
+        QTest::newRow("room after the last kerf") << QList<int>{2000, 1500} << QStringLiteral("2000|1500") << QStringLiteral("2492");
+    }
+    void offcutsAddUp()
+    {
+        QFETCH(QList<int>, lengths);
+        QFETCH(QString, pattern);
+        QFETCH(QString, offcut);
+        QList<QPair<int, int>> demands;
+        for (int length : lengths)
+            demands.append({length, 1});
+        auto view = openView(storeJob(demands));
+        QVERIFY(view);
+        view->ViewExtendBtn(Tr(10003));
+        QTRY_VERIFY_WITH_TIMEOUT(view->isEnabled(), 60000);
+        auto* resultTable = view->findChildren<XEnhanceTableWidget*>().at(2);
+        QCOMPARE(resultTable->GetTableWidget()->rowCount(), 1);
+        const QStringList cells = qav::test::CellsUnderHeaders(resultTable->GetTableWidget(), 0);
+        QVERIFY2(cells.contains(Tr(64) + QLatin1Char('=') + offcut), qPrintable(cells.join(QLatin1Char(' '))));
+
+        QTemporaryDir dir;
+        const QString report = dir.filePath(QStringLiteral("report.xlsx"));
+        answerFile(report, [&] { view->ViewExtendBtn(Tr(82)); });
+        const QJsonObject sheet = qav::test::xlsx::readWithOpenpyxl(report).value(QStringLiteral("Sheet1")).toObject();
+        const QJsonObject row = sheet.value(QStringLiteral("cells")).toObject();
+        QCOMPARE(row.value(QStringLiteral("E3")).toString(), Tr(64));
+        QCOMPARE(row.value(QStringLiteral("D4")).toString(), pattern);
+        QCOMPARE(row.value(QStringLiteral("E4")).toString(), offcut);
+        QVERIFY(!row.contains(QStringLiteral("E5")));
     }
 
     // Imports one after another into the same job: each adds its rows to the list, and a refill

@@ -11,10 +11,12 @@
 #include "api_cpp/ui/widget/x_image_label.h"
 #include "x_material_picture_fixture.h"
 #include "x_test_database.h"
+#include "x_test_table.h"
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QtTest>
+#include <memory>
 
 using namespace qav::core;
 using namespace qav::entity::produce;
@@ -34,24 +36,18 @@ private slots:
 
     void showsTheOutcome()
     {
-        XOptimizeEntity job(QStringLiteral("E1"), QStringLiteral("框料"), 6000, 4, 200, false, true);
-        job.AppendDemand(new XOptimizeDemandEntity(job.GetId(), 1500, 80, 90, 90));
-        qav::core::optimize::XLineOptimize().Begin(&job);
+        const std::unique_ptr<XOptimizeEntity> job = StoreCutJob({{1500, 80}});
+        QVERIFY(job);
         XInfo saved;
-        QVERIFY(job.Save(saved));
-
         qav::entity::print::XPrintTemplateEntity printTemplate(QStringLiteral("E1"), QStringLiteral("厂内"));
         printTemplate.SetType(10);
         qav::entity::print::XPrintTemplateEntity other(QStringLiteral("E2"), QStringLiteral("别家"));
         other.SetType(10);
         QVERIFY(printTemplate.Save(saved) && other.Save(saved));
 
-        XOptimizeView view(job.GetId(), nullptr);
-        XInfo info;
-        QVERIFY(view.InitUiAndData(info));
-        view.resize(1200, 800);
-        view.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        const std::unique_ptr<XOptimizeView> shown = ShowView(job->GetId());
+        QVERIFY(shown);
+        XOptimizeView& view = *shown;
         QCOMPARE(view.GetTitle(), QStringLiteral("优化单[框料]"));
         QStringList texts;
         for (QLabel* label : view.findChildren<QLabel*>())
@@ -73,7 +69,7 @@ private slots:
             sent = {origin, type, params.value(QStringLiteral("entitIdList"))};
         });
         view.Print();
-        QCOMPARE(sent, (QVariantList{6, 210, QVariantList{job.GetId()}}));
+        QCOMPARE(sent, (QVariantList{6, 210, QVariantList{job->GetId()}}));
     }
 
     // The job's material has a 400 × 200 picture: the state box shows it fitted into 200 × 200 (200 ×
@@ -82,30 +78,51 @@ private slots:
     {
         qav::test::XMaterialPictureFixture picture;
         QVERIFY(picture.Create(400, 200, Qt::red));
-        XOptimizeEntity job(QStringLiteral("E1"), QStringLiteral("框料"), 6000, 4, 200, false, true);
-        job.SetMaterialId(picture.GetMaterialId());
-        job.AppendDemand(new XOptimizeDemandEntity(job.GetId(), 1500, 8, 90, 90));
-        qav::core::optimize::XLineOptimize().Begin(&job);
-        XInfo saved;
-        QVERIFY(job.Save(saved));
-        XOptimizeView view(job.GetId(), nullptr);
-        XInfo info;
-        QVERIFY(view.InitUiAndData(info));
+        const std::unique_ptr<XOptimizeEntity> job = StoreCutJob({{1500, 8}}, picture.GetMaterialId());
+        QVERIFY(job);
+        const std::unique_ptr<XOptimizeView> shown = ShowView(job->GetId());
+        QVERIFY(shown);
+        XOptimizeView& view = *shown;
         QVERIFY(view.GetMaterialPicture());
         QCOMPARE(view.GetMaterialPicture()->GetPixmap()->size(), QSize(200, 100));
         QCOMPARE(view.GetMaterialPicture()->GetPixmap()->toImage().pixelColor(100, 50), QColor(Qt::red));
-        view.resize(1200, 800);
-        view.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&view));
         QVERIFY(view.GetMaterialPicture()->isVisible());
         view.grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots/optimize_view_material.png"));
 
         XOptimizeEntity other(QStringLiteral("E1"), QStringLiteral("无图"), 6000, 4, 200, false, true);
         other.SetMaterialId(QStringLiteral("not-a-material"));
-        QVERIFY(other.Save(saved));
+        XInfo info;
+        QVERIFY(other.Save(info));
         XOptimizeView without(other.GetId(), nullptr);
         QVERIFY(without.InitUiAndData(info));
         QVERIFY(!without.GetMaterialPicture());
+    }
+
+    // A stored job's result row shows each bar's 尾料 as what its pieces and their kerfs leave of
+    // it: 0 where the last kerf runs past the bar's end.
+    void offcutsAddUp_data()
+    {
+        QTest::addColumn<QList<int>>("lengths");
+        QTest::addColumn<QString>("offcut");
+        QTest::newRow("last kerf 4 past the end") << QList<int>{993, 972, 969, 965, 849, 840, 388} << QStringLiteral("0");
+        QTest::newRow("last kerf 1 past the end") << QList<int>{2463, 2455, 1071} << QStringLiteral("0");
+        QTest::newRow("room after the last kerf") << QList<int>{2000, 1500} << QStringLiteral("2492");
+    }
+    void offcutsAddUp()
+    {
+        QFETCH(QList<int>, lengths);
+        QFETCH(QString, offcut);
+        QList<QPair<int, int>> pieces;
+        for (int length : lengths)
+            pieces.append({length, 1});
+        const std::unique_ptr<XOptimizeEntity> job = StoreCutJob(pieces);
+        QVERIFY(job);
+        const std::unique_ptr<XOptimizeView> view = ShowView(job->GetId());
+        QVERIFY(view);
+        auto* results = view->findChildren<qav::ui::custom::XEnhanceTableWidget*>().at(1)->GetTableWidget();
+        QCOMPARE(results->rowCount(), 1);
+        const QStringList cells = qav::test::CellsUnderHeaders(results, 0);
+        QVERIFY2(cells.contains(XLanguage::Tr(64) + QStringLiteral("(mm)=") + offcut), qPrintable(cells.join(QLatin1Char(' '))));
     }
 
     void deletedJobOpensNoView()
@@ -117,6 +134,36 @@ private slots:
     }
 
 private:
+    // A job of square pieces (length, amount) on 6000 bars with kerf 4, cut and stored; null when
+    // it was not stored.
+    static std::unique_ptr<XOptimizeEntity> StoreCutJob(const QList<QPair<int, int>>& pieces, const QString& materialId = QString())
+    {
+        auto job = std::make_unique<XOptimizeEntity>(QStringLiteral("E1"), QStringLiteral("框料"), 6000, 4, 200, false, true);
+        if (!materialId.isEmpty())
+            job->SetMaterialId(materialId);
+        for (const auto& piece : pieces)
+            job->AppendDemand(new XOptimizeDemandEntity(job->GetId(), piece.first, piece.second, 90, 90));
+        qav::core::optimize::XLineOptimize().Begin(job.get());
+        XInfo saved;
+        if (!job->Save(saved))
+            return nullptr;
+        return job;
+    }
+
+    // The result view of a stored job, shown at 1200 × 800; null when it did not open.
+    static std::unique_ptr<XOptimizeView> ShowView(const QString& id)
+    {
+        auto view = std::make_unique<XOptimizeView>(id, nullptr);
+        XInfo info;
+        if (!view->InitUiAndData(info))
+            return nullptr;
+        view->resize(1200, 800);
+        view->show();
+        if (!QTest::qWaitForWindowExposed(view.get()))
+            return nullptr;
+        return view;
+    }
+
     XTestDatabase db_;
 };
 

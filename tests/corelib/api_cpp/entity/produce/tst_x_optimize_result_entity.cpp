@@ -201,6 +201,47 @@ private slots:
         QCOMPARE(rows.join(' '), layout);
     }
 
+    // The offcut is what the pieces and their kerfs leave of the bar. Where the last kerf runs past
+    // the bar's end, that cut takes only what is left: the offcut is 0, never the overrun. The
+    // pieces go onto a 6000 bar with kerf 4 one after another by the row's own placement; the print
+    // value is the same figure.
+    void offcutAfterTheLastKerf_data()
+    {
+        QTest::addColumn<QList<int>>("pieces");
+        QTest::addColumn<int>("offcut");
+        QTest::newRow("last kerf 4 past the end") << QList<int>{993, 972, 969, 965, 849, 840, 388} << 0;
+        QTest::newRow("last kerf 1 past the end") << QList<int>{2463, 2455, 1071} << 0;
+        QTest::newRow("last kerf ends at the end") << QList<int>{2998, 2994} << 0;
+        QTest::newRow("room after the last kerf") << QList<int>{1000, 1000, 1000, 500} << 2484;
+        QTest::newRow("one short of the last kerf") << QList<int>{2998, 2993} << 1;
+    }
+    void offcutAfterTheLastKerf()
+    {
+        QFETCH(QList<int>, pieces);
+        QFETCH(int, offcut);
+        XOptimizeEntity job;
+        auto* result = new XOptimizeResultEntity(&job, nullptr);
+        job.SetResultList({result});
+        for (int length : pieces) {
+            auto* demand = new XOptimizeDemandEntity(NULL_STRING, length, 1, 90, 90);
+            job.AppendDemand(demand);
+            QVector<QVector2D> outline;
+            QVector<QVector2D> turned;
+            QVector<QVector2D> rest;
+            demand->GetPolylineVector(outline, 0, false);
+            demand->GetPolylineVector(turned, 0, true);
+            result->GetOddmentsPolylineVector(rest);
+            QList<XOptimizeSawingEntity*> placed;
+            result->RecursionSawing(demand, outline, turned, rest, 1, placed);
+            QCOMPARE(placed.size(), 1);
+            result->AppendSawingList(placed);
+        }
+        QCOMPARE(result->GetOddmentsLength(), offcut);
+        XInfo info;
+        result->GetProperty(QStringLiteral("oddmentsLength"), info);
+        QCOMPARE(info.GetParam(QStringLiteral("value")).toInt(), offcut);
+    }
+
     void printValues()
     {
         XPatternJob fixture;

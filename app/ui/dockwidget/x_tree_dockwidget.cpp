@@ -29,6 +29,7 @@
 #include "api_cpp/ui/widget/x_tree_widget_item.h"
 #include "api_h/tool/x_bean_tool.h"
 #include "ui/dockwidget/x_dock_main_widget.h"
+#include "ui/view/x_entity_list_edit.h"
 #include "x_application.h"
 #include <QComboBox>
 #include <QDate>
@@ -325,10 +326,15 @@ void XTreeDockwidget::InitMaterialTree()
         return;
     }
     // The materials by type id, in the enterprise's order, so that each type finds its own at once.
+    // Types and materials deleted in their lists (saved or not) are not offered.
     QHash<QString, QList<qav::entity::material::XMaterialEntity*>> materialsByType;
-    for (auto* material : enterprise->GetMaterialList())
-        materialsByType[material->GetTypeId()].append(material);
+    for (auto* material : enterprise->GetMaterialList()) {
+        if (!material->GetIsDelEntityState())
+            materialsByType[material->GetTypeId()].append(material);
+    }
     for (auto* type : enterprise->GetMaterialTypeList()) {
+        if (type->GetIsDelEntityState())
+            continue;
         const int kind = type->GetType();
         if (kind < 0 || kind > 3) {
             X_LOG_INFO << "物品类型的种类不在线材、板材、计数、液体之中，导航不显示：" << type->GetId() << kind;
@@ -497,12 +503,9 @@ void XTreeDockwidget::ItemPressed(QTreeWidgetItem* item, int)
         auto* enterprise = qav::X_APPLICATION.enterprise;
         if (!enterprise)
             break;
-        for (auto* material : enterprise->GetMaterialList()) {
-            if (material->GetId() == treeItem->GetId()) {
-                json.insert(QStringLiteral("materialId"), material->GetId());
-                json.insert(QStringLiteral("materialTypeId"), material->GetTypeId());
-                break;
-            }
+        if (auto* material = qav::ui::view::FindLiveRecord(enterprise->GetMaterialList(), treeItem->GetId())) {
+            json.insert(QStringLiteral("materialId"), material->GetId());
+            json.insert(QStringLiteral("materialTypeId"), material->GetTypeId());
         }
         break;
     }

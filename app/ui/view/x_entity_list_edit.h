@@ -7,8 +7,24 @@
 #include "api_cpp/service/ui/x_users_log_service.h"
 #include "api_cpp/ui/widget/x_base_view.h"
 #include <QList>
+#include <QString>
 
 namespace qav::ui::view {
+
+// The live record of `list` with `id`: one deleted or to delete in memory is never found. Every
+// look-up of a list view for a refresh or a reload of one record goes through it, so that a record
+// the user deleted (saved or not) is never read again into a live state; null when none.
+template <typename Entity>
+Entity* FindLiveRecord(const QList<Entity*>& list, const QString& id)
+{
+    if (id.isEmpty())
+        return nullptr;
+    for (Entity* entity : list) {
+        if (entity && !entity->GetIsDelEntityState() && entity->GetId() == id)
+            return entity;
+    }
+    return nullptr;
+}
 
 // A table edit of the row `id`: its record takes the value and the view is marked changed, or
 // the record's refusal goes to the command dock and nothing changes.

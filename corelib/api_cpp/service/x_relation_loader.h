@@ -204,6 +204,18 @@ public:
         loaded.swap(left);
     }
 
+    // The end of a QueryParam: each record of `entities` counts as loaded again (the marks its
+    // relation setters left are cleared), except one deleted or to delete in memory, which keeps
+    // its state: reading a record's relations never brings a deleted record back to life.
+    template <typename T>
+    static void SetLoaded(const QList<T*>& entities)
+    {
+        for (T* entity : entities) {
+            if (entity && !entity->GetIsDelEntityState())
+                entity->SetEntityState(2);
+        }
+    }
+
     // The first loaded row with that id, or null.
     template <typename C>
     static C* FindById(const QList<C*>& loaded, const QString& id)

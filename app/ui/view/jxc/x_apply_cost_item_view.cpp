@@ -405,7 +405,7 @@ void XApplyCostItemView::dropEvent(QDropEvent* event)
 {
     if (!editable || !application)
         return;
-    XMaterialEntity* material = FindMaterial(DroppedMaterialId(event));
+    XMaterialEntity* material = DroppedMaterial(event);
     if (!material)
         return;
     XApplyCostItemEntity* line = NewLine();

@@ -481,7 +481,7 @@ void XApplyCostView::Save()
 
 void XApplyCostView::SubViewAskRefresh(const QMap<QString, QVariant>& params)
 {
-    if (XApplyCostEntity* application = FindIn(applications, params.value(QStringLiteral("applyCostId")).toString()))
+    if (XApplyCostEntity* application = FindLiveRecord(applications, params.value(QStringLiteral("applyCostId")).toString()))
         qav::service::jxc::XApplyCostService::GetService().QueryParam({application}, loadMap);
     Paging();
 }

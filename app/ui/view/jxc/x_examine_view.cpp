@@ -27,6 +27,7 @@
 #include "api_h/tool/x_bean_tool.h"
 #include "ui/dialog/jxc/x_jxc_file_dialog.h"
 #include "ui/view/jxc/x_approval_workflow.h"
+#include "ui/view/x_entity_list_edit.h"
 #include "x_application.h"
 #include <QMessageBox>
 #include <QPushButton>
@@ -843,16 +844,20 @@ void XExamineView::SubViewAskRefresh(const QMap<QString, QVariant>& params)
 {
     if (!params.contains(QStringLiteral("applyCostId")))
         return;
-    const QString id = params.value(QStringLiteral("applyCostId")).toString();
+    // The applications of the pending approvals still in the list, each found by its own id.
+    QList<XApplyCostEntity*> applications;
     for (XExamineEntity* record : pendingLists[ApplyCost]) {
-        auto* application = qobject_cast<XApplyCostEntity*>(record->GetSourceEntity());
-        if (record->GetSourceId() == id && application) {
-            qav::service::jxc::XApplyCostService::GetService().QueryParam(
-                {application}, qav::core::XBeanTool::InitLoadMap(DOCUMENT_KEYS[ApplyCost]));
-            FillPending(ApplyCost);
-            return;
-        }
+        if (record->GetIsDelEntityState() || record->GetIsSourceEntityDel())
+            continue;
+        if (auto* application = qobject_cast<XApplyCostEntity*>(record->GetSourceEntity()))
+            applications << application;
     }
+    XApplyCostEntity* application = FindLiveRecord(applications, params.value(QStringLiteral("applyCostId")).toString());
+    if (!application)
+        return;
+    qav::service::jxc::XApplyCostService::GetService().QueryParam(
+        {application}, qav::core::XBeanTool::InitLoadMap(DOCUMENT_KEYS[ApplyCost]));
+    FillPending(ApplyCost);
 }
 
 } // namespace qav::ui::view

@@ -31,6 +31,7 @@
 #include "api_h/tool/x_bean_tool.h"
 #include "ui/dialog/jxc/x_select_apply_cost_item_dialog.h"
 #include "ui/view/jxc/x_in_storage_view.h"
+#include "ui/view/x_entity_list_edit.h"
 #include "x_application.h"
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -171,7 +172,7 @@ bool XInStorageItemView::InitUiAndData(XInfo& info)
 
 void XInStorageItemView::SubViewAskRefresh(const QMap<QString, QVariant>& params)
 {
-    XInStorageItemEntity* line = document->GetItem(params.value(QStringLiteral("inStorageItemId")).toString());
+    XInStorageItemEntity* line = FindLiveRecord(document->GetItemList(), params.value(QStringLiteral("inStorageItemId")).toString());
     if (line) {
         // Only the places are read again; the line keeps its unsaved edits.
         const qav::core::XEntityState state = line->GetEntityState();

@@ -243,7 +243,7 @@ void XInStorageView::Save()
 
 void XInStorageView::SubViewAskRefresh(const QMap<QString, QVariant>& params)
 {
-    if (XInStorageEntity* document = FindIn(documents, params.value(QStringLiteral("inStorageId")).toString())) {
+    if (XInStorageEntity* document = FindLiveRecord(documents, params.value(QStringLiteral("inStorageId")).toString())) {
         // Reading the relations again leaves an unsaved remark edit marked for the next save.
         const qav::core::XEntityState state = document->GetEntityState();
         qav::service::jxc::XInStorageService::GetService().QueryParam({document}, loadMap);

@@ -12,6 +12,7 @@
 #include "api_cpp/ui/dialog/x_select_material_param_dialog.h"
 #include "api_cpp/ui/table/x_table_widget.h"
 #include "api_cpp/ui/widget/x_modal_hook.h"
+#include "ui/view/x_entity_list_edit.h"
 #include "ui/x_main_window.h"
 #include "x_application.h"
 #include <QDropEvent>
@@ -58,6 +59,13 @@ QString XJxcDocumentView::DroppedMaterialId(const QDropEvent* event)
     const QJsonObject object = qav::core::XJsonTool::StringToJsonObject(event->mimeData()->text());
     const QJsonValue id = object.value(QStringLiteral("materialId"));
     return id.isString() ? id.toString() : QString();
+}
+
+qav::entity::material::XMaterialEntity* XJxcDocumentView::DroppedMaterial(const QDropEvent* event)
+{
+    return qav::X_APPLICATION.enterprise
+               ? FindLiveRecord(qav::X_APPLICATION.enterprise->GetMaterialList(), DroppedMaterialId(event))
+               : nullptr;
 }
 
 qav::entity::material::XMaterialEntity* XJxcDocumentView::FindMaterial(const QString& id)

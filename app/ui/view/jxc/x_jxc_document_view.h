@@ -46,6 +46,9 @@ public:
     static QVariant MoneyTyped(const QVariant& amount);
     // The "materialId" a drop's text names (a JSON object), empty for anything else.
     static QString DroppedMaterialId(const QDropEvent* event);
+    // The current enterprise's material a drop names, for a new line: one deleted in the catalogue
+    // (saved or not) is not taken; null for anything else.
+    static qav::entity::material::XMaterialEntity* DroppedMaterial(const QDropEvent* event);
     // RefuseMoneyOutOfRange below for the editors of other views, `view` showing the error.
     static void RefuseMoneyOutOfRange(XBaseView* view, qav::ui::custom::XEnhanceTableWidget* table,
                                       const QString& entityId, const QString& propertyName, const QVariant& kept,

@@ -436,7 +436,7 @@ void XJxcOrderItemView::dragEnterEvent(QDragEnterEvent* event)
 
 void XJxcOrderItemView::dropEvent(QDropEvent* event)
 {
-    XMaterialEntity* material = editable_ ? Material(DroppedMaterialId(event)) : nullptr;
+    XMaterialEntity* material = editable_ && Enterprise(order_->GetEnterpriseId()) ? DroppedMaterial(event) : nullptr;
     if (!material) {
         event->ignore();
         return;

@@ -417,7 +417,7 @@ bool XJxcOrderView::SubmitOne(XJxcOrderEntity* order)
 
 void XJxcOrderView::SubViewAskRefresh(const QMap<QString, QVariant>& params)
 {
-    if (XJxcOrderEntity* order = Find(params.value(QStringLiteral("jxcOrderId")).toString()))
+    if (XJxcOrderEntity* order = FindLiveRecord(orders_, params.value(QStringLiteral("jxcOrderId")).toString()))
         orderService_->QueryParam({order}, loadMap_);
     Paging();
 }

@@ -230,7 +230,7 @@ void XOutStorageView::Save()
 
 void XOutStorageView::SubViewAskRefresh(const QMap<QString, QVariant>& params)
 {
-    if (XOutStorageEntity* document = FindIn(documents, params.value(QStringLiteral("outStorageId")).toString()))
+    if (XOutStorageEntity* document = FindLiveRecord(documents, params.value(QStringLiteral("outStorageId")).toString()))
         qav::service::jxc::XOutStorageService::GetService().QueryParam({document}, loadMap);
     Paging();
 }

@@ -10,6 +10,7 @@
 #include "api_cpp/tool/x_format_tool.h"
 #include "api_cpp/ui/table/x_table_unit.h"
 #include "api_h/tool/x_bean_tool.h"
+#include "ui/view/x_entity_list_edit.h"
 #include <QHBoxLayout>
 #include <limits>
 
@@ -124,7 +125,7 @@ void XPettyCashView::Operation(const QString& btnName, const QList<QVariant>& st
 
 void XPettyCashView::SubViewAskRefresh(const QMap<QString, QVariant>& params)
 {
-    if (XUsersEntity* user = FindIn(users, params.value(QStringLiteral("usersId")).toString())) {
+    if (XUsersEntity* user = FindLiveRecord(users, params.value(QStringLiteral("usersId")).toString())) {
         qav::service::basics::XUsersService::GetService().QueryParam(
             {user}, {{QStringLiteral("pettyCash"), QString()},
                      {QStringLiteral("applyCost"), QString()},

@@ -436,7 +436,7 @@ void XProcurementInquiryItemView::dragEnterEvent(QDragEnterEvent* event)
 
 void XProcurementInquiryItemView::dropEvent(QDropEvent* event)
 {
-    XMaterialEntity* material = editable_ ? Material(DroppedMaterialId(event)) : nullptr;
+    XMaterialEntity* material = editable_ && Enterprise(GetEnterpriseId()) ? DroppedMaterial(event) : nullptr;
     if (!material) {
         event->ignore();
         return;

@@ -329,7 +329,7 @@ void XProcurementInquiryView::SubViewAskRefresh(const QMap<QString, QVariant>& p
         qInfo().noquote() << QStringLiteral("XProcurementInquiryView::SubViewAskRefresh缺少参数procurementInquiryId");
         return;
     }
-    if (XProcurementInquiryEntity* inquiry = Find(params.value(QStringLiteral("procurementInquiryId")).toString()))
+    if (XProcurementInquiryEntity* inquiry = FindLiveRecord(inquiries_, params.value(QStringLiteral("procurementInquiryId")).toString()))
         inquiryService_->QueryParam({inquiry}, LoadMap());
     Paging();
 }

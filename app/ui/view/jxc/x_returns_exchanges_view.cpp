@@ -250,7 +250,7 @@ void XReturnsExchangesView::Save()
 
 void XReturnsExchangesView::SubViewAskRefresh(const QMap<QString, QVariant>& params)
 {
-    XReturnsExchangesEntity* record = Find(params.value(QStringLiteral("returnsExchangesId")).toString());
+    XReturnsExchangesEntity* record = FindLiveRecord(records_, params.value(QStringLiteral("returnsExchangesId")).toString());
     if (!record)
         return;
     const QList<qav::entity::jxc::XReturnsExchangesItemEntity*> lines

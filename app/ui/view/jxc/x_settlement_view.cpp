@@ -19,6 +19,7 @@
 #include "api_cpp/ui/widget/x_modal_hook.h"
 #include "api_h/tool/x_bean_tool.h"
 #include "ui/dialog/jxc/x_jxc_file_dialog.h"
+#include "ui/view/x_entity_list_edit.h"
 #include "x_application.h"
 #include <QMessageBox>
 #include <QPushButton>
@@ -611,7 +612,7 @@ void XSettlementView::AfterSave(const QList<XPaymentEntity*>& fresh, const QSet<
 
 void XSettlementView::SubViewAskRefresh(const QMap<QString, QVariant>& params)
 {
-    if (XPaymentEntity* payment = FindIn(payments, params.value(QStringLiteral("paymentId")).toString()))
+    if (XPaymentEntity* payment = FindLiveRecord(payments, params.value(QStringLiteral("paymentId")).toString()))
         XPaymentService::GetService().QueryParam({payment}, loadMap);
     Paging();
 }

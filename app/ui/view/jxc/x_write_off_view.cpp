@@ -222,7 +222,7 @@ void XWriteOffView::Submit(XApplyCostEntity* application)
 
 void XWriteOffView::SubViewAskRefresh(const QMap<QString, QVariant>& params)
 {
-    if (XApplyCostEntity* application = FindIn(applications, params.value(QStringLiteral("applyCostId")).toString()))
+    if (XApplyCostEntity* application = FindLiveRecord(applications, params.value(QStringLiteral("applyCostId")).toString()))
         qav::service::jxc::XApplyCostService::GetService().QueryParam({application}, loadMap);
     Paging();
 }

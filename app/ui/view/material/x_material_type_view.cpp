@@ -434,7 +434,10 @@ void XMaterialTypeView::SubViewAskRefresh(const QMap<QString, QVariant>& params)
         return;
     SetIsClose(false);
     SetNotCloseInfo(XLanguage::Tr(1003));
-    if (XMaterialTypeEntity* type = FindType(params.value(QStringLiteral("materialTypeId")).toString())) {
+    auto* enterprise = qav::X_APPLICATION.enterprise;
+    if (XMaterialTypeEntity* type = enterprise ? FindLiveRecord(enterprise->GetMaterialTypeList(),
+                                                                params.value(QStringLiteral("materialTypeId")).toString())
+                                               : nullptr) {
         type->SetMaterialParamList({});
         type->SetSectionPolylineList({});
         materialTypeService->QueryParam({type}, qav::core::XBeanTool::InitLoadMap({QStringLiteral("mtp"), QStringLiteral("mts"),

@@ -31,6 +31,7 @@
 #include "ui/dialog/material/x_material_image_dialog.h"
 #include "ui/view/material/x_material_catalogue_table.h"
 #include "ui/view/material/x_material_workbook.h"
+#include "ui/view/x_entity_list_edit.h"
 #include "x_application.h"
 #include <QHash>
 #include <QDragEnterEvent>
@@ -536,7 +537,10 @@ void XMaterialView::SubViewAskRefresh(const QMap<QString, QVariant>& params)
 {
     if (SaveMessageBox() == 3)
         return;
-    XMaterialEntity* material = FindMaterial(params.value(QStringLiteral("materialId")).toString());
+    XEnterpriseEntity* enterprise = Enterprise();
+    XMaterialEntity* material = enterprise ? FindLiveRecord(enterprise->GetMaterialList(),
+                                                            params.value(QStringLiteral("materialId")).toString())
+                                           : nullptr;
     if (!material)
         return;
     SetIsClose(false);

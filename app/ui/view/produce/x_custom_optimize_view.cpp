@@ -10,6 +10,7 @@
 #include "api_cpp/ui/table/x_enhance_table_widget.h"
 #include "api_cpp/ui/table/x_table_row.h"
 #include "api_cpp/ui/table/x_table_unit.h"
+#include "ui/view/x_entity_list_edit.h"
 #include <QHBoxLayout>
 
 using qav::core::XInfo;
@@ -228,7 +229,7 @@ void XCustomOptimizeView::Save()
 void XCustomOptimizeView::SubViewAskRefresh(const QMap<QString, QVariant>& params)
 {
     if (params.contains(QStringLiteral("optimizeId")) && params.contains(QStringLiteral("optimizeName"))) {
-        if (XOptimizeEntity* job = Cached(params.value(QStringLiteral("optimizeId")).toString())) {
+        if (XOptimizeEntity* job = FindLiveRecord(cache_, params.value(QStringLiteral("optimizeId")).toString())) {
             job->SetName(params.value(QStringLiteral("optimizeName")).toString());
         }
     }

@@ -13,6 +13,7 @@
 #include "api_cpp/ui/table/x_table_row.h"
 #include "api_cpp/ui/table/x_table_screen.h"
 #include "api_cpp/ui/table/x_table_unit.h"
+#include "ui/view/x_entity_list_edit.h"
 #include <QHBoxLayout>
 
 using qav::core::XGeometricTool;
@@ -177,12 +178,14 @@ void XOptimizeSlabView::SubViewAskRefresh(const QMap<QString, QVariant>& params)
         SetIsClose(false);
         SetNotCloseInfo(XLanguage::Tr(1003));
         const QString id = params.value(QStringLiteral("optimizeSlabId")).toString();
-        if (XOptimizeSlabEntity* old = Cached(id)) {
+        // A job deleted in this list (saved or not) is not read back in.
+        XOptimizeSlabEntity* old = FindLiveRecord(cache_, id);
+        if (old || !Cached(id)) {
             cache_.removeOne(old);
             delete old;
+            if (XOptimizeSlabEntity* fresh = XOptimizeSlabService::GetService().Get(id))
+                cache_ << fresh;
         }
-        if (XOptimizeSlabEntity* fresh = XOptimizeSlabService::GetService().Get(id))
-            cache_ << fresh;
         SetIsClose(true);
         SetNotCloseInfo(QString());
     }

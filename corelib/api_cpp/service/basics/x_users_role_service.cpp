@@ -60,8 +60,8 @@ void XUsersRoleService::QueryParam(const QList<qav::entity::basics::XUsersRoleEn
     for (XUsersRoleEntity* link : entities) {
         if (XUsersEntity* user = XRelationLoader::FindById(users, link->GetUsersId()))
             link->SetUsersEntity(user->Clone());
-        link->SetEntityState(2);
     }
+    XRelationLoader::SetLoaded(entities);
     qDeleteAll(users);
 }
 

@@ -67,8 +67,7 @@ void XUsersService::QueryParam(const QList<qav::entity::basics::XUsersEntity*>& 
     LoadDepartments(entities, params);
     LoadPettyCash(entities, params);
     LoadApplyCosts(entities, ids, params);
-    for (XUsersEntity* user : entities)
-        user->SetEntityState(2);
+    qav::core::XRelationLoader::SetLoaded(entities);
 }
 
 void XUsersService::LoadDepartments(const QList<qav::entity::basics::XUsersEntity*>& entities,

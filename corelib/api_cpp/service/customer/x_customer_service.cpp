@@ -67,8 +67,7 @@ void XCustomerService::QueryParam(const QList<XCustomerEntity*>& entities, const
                                         customer->SetCollectionList(own);
                                     });
     }
-    for (XCustomerEntity* customer : entities)
-        customer->SetEntityState(2);
+    qav::core::XRelationLoader::SetLoaded(entities);
 }
 
 } // namespace qav::service::customer

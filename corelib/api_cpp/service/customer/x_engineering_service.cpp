@@ -132,8 +132,7 @@ void XEngineeringService::QueryParam(const QList<XEngineeringEntity*>& entities,
                                         job->SetMpList(own);
                                     });
     }
-    for (XEngineeringEntity* job : entities)
-        job->SetEntityState(2);
+    qav::core::XRelationLoader::SetLoaded(entities);
 }
 
 XEngineeringEntity* XEngineeringService::GetEntityByProjectEngineeringName(const QString& enterpriseId,

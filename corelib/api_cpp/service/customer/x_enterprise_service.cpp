@@ -130,8 +130,7 @@ void XEnterpriseService::QueryParam(const QList<XEnterpriseEntity*>& entities, c
     const QString text = QStringLiteral("加载企业数据");
     emit SendInitProgress(progressId, text, 10);
     LoadKeys(entities, params, [&](int step) { emit SendInitProgress(progressId, text, step); });
-    for (XEnterpriseEntity* enterprise : entities)
-        enterprise->SetEntityState(2);
+    qav::core::XRelationLoader::SetLoaded(entities);
     emit SendInitProgress(progressId, text, 100);
 }
 
@@ -167,8 +166,7 @@ void XEnterpriseService::QueryParamSideBySide(const QList<XEnterpriseEntity*>& e
     XRelationLoader::RunSideBySide(loads);
     // The steps QueryParam reports after its keys, each key's whether loaded or not.
     LoadKeys(entities, XKeyMap(), [&](int step) { emit SendInitProgress(progressId, text, step); });
-    for (XEnterpriseEntity* enterprise : entities)
-        enterprise->SetEntityState(2);
+    qav::core::XRelationLoader::SetLoaded(entities);
     emit SendInitProgress(progressId, text, 100);
 }
 

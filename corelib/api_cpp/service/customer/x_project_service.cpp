@@ -104,8 +104,7 @@ void XProjectService::QueryParam(const QList<XProjectEntity*>& entities, const Q
                                        project->SetCustomerEntity(customer);
                                    });
     }
-    for (XProjectEntity* project : entities)
-        project->SetEntityState(2);
+    qav::core::XRelationLoader::SetLoaded(entities);
 }
 
 XProjectEntity* XProjectService::QueryParamAndParent(const QString& id, const QString& type,

@@ -104,8 +104,7 @@ void XDoorWindowService::QueryParam(const QList<XDoorWindowEntity*>& entities, c
         LoadOwned(entities, qav::service::produce::XProcessDrawService::GetService(), &XDoorWindowEntity::GetProcessDrawList,
                   nested, Ordered({QStringLiteral("sort")}, {false}), true);
     }
-    for (XDoorWindowEntity* entity : entities)
-        entity->SetEntityState(2);
+    qav::core::XRelationLoader::SetLoaded(entities);
 }
 
 XDoorWindowEntity* XDoorWindowService::GetEntityByProjectEngineeringCode(const QString& enterpriseId, const QString& projectName,

@@ -152,8 +152,7 @@ void XSeriesService::QueryParam(const QList<XSeriesEntity*>& entities, const QMa
     }
     if (params.contains(QStringLiteral("dwb")))
         SetBrands(entities, false);
-    for (XSeriesEntity* entity : entities)
-        entity->SetEntityState(2);
+    qav::core::XRelationLoader::SetLoaded(entities);
 }
 
 } // namespace qav::service::doorwindow

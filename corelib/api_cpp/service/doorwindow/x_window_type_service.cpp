@@ -198,10 +198,9 @@ void XWindowTypeService::LoadRelations(const QList<XWindowTypeEntity*>& entities
             LoadDrawing(entities, ids, info);
         LoadSubWindowTypes(entities, ids, params, ancestors, depth, info);
     }
-    for (XWindowTypeEntity* entity : entities) {
+    for (XWindowTypeEntity* entity : entities)
         entity->InitFormulaToList();
-        entity->SetEntityState(2);
-    }
+    XRelationLoader::SetLoaded(entities);
 }
 
 void XWindowTypeService::LoadDrawing(const QList<XWindowTypeEntity*>& entities, const QList<QVariant>& ids, XInfo& info)

@@ -66,8 +66,7 @@ void XApplyCostItemService::QueryParam(const QList<qav::entity::jxc::XApplyCostI
                                     withoutItems, [](XApplyCostItemEntity* item, const QList<XInStorageItemEntity*>& received) {
                                         item->SetInStorageItemList(received);
                                     });
-    for (XApplyCostItemEntity* item : entities)
-        item->SetEntityState(2);
+    qav::core::XRelationLoader::SetLoaded(entities);
 }
 
 QList<qav::entity::jxc::XApplyCostItemEntity*> XApplyCostItemService::GetAllByInStorage(const QString& enterpriseId,

@@ -247,8 +247,7 @@ void XApplyCostService::QueryParam(const QList<XApplyCostEntity*>& entities, con
         for (XApplyCostEntity* application : entities)
             application->SetVouchersNum(counts.value(application->GetId(), 0));
     }
-    for (XApplyCostEntity* application : entities)
-        application->SetEntityState(2);
+    qav::core::XRelationLoader::SetLoaded(entities);
 }
 
 void XApplyCostService::QueryParamByAsyn(const QList<XApplyCostEntity*>& entities, const QList<QString>& keys,

@@ -93,8 +93,7 @@ void XInStorageItemService::QueryParam(const QList<qav::entity::jxc::XInStorageI
                                         line->SetWlList(locations);
                                     });
     }
-    for (XInStorageItemEntity* line : entities)
-        line->SetEntityState(2);
+    qav::core::XRelationLoader::SetLoaded(entities);
 }
 
 QList<qav::entity::jxc::XInStorageItemEntity*> XInStorageItemService::GetAllAndOutBySemiFinished(const QList<QVariant>& keys)

@@ -77,8 +77,7 @@ void XInStorageService::QueryParam(const QList<qav::entity::jxc::XInStorageEntit
                                                    document->SetItemList(lines);
                                                });
     }
-    for (XInStorageEntity* document : entities)
-        document->SetEntityState(2);
+    qav::core::XRelationLoader::SetLoaded(entities);
 }
 
 } // namespace qav::service::jxc

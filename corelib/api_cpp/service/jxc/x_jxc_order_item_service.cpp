@@ -55,8 +55,7 @@ void XJxcOrderItemService::QueryParam(const QList<qav::entity::jxc::XJxcOrderIte
                                         item->SetOsiList(issued);
                                     });
     }
-    for (XJxcOrderItemEntity* item : entities)
-        item->SetEntityState(2);
+    qav::core::XRelationLoader::SetLoaded(entities);
 }
 
 } // namespace qav::service::jxc

@@ -146,8 +146,7 @@ void XJxcOrderService::QueryParam(const QList<qav::entity::jxc::XJxcOrderEntity*
                                    [](XJxcOrderEntity* order, qav::entity::customer::XCustomerEntity* customer) {
                                        order->SetCustomerEntity(customer);
                                    });
-    for (XJxcOrderEntity* order : entities)
-        order->SetEntityState(2);
+    qav::core::XRelationLoader::SetLoaded(entities);
 }
 
 } // namespace qav::service::jxc

@@ -64,8 +64,7 @@ void XOutStorageItemService::QueryParam(const QList<qav::entity::jxc::XOutStorag
         XRelationLoader::LoadToOne(entities, XJxcOrderItemService::GetService(), "jxc_order_item_id", nested,
                                    [](XOutStorageItemEntity* line, XJxcOrderItemEntity* item) { line->SetJxcOrderItemEntity(item); });
     }
-    for (XOutStorageItemEntity* line : entities)
-        line->SetEntityState(2);
+    qav::core::XRelationLoader::SetLoaded(entities);
 }
 
 QMap<QString, double> XOutStorageItemService::GetOutStorageAmoundByInStorageItem(const QList<QVariant>& inStorageItemIds)

@@ -77,8 +77,7 @@ void XOutStorageService::QueryParam(const QList<qav::entity::jxc::XOutStorageEnt
                                                    document->SetItemList(lines);
                                                });
     }
-    for (XOutStorageEntity* document : entities)
-        document->SetEntityState(2);
+    qav::core::XRelationLoader::SetLoaded(entities);
 }
 
 } // namespace qav::service::jxc

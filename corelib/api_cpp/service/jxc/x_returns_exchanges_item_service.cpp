@@ -42,8 +42,7 @@ void XReturnsExchangesItemService::QueryParam(const QList<qav::entity::jxc::XRet
                                        line->SetInStorageItemEntity(batch);
                                    });
     }
-    for (XReturnsExchangesItemEntity* line : entities)
-        line->SetEntityState(2);
+    qav::core::XRelationLoader::SetLoaded(entities);
 }
 
 } // namespace qav::service::jxc

@@ -26,8 +26,7 @@ void XShelfService::QueryParam(const QList<qav::entity::jxc::XShelfEntity*>& ent
     if (params.contains(QStringLiteral("sStorage")))
         qav::core::XRelationLoader::LoadToOne(entities, XStorageService::GetService(), "storage_id", QMap<QString, QVariant>(),
                                               [](XShelfEntity* shelf, XStorageEntity* storage) { shelf->SetStorageEntity(storage); });
-    for (XShelfEntity* shelf : entities)
-        shelf->SetEntityState(2);
+    qav::core::XRelationLoader::SetLoaded(entities);
 }
 
 } // namespace qav::service::jxc

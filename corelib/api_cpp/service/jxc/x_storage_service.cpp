@@ -51,8 +51,7 @@ void XStorageService::QueryParam(const QList<qav::entity::jxc::XStorageEntity*>&
                                         storage->SetWlList(locations);
                                     });
     }
-    for (XStorageEntity* storage : entities)
-        storage->SetEntityState(2);
+    qav::core::XRelationLoader::SetLoaded(entities);
 }
 
 } // namespace qav::service::jxc

@@ -39,8 +39,7 @@ void XWarehouseLocationService::QueryParam(const QList<qav::entity::jxc::XWareho
                                    [](XWarehouseLocationEntity* location, XInStorageItemEntity* line) {
                                        location->SetInStorageItemEntity(line);
                                    });
-    for (XWarehouseLocationEntity* location : entities)
-        location->SetEntityState(2);
+    qav::core::XRelationLoader::SetLoaded(entities);
 }
 
 } // namespace qav::service::jxc

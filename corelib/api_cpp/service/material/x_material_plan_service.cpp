@@ -94,8 +94,7 @@ void XMaterialPlanService::QueryParam(const QList<XMaterialPlanEntity*>& entitie
                                        plan->SetBatchEntity(batch);
                                    });
     }
-    for (XMaterialPlanEntity* plan : entities)
-        plan->SetEntityState(2);
+    qav::core::XRelationLoader::SetLoaded(entities);
 }
 
 } // namespace qav::service::material

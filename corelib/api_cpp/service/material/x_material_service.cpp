@@ -131,8 +131,7 @@ void XMaterialService::QueryParam(const QList<XMaterialEntity*>& entities, const
         XRelationLoader::LoadToMany(entities, qav::service::jxc::XApplyCostItemService::GetService(), link, nested,
                                     [](XMaterialEntity* m, const QList<XApplyCostItemEntity*>& l) { m->SetApplyCostItemList(l); });
     }
-    for (XMaterialEntity* material : entities)
-        material->SetEntityState(2);
+    qav::core::XRelationLoader::SetLoaded(entities);
 }
 
 QList<QVariant> XMaterialService::Paging(qav::core::XQueryObject& query, qav::core::XPage& page)

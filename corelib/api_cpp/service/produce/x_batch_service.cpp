@@ -134,8 +134,7 @@ void XBatchService::QueryParam(const QList<XBatchEntity*>& entities, const QMap<
             [](XBatchEntity* batch, const QList<qav::entity::material::XMaterialPlanEntity*>& plans) {
                 batch->SetMaterialPlanList(plans);
             });
-    for (XBatchEntity* batch : entities)
-        batch->SetEntityState(2);
+    qav::core::XRelationLoader::SetLoaded(entities);
 }
 
 } // namespace qav::service::produce

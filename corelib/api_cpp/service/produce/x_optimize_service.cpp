@@ -56,7 +56,9 @@ void XOptimizeService::QueryParam(const QList<XOptimizeEntity*>& entities, const
     for (XOptimizeEntity* job : entities) {
         if (rebuild)
             job->InitOptimizeDataToList();
-        job->SetEntityState(2);
+    }
+    qav::core::XRelationLoader::SetLoaded(entities);
+    for (XOptimizeEntity* job : entities) {
         // A job loaded again keeps one connection: each change is answered once.
         QObject::connect(job, SIGNAL(SendChanged(qav::core::XBaseEntity*, QString, QVariant, QVariant)), job,
                          SLOT(OnIsOptimize(qav::core::XBaseEntity*, QString, QVariant, QVariant)), Qt::UniqueConnection);

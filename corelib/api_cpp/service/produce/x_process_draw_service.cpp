@@ -112,8 +112,7 @@ void XProcessDrawService::QueryParam(const QList<XProcessDrawEntity*>& entities,
                                     [](XProcessDrawEntity* drawing, const QList<qav::entity::jxc::XInStorageItemEntity*>& list) {
                                         drawing->SetInStorageItemList(list);
                                     });
-    for (XProcessDrawEntity* drawing : entities)
-        drawing->SetEntityState(2);
+    qav::core::XRelationLoader::SetLoaded(entities);
 }
 
 } // namespace qav::service::produce

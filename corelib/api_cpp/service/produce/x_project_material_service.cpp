@@ -113,8 +113,7 @@ void XProjectMaterialService::QueryParam(const QList<XProjectMaterialEntity*>& e
                                    [](XProjectMaterialEntity* configuration, XMaterialEntity* material) {
                                        configuration->SetMaterialEntity(material);
                                    });
-    for (XProjectMaterialEntity* configuration : entities)
-        configuration->SetEntityState(2);
+    qav::core::XRelationLoader::SetLoaded(entities);
 }
 
 } // namespace qav::service::produce

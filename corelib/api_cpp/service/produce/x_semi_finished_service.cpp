@@ -37,8 +37,7 @@ void XSemiFinishedService::QueryParam(const QList<XSemiFinishedEntity*>& entitie
                 product->SetWindowTypeEntity(model);
             });
     }
-    for (XSemiFinishedEntity* product : entities)
-        product->SetEntityState(2);
+    qav::core::XRelationLoader::SetLoaded(entities);
 }
 
 } // namespace qav::service::produce

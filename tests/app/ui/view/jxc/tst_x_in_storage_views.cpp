@@ -18,6 +18,7 @@
 #include "api_cpp/entity/produce/x_semi_finished_entity.h"
 #include "api_cpp/other/x_language.h"
 #include "api_cpp/service/jxc/x_in_storage_service.h"
+#include "api_cpp/service/material/x_material_service.h"
 #include "api_cpp/ui/table/x_enhance_table_widget.h"
 #include "api_cpp/ui/table/x_table_widget.h"
 #include "api_cpp/ui/dialog/x_select_material_dialog.h"
@@ -875,6 +876,43 @@ private slots:
                  waiting);
         QCOMPARE(db_.Scalar("SELECT material_id FROM tb_in_storage_item WHERE id = '" + other.GetId() + "'").toString(),
                  nut->GetId());
+    }
+
+    // A material deleted in the catalogue, then read again as the refresh of a closing child view
+    // reads it: the line's material picker does not offer it (a click on it is not possible), the
+    // line keeps its material and nothing naming the deleted one is stored.
+    void materialDeletedInTheCatalogueIsNotOffered()
+    {
+        const QString id = Receipt(0, {5});
+        const QString line = FirstLine(id);
+        qav::entity::material::XMaterialEntity* nut = world_->enterprise->GetMaterialList().last();
+        QCOMPARE(nut->GetName(), QStringLiteral("螺母"));
+        nut->SetEntityDel();
+        XInfo saved;
+        QVERIFY2(nut->Save(saved), qPrintable(saved.GetInfo()));
+        qav::service::material::XMaterialService::GetService().QueryParam(
+            {nut}, qav::core::XBeanTool::InitLoadMap({QStringLiteral("meu")}));
+        Hosted<qav::ui::view::XInStorageItemView> hosted(2, Loaded(id));
+        QStringList offered;
+        {
+            XModalHook::Scope hook([&](const XModalHook::Request& request) -> QVariant {
+                auto* dialog = qobject_cast<qav::ui::dialog::XSelectMaterialDialog*>(request.object);
+                if (!dialog)
+                    return QVariant();
+                qav::ui::custom::XTableWidget* grid = dialog->GetTable()->GetTableWidget();
+                offered = qav::test::TableRowIds(grid);
+                if (grid->GetRowByEntityId(nut->GetId()))
+                    emit dialog->GetTable()->OperationBtnClicked(XLanguage::Tr(23), {nut->GetId()});
+                return QVariant(dialog->result());
+            });
+            bool isSelect = false;
+            QString title;
+            emit hosted.view->GetTable()->SendSelectBtnClicked(line, QStringLiteral("resource_id"), isSelect, title);
+        }
+        QCOMPARE(offered, QStringList{world_->bolt->GetId()});
+        QCOMPARE(hosted.view->GetEntity()->GetItem(line)->GetMaterialId(), world_->bolt->GetId());
+        QVERIFY(!hosted.view->GetIsChanged());
+        QCOMPARE(db_.Scalar("SELECT COUNT(*) FROM tb_in_storage_item WHERE material_id = '" + nut->GetId() + "'").toInt(), 0);
     }
 
     // Places read again after the place view closes; a deleted line takes its warehouse places with

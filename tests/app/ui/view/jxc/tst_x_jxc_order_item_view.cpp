@@ -17,6 +17,7 @@
 #include "api_cpp/other/x_language.h"
 #include "api_cpp/service/jxc/x_jxc_order_service.h"
 #include "api_cpp/service/jxc/x_procurement_inquiry_service.h"
+#include "api_cpp/service/material/x_material_service.h"
 #include "api_cpp/tool/x_format_tool.h"
 #include "api_cpp/tool/x_json_tool.h"
 #include "api_cpp/ui/dialog/x_select_material_dialog.h"
@@ -120,6 +121,7 @@ private slots:
     void issuedAmountAndReadOnlyOrders_data();
     void issuedAmountAndReadOnlyOrders();
     void dropFromNavigationTree();
+    void materialDeletedInTheCatalogueIsNotTaken();
     void closingAfterChangeReloadsTheList();
     void ownerDeletedInItsListRefusesEveryWrite_data();
     void ownerDeletedInItsListRefusesEveryWrite();
@@ -622,6 +624,36 @@ void TestJxcOrderItemView::dropFromNavigationTree()
     mime.setText(qav::core::XJsonTool::JsonObjectToString(QJsonObject{{QStringLiteral("materialId"), world.profile->GetId()}}));
     qav::test::DropOn(closed.view.get(), mime);
     QCOMPARE(closed.RowIds().size(), 0);
+}
+
+// A material deleted in the catalogue, then read again as the refresh of a closing child view
+// reads it: 添加's picker does not offer it, a drop naming it adds no line, and no line naming it
+// is stored.
+void TestJxcOrderItemView::materialDeletedInTheCatalogueIsNotTaken()
+{
+    XJxcWorld world;
+    const QString id = StoreOrder(world, 0);
+    world.glass->SetEntityDel();
+    XInfo saved;
+    QVERIFY2(world.glass->Save(saved), qPrintable(saved.GetInfo()));
+    qav::service::material::XMaterialService::GetService().QueryParam(
+        {world.glass}, qav::core::XBeanTool::InitLoadMap({QStringLiteral("meu")}));
+    Lines lines(world, 2, Load(id), nullptr);
+    QStringList offered;
+    {
+        XModalHook::Scope hook([&](const XModalHook::Request& request) {
+            if (auto* dialog = qobject_cast<qav::ui::dialog::XSelectMaterialDialog*>(request.object))
+                offered = qav::test::TableRowIds(dialog->GetTable()->GetTableWidget());
+            return qav::test::PickMaterial(request.object, world.glass->GetId());
+        });
+        QTest::mouseClick(lines.AddButton(), Qt::LeftButton);
+    }
+    QCOMPARE(offered, QStringList{world.profile->GetId()});
+    QMimeData mime;
+    mime.setText(qav::core::XJsonTool::JsonObjectToString(QJsonObject{{QStringLiteral("materialId"), world.glass->GetId()}}));
+    qav::test::DropOn(lines.view.get(), mime);
+    QCOMPARE(lines.RowIds().size(), 0);
+    QCOMPARE(Count("tb_jxc_order_item", QStringLiteral("material_id = '%1'").arg(world.glass->GetId())), 0);
 }
 
 // The list shows the order; its line view adds a line through the picker and is saved and

@@ -129,6 +129,7 @@ private slots:
     void failingTaskInsertLeavesEverything();
     void submitWithoutSavePrivilegeWritesNothing();
     void deleteLeavesNoLinesAndHostileTextsRoundTrip();
+    void orderDeletedInTheListStaysDeletedWhenItsLinesClose();
     void statusColoursOnScreen();
     void vouchersOfTheOrder();
 
@@ -515,6 +516,27 @@ void TestJxcOrderView::deleteLeavesNoLinesAndHostileTextsRoundTrip()
     Hosted again(world, 2, nullptr);
     QCOMPARE(again.Text(kept, NAME), hostile);
     QCOMPARE(again.Text(kept, REMARK), hostile);
+}
+
+// The order deleted in the list while its lines view is open: the refresh that view asks for
+// when it closes ("jxcOrderId") reads nothing back into it. The row stays away and the next 保存
+// still deletes the order with its lines.
+void TestJxcOrderView::orderDeletedInTheListStaysDeletedWhenItsLinesClose()
+{
+    XJxcWorld world;
+    auto* customer = world.AddCustomer(QStringLiteral("华美"));
+    const QString gone = StoreOrder(world.user->GetId(), customer->GetId(), 0, QStringLiteral("DD2026011"), {{1, 1}});
+    const QString kept = StoreOrder(world.user->GetId(), customer->GetId(), 0, QStringLiteral("DD2026012"));
+    Hosted hosted(world, 2, nullptr);
+    hosted.view->Del({gone});
+    QVERIFY(!hosted.RowIds().contains(gone));
+    hosted.view->SubViewAskRefresh({{QStringLiteral("jxcOrderId"), gone}});
+    QCOMPARE(hosted.RowIds(), QStringList{kept});
+    QVERIFY(hosted.view->BeginSave());
+    QCOMPARE(Count("tb_jxc_order", QStringLiteral("id = '%1'").arg(gone)), 0);
+    QCOMPARE(Count("tb_jxc_order_item"), 0);
+    hosted.view->SubViewAskRefresh({{QStringLiteral("jxcOrderId"), gone}});
+    QCOMPARE(hosted.RowIds(), QStringList{kept});
 }
 
 // As a person sees it: the status badge of an approved order is #197622 green on the screen, a

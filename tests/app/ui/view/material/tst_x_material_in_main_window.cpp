@@ -10,6 +10,7 @@
 #include "api_cpp/entity/material/x_material_param_entity.h"
 #include "api_cpp/entity/material/x_material_type_entity.h"
 #include "api_cpp/other/x_language.h"
+#include "api_cpp/ui/dialog/x_select_material_dialog.h"
 #include "api_cpp/ui/dialog/x_select_material_type_dialog.h"
 #include "api_cpp/ui/table/x_enhance_table_widget.h"
 #include "api_cpp/ui/table/x_table_row.h"
@@ -18,10 +19,15 @@
 #include "api_cpp/ui/widget/x_combo_box.h"
 #include "api_cpp/ui/widget/x_modal_hook.h"
 #include "api_cpp/ui/widget/x_tab_widget.h"
+#include "api_cpp/ui/widget/x_tree_widget.h"
+#include "api_cpp/ui/widget/x_tree_widget_item.h"
+#include "api_h/tool/x_bean_tool.h"
 #include "resources/x_app_resources.h"
 #include "ui/dockwidget/x_view_dockwidget.h"
 #include "ui/menutab/x_main_menutab.h"
 #include "ui/menutab/x_menutab_widget.h"
+#include "ui/dockwidget/x_tree_dockwidget.h"
+#include "ui/view/material/x_material_extend_unit_view.h"
 #include "ui/view/material/x_material_param_view.h"
 #include "ui/view/material/x_material_plan_view.h"
 #include "api_cpp/entity/material/x_material_plan_entity.h"
@@ -36,6 +42,7 @@
 #include "x_counting_delegate.h"
 #include "x_main_sequence.h"
 #include "x_main_window_driver.h"
+#include "x_modal_answers.h"
 #include "x_test_support.h"
 #include <QAbstractButton>
 #include <QAction>
@@ -47,6 +54,7 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSettings>
+#include <QTreeWidgetItemIterator>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
@@ -137,6 +145,37 @@ class TstMaterialInMainWindow : public QObject
                 return button;
         return nullptr;
     }
+    // The entries of the row's "操作" menu (Qt's own popup: its action is what a click in it
+    // triggers), and the one with `text` in `chosen`.
+    static QStringList RowMenu(qav::ui::custom::XEnhanceTableWidget* table, const QString& id, const QString& text,
+                               QAction*& chosen)
+    {
+        chosen = nullptr;
+        auto* row = table->GetTableWidget()->GetRowByEntityId(id);
+        if (!row || !row->GetOperationBtnParentWidget())
+            return {};
+        QPushButton* menuButton = nullptr;
+        for (QPushButton* button : row->GetOperationBtnParentWidget()->findChildren<QPushButton*>())
+            if (button->text() == QStringLiteral("操作"))
+                menuButton = button;
+        if (!menuButton || !menuButton->menu())
+            return {};
+        QStringList offered;
+        for (QAction* action : menuButton->menu()->actions()) {
+            offered << action->text();
+            if (action->text() == text)
+                chosen = action;
+        }
+        return offered;
+    }
+    int TabOf(const XBaseView* view) const
+    {
+        auto* dock = window_->GetViewDockwidget();
+        for (int i = 0; i < dock->GetTabWidget()->count(); ++i)
+            if (dock->GetView(i) == view)
+                return i;
+        return -1;
+    }
     static QPushButton* TableButton(QWidget* table, const QString& text)
     {
         for (QPushButton* button : table->findChildren<QPushButton*>())
@@ -214,6 +253,108 @@ private slots:
         QCOMPARE(qav::test::XAppTestRoot::Count(QStringLiteral("tb_material"),
                                                 QStringLiteral("id='%1' AND code='P60-1'").arg(id)),
                  1);
+    }
+
+    // 添加 and 保存 a material; its row's 操作 → 拓展单位 opens the units tab, left as it is; back in
+    // 物品管理 the row is deleted (确定) and saved, then the units tab is closed. The material stays
+    // deleted: the list does not show it, nor after 筛选 and F5, the material picker does not
+    // offer it, nor does the navigation tree, and the database holds no row of it.
+    void deletedMaterialStaysDeletedWhenItsUnitsTabCloses()
+    {
+        auto* dock = window_->GetViewDockwidget();
+        Ribbon(401);
+        QTRY_VERIFY(qobject_cast<XMaterialView*>(Current()));
+        auto* view = qobject_cast<XMaterialView*>(Current());
+        const QList<qav::entity::material::XMaterialEntity*> before = X_APPLICATION.enterprise->GetMaterialList();
+        {
+            XModalHook::Scope scope([&](const XModalHook::Request& request) -> QVariant {
+                if (auto* picker = qobject_cast<qav::ui::dialog::XSelectMaterialTypeDialog*>(request.object)) {
+                    if (auto* choose = RowButton(picker->GetTable(), type_->GetId(), XLanguage::Tr(23)))
+                        choose->click();
+                }
+                return 0;
+            });
+            QPushButton* add = TableButton(view->GetTable(), XLanguage::Tr(76));
+            QVERIFY(add);
+            QTest::mouseClick(add, Qt::LeftButton);
+        }
+        QString id;
+        for (auto* material : X_APPLICATION.enterprise->GetMaterialList())
+            if (!before.contains(material))
+                id = material->GetId();
+        QVERIFY(!id.isEmpty());
+        Pause();
+        QTest::keyClick(Current(), Qt::Key_S, Qt::ControlModifier);
+        QTRY_VERIFY(!view->GetIsChanged());
+        const QString where = QStringLiteral("id='%1'").arg(id);
+        QCOMPARE(qav::test::XAppTestRoot::Count(QStringLiteral("tb_material"), where), 1);
+
+        QAction* units = nullptr;
+        RowMenu(view->GetTable(), id, XLanguage::Tr(1374), units);
+        QVERIFY(units);
+        Pause();
+        units->trigger();
+        QTRY_VERIFY(qobject_cast<XMaterialExtendUnitView*>(Current()));
+        XBaseView* unitsView = Current();
+
+        // Back in 物品管理: the row's delete button, 确定, then 保存.
+        dock->GetTabWidget()->setCurrentIndex(TabOf(view));
+        QTRY_VERIFY(Current() == view);
+        auto* row = view->GetTable()->GetTableWidget()->GetRowByEntityId(id);
+        QVERIFY(row && row->GetOperationBtnParentWidget());
+        auto* del = row->GetOperationBtnParentWidget()->findChild<QPushButton*>(QStringLiteral("delete"));
+        QVERIFY(del);
+        {
+            XModalHook::Scope yes(qav::test::ClickBoxButton(XLanguage::Tr(15)));
+            QTest::mouseClick(del, Qt::LeftButton);
+        }
+        QTRY_VERIFY(!view->GetTable()->GetTableWidget()->GetRowByEntityId(id));
+        Pause();
+        QTest::keyClick(Current(), Qt::Key_S, Qt::ControlModifier);
+        QTRY_VERIFY(!view->GetIsChanged());
+        QCOMPARE(qav::test::XAppTestRoot::Count(QStringLiteral("tb_material"), where), 0);
+
+        // The units tab closed: its catalogue refresh is current again and still lists no such row.
+        Pause();
+        QVERIFY(dock->TabClose(TabOf(unitsView)));
+        QTRY_VERIFY(Current() == view);
+        auto* material = qav::core::XBeanTool::GetEntityById(X_APPLICATION.enterprise->GetMaterialList(), QVariant(id));
+        QVERIFY(!material || material->GetIsDelEntityState());
+        QVERIFY(!view->GetTable()->GetTableWidget()->GetRowByEntityId(id));
+        QPushButton* screen = view->GetTable()->GetScreenBtn();
+        QVERIFY(screen);
+        QTest::mouseClick(screen, Qt::LeftButton);
+        QVERIFY(!view->GetTable()->GetTableWidget()->GetRowByEntityId(id));
+        QTest::mouseClick(screen, Qt::LeftButton);
+
+        // The view dock's refresh (F5 over the views): the catalogue is opened afresh, still without it.
+        Pause();
+        dock->Refresh();
+        QTRY_VERIFY(qobject_cast<XMaterialView*>(Current()) && Current() != view);
+        view = qobject_cast<XMaterialView*>(Current());
+        QVERIFY(!view->GetTable()->GetTableWidget()->GetRowByEntityId(id));
+        QVERIFY(!view->GetTable()->GetTableWidget()->GetRowList().isEmpty()); // the other material is listed
+
+        // The material picker of the lines and the navigation tree's materials do not offer it.
+        qav::ui::dialog::XSelectMaterialDialog picker(X_APPLICATION.enterprise, false, false, QList<QVariant>());
+        QVERIFY(!picker.GetTable()->GetTableWidget()->GetRowList().isEmpty());
+        QVERIFY(!picker.GetTable()->GetTableWidget()->GetRowByEntityId(id));
+        QComboBox* trees = window_->GetTreeDockwidget()->GetTreeSelector();
+        const int materials = trees->findData(1);
+        QVERIFY(materials >= 0);
+        trees->setCurrentIndex(materials == 0 ? 1 : 0);
+        trees->setCurrentIndex(materials);
+        auto* tree = window_->GetTreeDockwidget()->GetTreeWidget();
+        const auto listed = [tree](const QString& entityId) {
+            for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+                auto* item = dynamic_cast<qav::ui::custom::XTreeWidgetItem*>(*it);
+                if (item && item->GetId() == entityId)
+                    return true;
+            }
+            return false;
+        };
+        QTRY_VERIFY(listed(type_->GetId()));
+        QVERIFY(!listed(id));
     }
 
     void planCostLineShowsPlusOneAtTheButton()
@@ -319,23 +460,8 @@ private slots:
         QTRY_VERIFY(qobject_cast<XMaterialTypeView*>(Current()));
         auto* types = qobject_cast<XMaterialTypeView*>(Current());
         // The row's "操作" menu: "参数" is chosen in it.
-        auto* row = types->GetTable()->GetTableWidget()->GetRowByEntityId(type_->GetId());
-        QVERIFY(row && row->GetOperationBtnParentWidget());
-        QAbstractButton* menuButton = nullptr;
-        for (QAbstractButton* button : row->GetOperationBtnParentWidget()->findChildren<QAbstractButton*>())
-            if (button->text() == QStringLiteral("操作"))
-                menuButton = button;
-        QVERIFY(menuButton);
-        // The menu is Qt's own popup; its action is what a click in it triggers.
-        auto* pushButton = qobject_cast<QPushButton*>(menuButton);
-        QVERIFY(pushButton && pushButton->menu());
-        QStringList offered;
         QAction* chosen = nullptr;
-        for (QAction* action : pushButton->menu()->actions()) {
-            offered << action->text();
-            if (action->text() == XLanguage::Tr(236))
-                chosen = action;
-        }
+        const QStringList offered = RowMenu(types->GetTable(), type_->GetId(), XLanguage::Tr(236), chosen);
         QVERIFY(chosen);
         Pause();
         chosen->trigger();

@@ -288,10 +288,12 @@ QString XBaseEntity::GetTableName(const QMetaObject* meta)
 
 QString XBaseEntity::GetEntityClassName() const { return GetEntityClassName(metaObject()); }
 
+// The class's own name after its namespaces; empty for a class outside any namespace.
 QString XBaseEntity::GetEntityClassName(const QMetaObject* meta)
 {
     const QString className = QString::fromLatin1(meta->className());
-    return className.mid(className.lastIndexOf(QLatin1Char(':')) + 1);
+    const int last = className.lastIndexOf(QLatin1String("::"));
+    return last < 0 ? QString() : className.mid(last + 2);
 }
 
 QString XBaseEntity::GetParentNamespaceName() const { return GetParentNamespaceName(metaObject()); }

@@ -31,7 +31,10 @@ XRegistry& Registry()
 
 bool XEntityRegistry::Register(const QMetaObject* meta, const Factory& factory)
 {
-    const QString className = XBaseEntity::GetEntityClassName(meta);
+    // Keyed by the class's own name, as `Create` is asked (a class outside any namespace by its
+    // whole name).
+    const QString fullName = QString::fromLatin1(meta->className());
+    const QString className = fullName.mid(fullName.lastIndexOf(QLatin1Char(':')) + 1);
     XRegistry& registry = Registry();
     QMutexLocker locker(&registry.mutex);
     if (registry.types.contains(className)) {

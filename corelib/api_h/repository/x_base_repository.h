@@ -918,7 +918,7 @@ const QVector<QPair<QString, QString>>& XBaseRepository<T>::GetOwnedTables()
 }
 
 template <typename T>
-QStringList XBaseRepository<T>::GetOrphanDeleteSql(T* entity, QString& why)
+QStringList XBaseRepository<T>::GetOrphanRowsSql(T* entity, QString& why)
 {
     // A database made for some types only (an older one, a test's) may lack a child's table: it
     // then holds no rows of it either. A table found once stays: tables are never dropped.
@@ -934,7 +934,7 @@ QStringList XBaseRepository<T>::GetOrphanDeleteSql(T* entity, QString& why)
                 known.insert(owned.first);
             }
         }
-        statements.append(QStringLiteral("DELETE FROM ") + owned.first + QStringLiteral(" WHERE ")
+        statements.append(QStringLiteral(" FROM ") + owned.first + QStringLiteral(" WHERE ")
                           + XBeanTool::QuoteIdentifier(owned.second) + QLatin1Char('=')
                           + Literal(QVariant(entity->GetId()), QStringLiteral("id"), why));
     }
@@ -1107,14 +1107,23 @@ bool XBaseRepository<T>::Save(T* entity, XInfo& info)
     // A new row of an owner type: rows of it that an earlier version left behind while it did not
     // exist go, in the same transaction, so that they are never read as its children.
     if (state == 0) {
-        for (const QString& orphans : GetOrphanDeleteSql(entity, why)) {
-            LogStatement(orphans, false);
-            QSqlQuery removal;
-            if (!why.isEmpty() || !Exec(removal, orphans, true, &info)) {
+        // The rows are looked for first, by a read that takes no lock: a delete that finds nothing
+        // still locks the gap where the id would be (InnoDB), and two transactions adding new
+        // owners side by side would then deadlock on each other's gaps.
+        for (const QString& orphans : GetOrphanRowsSql(entity, why)) {
+            QSqlQuery probe;
+            if (!why.isEmpty() || !Exec(probe, QStringLiteral("SELECT 1") + orphans + QStringLiteral(" LIMIT 1"), false, &info)) {
                 if (!why.isEmpty())
                     ReportError(why, &info);
                 return false;
             }
+            if (!probe.next())
+                continue;
+            const QString removalSql = QStringLiteral("DELETE") + orphans;
+            LogStatement(removalSql, false);
+            QSqlQuery removal;
+            if (!Exec(removal, removalSql, true, &info))
+                return false;
         }
     }
     // Inside an open transaction the new state counts only once the transaction commits.

@@ -154,9 +154,10 @@ private:
     // in): the entities whose owner is gone, so that nothing was written for them, are refused and
     // keep their state; the others take theirs. False when any was refused or the check failed.
     bool CheckRemoteOwners(const QList<QPair<QPointer<T>, XEntityState>>& written, XInfo& info);
-    // The statements that remove rows left naming `entity` as their owner while no row of it
-    // existed (by an earlier version): a record that comes back under its id starts without them.
-    QStringList GetOrphanDeleteSql(T* entity, QString& why);
+    // " FROM <table> WHERE <owner column>=<id>" of each table whose rows may be left naming `entity`
+    // as their owner while no row of it existed (by an earlier version): a record that comes back
+    // under its id starts without them.
+    QStringList GetOrphanRowsSql(T* entity, QString& why);
     // (table, column) of every registered type that declares T as its owner, in name order.
     static const QVector<QPair<QString, QString>>& GetOwnedTables();
     bool GetIsSecretStatement(T* entity) const;

@@ -281,11 +281,6 @@ private slots:
     // hold a picture, is first made on a worker too.
     void firstSavesOfOwnedTypesOnWorkerThreads()
     {
-        // On MariaDB concurrent new owners deadlock on the gap locks of their orphan deletes, and a
-        // victim's transaction fails as it should (deadlockVictimFailsItsTransaction): every
-        // transaction commits on the SQLite file, whose writers queue on the write lock.
-        if (mysql())
-            QSKIP("concurrent new owners deadlock on InnoDB gap locks; checked on SQLite");
         QVERIFY(!QCoreApplication::instance()->inherits("QGuiApplication"));
         using qav::entity::material::XMaterialEntity;
         using qav::entity::material::XMaterialExtendUnitEntity;

@@ -195,7 +195,10 @@ private:
     // Makes the entities of one query: copies of one default-constructed prototype when T can be
     // copied and the fill writes the id and the creation time of every row (the same state as
     // `new T()` then, without a new id and clock read per row). A fill that leaves either out gets
-    // `new T()` for each row, so that no two records share the prototype's id.
+    // `new T()` for each row, so that no two records share the prototype's id. So does a class
+    // whose construction makes parts with ids of their own, which no column writes (a separator's
+    // two regions): it says so with `static constexpr bool OWNS_IDENTIFIED_PARTS = true`, or every
+    // row's copy would carry the prototype's parts, ids and all.
     template <typename T>
     class XEntityMaker
     {
@@ -207,7 +210,7 @@ private:
 
         T* Make()
         {
-            if constexpr (std::is_copy_constructible_v<T>) {
+            if constexpr (std::is_copy_constructible_v<T> && !OwnsIdentifiedParts<T>(0)) {
                 if (!copies_)
                     return new T();
                 if (!prototype_)
@@ -219,6 +222,17 @@ private:
         }
 
     private:
+        template <typename U>
+        static constexpr auto OwnsIdentifiedParts(int) -> decltype(bool(U::OWNS_IDENTIFIED_PARTS))
+        {
+            return U::OWNS_IDENTIFIED_PARTS;
+        }
+        template <typename U>
+        static constexpr bool OwnsIdentifiedParts(...)
+        {
+            return false;
+        }
+
         bool copies_;
         std::unique_ptr<T> prototype_;
     };

@@ -35,6 +35,10 @@ class QAV_CORE_API XPolylineSepEntity : public qav::core::XOpenglBaseEntity
     Q_PROPERTY(bool right_is_show READ GetRightIsShow WRITE SetRightIsShow)
 
 public:
+    // Each separator makes its two regions with ids of their own: the rows read from the database
+    // are made one by one, not copied from one separator (whose regions would be every row's).
+    static constexpr bool OWNS_IDENTIFIED_PARTS = true;
+
     XPolylineSepEntity();
     XPolylineSepEntity(const QString& windowTypeId, const QString& polylineId);
     XPolylineSepEntity(const QString& windowTypeId, const QString& polylineId, const QVector2D& base,

@@ -359,8 +359,13 @@ struct FirstWindow
     // The rectangle of 1500 x 1500 at the origin (or another model), seen from the front.
     bool Rectangle(qav::core::XOpenGLState model = qav::core::CreateRectByPolyline)
     {
+        editor.view->StateSwitch(model);
+        return Show();
+    }
+    // The drawing at a known size, seen from the front; false without an outline.
+    bool Show()
+    {
         XWindowTypeEditView* view = editor.view.get();
-        view->StateSwitch(model);
         view->resize(1100, 700);
         QTest::qWait(50);
         view->StateSwitch(qav::core::ParallelFrontView);
@@ -2088,24 +2093,40 @@ private slots:
 
     // In 选择 a click selects the pane under the cursor, and the property dock names and edits that
     // pane, in every model: a vertical divider at 750, a horizontal one at 800 in the right pane, a
-    // click on the upper right pane, 区域类型 扇 in the dock.
+    // click on the upper right pane, 区域类型 扇 in the dock. The same once the type is saved and
+    // opened again, its dividers read back from their rows (each pane keeps an identity of its own).
     void ClickedPaneIsTheOneTheDockEdits_data()
     {
         QTest::addColumn<int>("model");
-        QTest::newRow("矩形") << int(qav::core::CreateRectByPolyline);
-        QTest::newRow("上圆下方") << int(qav::core::CreateCircularSquareByPolyline);
+        QTest::addColumn<bool>("reopened");
+        QTest::newRow("矩形") << int(qav::core::CreateRectByPolyline) << false;
+        QTest::newRow("上圆下方") << int(qav::core::CreateCircularSquareByPolyline) << false;
+        QTest::newRow("矩形 saved and opened again") << int(qav::core::CreateRectByPolyline) << true;
+        QTest::newRow("上圆下方 saved and opened again") << int(qav::core::CreateCircularSquareByPolyline) << true;
     }
     void ClickedPaneIsTheOneTheDockEdits()
     {
         QFETCH(int, model);
+        QFETCH(bool, reopened);
         QString why;
         QVERIFY2(qav::test::XWindowBaseData::Seed(world_->enterprise.get(), &why), qPrintable(why));
-        FirstWindow window(world_->b, true);
-        QVERIFY(window.editor.opened);
-        QVERIFY(window.Rectangle(qav::core::XOpenGLState(model)));
-        Session session(window);
-        QVERIFY(session.Divider(true, QStringLiteral("750"), QVector3D(1100, 1000, 0)));
-        QVERIFY(session.Divider(false, QStringLiteral("800"), QVector3D(1100, 400, 0)));
+        // (the type to be reopened is built in the editor alone, whose host grants the save)
+        auto first = std::make_unique<FirstWindow>(world_->b, !reopened);
+        QVERIFY(first->editor.opened);
+        QVERIFY(first->Rectangle(qav::core::XOpenGLState(model)));
+        {
+            Session session(*first);
+            QVERIFY(session.Divider(true, QStringLiteral("750"), QVector3D(1100, 1000, 0)));
+            QVERIFY(session.Divider(false, QStringLiteral("800"), QVector3D(1100, 400, 0)));
+        }
+        if (reopened) {
+            QVERIFY2(first->editor.view->BeginSave(), qPrintable(first->editor.host.All().right(800)));
+            first.reset();
+            first = std::make_unique<FirstWindow>(world_->b, true);
+            QVERIFY(first->editor.opened);
+            QVERIFY(first->Show());
+        }
+        FirstWindow& window = *first;
         auto panes = [&window]() {
             QVector<doorwindow::XPolylineEntity*> regions, leaves;
             window.outline->GetSubRegionByAll(regions);

@@ -2,6 +2,7 @@
 #pragma once
 #include "api_cpp/entity/x_base_entity.h"
 #include "api_cpp/other/x_info.h"
+#include "api_cpp/repository/x_object_repository.h"
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -41,6 +42,26 @@ inline QString Put(qav::core::XBaseEntity* entity, const QVariantMap& columns, Q
         return QString();
     }
     return entity->GetId();
+}
+
+// Stores `entities` through their own Save as new rows (again after the test database was reset),
+// when a test database is open: the rows a test's lines name, such as the materials of a shared
+// world, since a line is stored only while the record it names is. False when one was refused (a
+// warning tells which and why).
+template <typename Entity> bool StoreAsNew(const QList<Entity*>& entities)
+{
+    if (!qav::core::XObjectRepository::X_DATA_SOURCE && !qav::core::XObjectRepository::NETWORK_OR_DATA_SOURCE)
+        return true;
+    bool ok = true;
+    for (Entity* entity : entities) {
+        entity->SetEntityState(0);
+        qav::core::XInfo info;
+        if (!entity->Save(info)) {
+            qWarning() << "could not store" << entity->metaObject()->className() << entity->GetName() << info.GetInfo();
+            ok = false;
+        }
+    }
+    return ok;
 }
 
 // Writes a small stand-in picture file at `path` (its folders made); true when written.

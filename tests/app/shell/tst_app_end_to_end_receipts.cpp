@@ -8,6 +8,7 @@
 #include "api_cpp/entity/jxc/x_in_storage_item_entity.h"
 #include "api_cpp/entity/jxc/x_storage_entity.h"
 #include "api_cpp/entity/jxc/x_warehouse_location_entity.h"
+#include "api_cpp/entity/material/x_material_entity.h"
 #include "api_cpp/other/x_data_source.h"
 #include "api_cpp/service/basics/x_users_privileges_service.h"
 #include "api_cpp/other/x_info.h"
@@ -73,7 +74,10 @@ void TstAppEndToEndReceipts::initTestCase()
         auto* line = new qav::entity::jxc::XInStorageItemEntity(receipt.GetId());
         line->SetType(qav::core::XISIE_Other);
         line->SetAmound(amount);
-        line->SetMaterialId(qav::core::XBaseEntity::GetNewId());
+        // A material of its own, stored first: a line is stored only while its material is.
+        qav::entity::material::XMaterialEntity material(app.GetEnterpriseId(), qav::core::NULL_STRING);
+        QVERIFY2(material.Save(info), qPrintable(info.GetInfo()));
+        line->SetMaterialId(material.GetId());
         receipt.AppendItem(line);
     }
     QVERIFY2(receipt.Save(info), qPrintable(info.GetInfo()));

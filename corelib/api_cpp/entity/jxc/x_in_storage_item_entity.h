@@ -34,6 +34,8 @@ class QAV_CORE_API XInStorageItemEntity : public qav::core::XBaseEntity
 {
     Q_OBJECT
     Q_CLASSINFO("OwnerProperties", "in_storage_id:XInStorageEntity")
+    // A line stores the material it names only while that material is stored; no material is allowed.
+    Q_CLASSINFO("LinkProperties", "material_id:XMaterialEntity")
     Q_PROPERTY(QString in_storage_id READ GetInStorageId WRITE SetInStorageId)
     Q_PROPERTY(QString material_id READ GetMaterialId WRITE SetMaterialId)
     Q_PROPERTY(QString process_draw_id READ GetProcessDrawId WRITE SetProcessDrawId)

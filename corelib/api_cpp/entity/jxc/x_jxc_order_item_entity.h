@@ -20,6 +20,8 @@ class QAV_CORE_API XJxcOrderItemEntity : public qav::core::XBaseEntity
 {
     Q_OBJECT
     Q_CLASSINFO("OwnerProperties", "jxc_order_id:XJxcOrderEntity")
+    // A line stores the material it names only while that material is stored; no material is allowed.
+    Q_CLASSINFO("LinkProperties", "material_id:XMaterialEntity")
     // An order's lines of the enterprise with their ids from the index alone: the order-line picker's
     // pages join each passed order to its lines through it.
     Q_CLASSINFO("Indexes", "jxc_order_id+enterprise_id+id")

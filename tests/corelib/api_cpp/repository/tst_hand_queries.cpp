@@ -264,7 +264,7 @@ private slots:
     void recordTypesRoundTrip()
     {
         using namespace qav::service;
-        // The documents and the warehouse the filled lines and shelf name: they are stored only
+        // The documents, warehouse and material the filled lines and shelf name: they are stored only
         // under them (an id of their own length, hostile too).
         const QString owner = QStringLiteral("o'1\\\";--");
         Insert("tb_in_storage", {{"id", owner}});
@@ -278,7 +278,8 @@ private slots:
         RoundTrip<doorwindow::XPartsMaterialService>();
         RoundTrip<doorwindow::XGlueMaterialService>();
         RoundTrip<jxc::XInStorageService>();
-        RoundTrip<jxc::XInStorageItemService>({{"in_storage_id", owner}});
+        Insert("tb_material", {{"id", owner}}); // the material the filled line names
+        RoundTrip<jxc::XInStorageItemService>({{"in_storage_id", owner}, {"material_id", owner}});
         RoundTrip<jxc::XOutStorageService>();
         RoundTrip<jxc::XOutStorageItemService>({{"out_storage_id", owner}});
         RoundTrip<jxc::XStorageService>();

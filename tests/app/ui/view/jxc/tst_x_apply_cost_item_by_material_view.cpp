@@ -49,7 +49,7 @@ private slots:
         XLanguage::LANGUAGE_TYPE = 0;
         QString why;
         QVERIFY2(db_.Open(type_, QStringLiteral("jxc_cost_by_material"),
-                          {"XApplyCostEntity", "XApplyCostItemEntity", "XInStorageEntity", "XInStorageItemEntity"}, &why),
+                          {"XApplyCostEntity", "XApplyCostItemEntity", "XInStorageEntity", "XInStorageItemEntity", "XMaterialEntity"}, &why),
                  qPrintable(why));
     }
     void cleanupTestCase() { db_.Close(); }

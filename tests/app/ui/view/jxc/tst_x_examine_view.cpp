@@ -50,7 +50,8 @@ const QStringList CLASSES{"XUsersEntity",     "XUsersPrivilegesEntity", "XRoleEn
                           "XApplyCostEntity", "XApplyCostItemEntity",   "XExamineEntity",    "XTaskFlowEntity",
                           "XUsersMessageEntity", "XPettyCashEntity",    "XInStorageEntity",  "XInStorageItemEntity",
                           "XOutStorageEntity", "XOutStorageItemEntity", "XJxcOrderEntity",   "XJxcOrderItemEntity",
-                          "XCustomerEntity",  "XJxcFileEntity",         "XUsersLogEntity",   "XSystemLogEntity"};
+                          "XCustomerEntity",  "XJxcFileEntity",         "XUsersLogEntity",   "XSystemLogEntity",
+                          "XMaterialEntity"};
 
 bool Store(XBaseEntity& record)
 {

@@ -3,7 +3,8 @@
 // nothing, the storekeeper's confirmation against the placed amounts, receipts made from handed-over
 // lines (kept when the store fails), who sees which receipts; on the lines: units and received
 // counts, typed prices, the key that takes a line's money or the receipt's sum beyond 64 bits
-// refused, the warehouse text, type changes, drops and deleted batches.
+// refused, the warehouse text, type changes, drops and deleted batches, and a line naming a material
+// deleted before its save refused.
 #include "api_cpp/entity/basics/x_users_entity.h"
 #include "api_cpp/entity/basics/x_privileges_param_entity.h"
 #include "api_cpp/entity/basics/x_users_privileges_entity.h"
@@ -36,6 +37,7 @@
 #include <QComboBox>
 #include <QDropEvent>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QtTest>
@@ -237,6 +239,7 @@ private slots:
         QString why;
         QVERIFY2(db_.Reset(&why), qPrintable(why));
         db_.Exec(QStringLiteral("DROP TRIGGER IF EXISTS refuse_it"));
+        QVERIFY(world_->StoreMaterials());
         QVERIFY(Store(*me_));
         Hold({833});
     }
@@ -913,6 +916,43 @@ private slots:
         QCOMPARE(hosted.view->GetEntity()->GetItem(line)->GetMaterialId(), world_->bolt->GetId());
         QVERIFY(!hosted.view->GetIsChanged());
         QCOMPARE(db_.Scalar("SELECT COUNT(*) FROM tb_in_storage_item WHERE material_id = '" + nut->GetId() + "'").toInt(), 0);
+    }
+
+    // A line's material is picked anew with the cell's "..." button; before 保存 another program
+    // deletes that material's row: the save is refused with the word naming the material, 保存成功
+    // is never said, and no stored line names the gone material (the line keeps the bolt).
+    void materialDeletedBeforeTheSaveIsRefused()
+    {
+        const QString id = Receipt(0, {5});
+        const QString line = FirstLine(id);
+        qav::entity::material::XMaterialEntity* nut = world_->enterprise->GetMaterialList().last();
+        QCOMPARE(Count("SELECT COUNT(*) FROM tb_material WHERE id = '" + nut->GetId() + "'"), 1);
+        Hosted<qav::ui::view::XInStorageItemView> hosted(2, Loaded(id));
+        qav::ui::custom::XTableUnit* cell = hosted.Cell(line, 1);
+        QWidget* shown = cell ? qobject_cast<QWidget*>(cell->GetWidget()) : nullptr;
+        QPushButton* pick = shown && shown->parentWidget() ? shown->parentWidget()->findChild<QPushButton*>() : nullptr;
+        QVERIFY(pick);
+        {
+            XModalHook::Scope hook([&](const XModalHook::Request& request) -> QVariant {
+                auto* dialog = qobject_cast<qav::ui::dialog::XSelectMaterialDialog*>(request.object);
+                if (!dialog)
+                    return QVariant();
+                emit dialog->GetTable()->OperationBtnClicked(XLanguage::Tr(23), {nut->GetId()});
+                return QVariant(dialog->result());
+            });
+            QTest::mouseClick(pick, Qt::LeftButton);
+        }
+        QCOMPARE(hosted.view->GetEntity()->GetItem(line)->GetMaterialId(), nut->GetId());
+        QVERIFY(hosted.view->GetIsChanged());
+        QVERIFY(db_.Exec("DELETE FROM tb_material WHERE id = '" + nut->GetId() + "'"));
+        qav::test::RefuseEveryWrite(*hosted.view, hosted.messages, XLanguage::Tr(nut->GetEntityName()),
+                                    {{QStringLiteral("保存"), []() {}}});
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(Count("SELECT COUNT(*) FROM tb_in_storage_item WHERE material_id = '" + nut->GetId() + "'"), 0);
+        QCOMPARE(Count("SELECT COUNT(*) FROM tb_in_storage_item WHERE id = '" + line + "' AND material_id = '"
+                       + world_->bolt->GetId() + "'"),
+                 1);
     }
 
     // Places read again after the place view closes; a deleted line takes its warehouse places with

@@ -178,12 +178,14 @@ private slots:
                 << "XOutStorageItemEntity" << "XExamineEntity" << "XJxcFileEntity" << "XUsersPrivilegesEntity"
                 << "XPrivilegesParamEntity" << "XRoleEntity" << "XRolePrivilegesEntity" << "XUsersRoleEntity"
                 << "XProcurementInquiryEntity" << "XProcurementInquiryItemEntity" << "XProcurementInquiryReplyEntity"
-                << "XCollectionEntity" << "XApplyCostEntity" << "XApplyCostItemEntity";
+                << "XCollectionEntity" << "XApplyCostEntity" << "XApplyCostItemEntity" << "XMaterialEntity";
         classes.removeDuplicates();
         QString why;
         QVERIFY2(db_.Open(XDST_SQLITE, QStringLiteral("jxc_window"), classes, &why), qPrintable(why));
         world_ = std::make_unique<qav::test::XProjectCostWorld>();
         QVERIFY2(world_->Seed(&why), qPrintable(why));
+        // The bar material too: the order lines picked in the window name it.
+        QVERIFY(qav::test::StoreAsNew(world_->enterprise->GetMaterialList()));
         auto* customer = new qav::entity::customer::XCustomerEntity(world_->enterprise->GetId(), QStringLiteral("华美建材"));
         supplier_ = customer->GetId();
         QVERIFY2(world_->Put(customer->Clone(), {}, &why), qPrintable(why));

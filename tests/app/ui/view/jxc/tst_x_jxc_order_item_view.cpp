@@ -3,8 +3,9 @@
 // in the money text, a negative amount or price refused, amount and price at and beyond their
 // ranges, the key that takes a line's money or the order's sum beyond the money range refused, a unit whose stock price would do so refused, another
 // material resetting unit and parameter group, issued amounts, read-only orders, drops from the
-// navigation tree, the order list reloading the order on close, and the detail views of an order
-// and of an inquiry deleted in its list refusing every write.
+// navigation tree, a line naming a material deleted before its save refused, the order list
+// reloading the order on close, and the detail views of an order and of an inquiry deleted in its
+// list refusing every write.
 #include "api_cpp/entity/jxc/x_in_storage_entity.h"
 #include "api_cpp/entity/jxc/x_in_storage_item_entity.h"
 #include "api_cpp/entity/jxc/x_jxc_order_entity.h"
@@ -91,7 +92,7 @@ private slots:
                            "XEngineeringEntity", "XUsersLogEntity", "XInStorageEntity", "XInStorageItemEntity",
                            "XApplyCostItemEntity", "XMaterialExtendUnitEntity", "XReturnsExchangesItemEntity",
                            "XProcurementInquiryEntity", "XProcurementInquiryItemEntity",
-                           "XProcurementInquiryReplyEntity"},
+                           "XProcurementInquiryReplyEntity", "XMaterialEntity"},
                           &why),
                  qPrintable(why));
     }
@@ -122,6 +123,7 @@ private slots:
     void issuedAmountAndReadOnlyOrders();
     void dropFromNavigationTree();
     void materialDeletedInTheCatalogueIsNotTaken();
+    void materialDeletedBeforeTheSaveIsRefused();
     void closingAfterChangeReloadsTheList();
     void ownerDeletedInItsListRefusesEveryWrite_data();
     void ownerDeletedInItsListRefusesEveryWrite();
@@ -654,6 +656,37 @@ void TestJxcOrderItemView::materialDeletedInTheCatalogueIsNotTaken()
     qav::test::DropOn(lines.view.get(), mime);
     QCOMPARE(lines.RowIds().size(), 0);
     QCOMPARE(Count("tb_jxc_order_item", QStringLiteral("material_id = '%1'").arg(world.glass->GetId())), 0);
+}
+
+// A line's material is picked anew with the cell's "..." button; before 保存 another program
+// deletes that material's row: the save is refused with the word naming the material, 保存成功 is
+// never said, and no stored line names the gone material (the line keeps its old one).
+void TestJxcOrderItemView::materialDeletedBeforeTheSaveIsRefused()
+{
+    XJxcWorld world;
+    const QString id = StoreOrder(world, 0, {{3, 100}});
+    QCOMPARE(Count("tb_material", QStringLiteral("id = '%1'").arg(world.glass->GetId())), 1);
+    Lines lines(world, 2, Load(id), nullptr);
+    const QString line = lines.RowIds().first();
+    qav::ui::custom::XTableUnit* cell = lines.Cell(line, MATERIAL);
+    QWidget* shown = cell ? qobject_cast<QWidget*>(cell->GetWidget()) : nullptr;
+    QPushButton* pick = shown && shown->parentWidget() ? shown->parentWidget()->findChild<QPushButton*>() : nullptr;
+    QVERIFY(pick);
+    {
+        XModalHook::Scope hook([&](const XModalHook::Request& request) {
+            return qav::test::PickMaterial(request.object, world.glass->GetId());
+        });
+        QTest::mouseClick(pick, Qt::LeftButton);
+    }
+    QCOMPARE(lines.view->GetOrder()->GetItem(line)->GetMaterialId(), world.glass->GetId());
+    QVERIFY(lines.view->GetIsChanged());
+    QVERIFY(db_.Exec(QStringLiteral("DELETE FROM tb_material WHERE id = '%1'").arg(world.glass->GetId())));
+    qav::test::RefuseEveryWrite(*lines.view, lines.messages, XLanguage::Tr(world.glass->GetEntityName()),
+                                {{QStringLiteral("保存"), []() {}}});
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(Count("tb_jxc_order_item", QStringLiteral("material_id = '%1'").arg(world.glass->GetId())), 0);
+    QCOMPARE(Count("tb_jxc_order_item", QStringLiteral("id = '%1' AND material_id = '%2'").arg(line, world.profile->GetId())), 1);
 }
 
 // The list shows the order; its line view adds a line through the picker and is saved and

@@ -103,7 +103,7 @@ private slots:
                           {"XJxcOrderEntity", "XJxcOrderItemEntity", "XOutStorageEntity", "XOutStorageItemEntity", "XCustomerEntity",
                            "XUsersEntity", "XUsersPrivilegesEntity", "XPrivilegesParamEntity", "XRoleEntity",
                            "XRolePrivilegesEntity", "XUsersRoleEntity", "XExamineEntity", "XTaskFlowEntity",
-                           "XJxcFileEntity", "XProjectEntity", "XEngineeringEntity", "XUsersLogEntity"},
+                           "XJxcFileEntity", "XProjectEntity", "XEngineeringEntity", "XUsersLogEntity", "XMaterialEntity"},
                           &why),
                  qPrintable(why));
     }
@@ -111,6 +111,10 @@ private slots:
     {
         QString why;
         QVERIFY2(db_.Reset(&why), qPrintable(why));
+        // The material the stored lines name: a line is stored only while its material is.
+        QVERIFY2(!qav::test::Put(new qav::entity::material::XMaterialEntity(), {{QStringLiteral("id"), QStringLiteral("m1")}}, &why)
+                      .isEmpty(),
+                 qPrintable(why));
     }
     void cleanupTestCase()
     {

@@ -209,6 +209,7 @@ private slots:
         QString why;
         QVERIFY2(db_.Reset(&why), qPrintable(why));
         db_.Exec(QStringLiteral("DROP TRIGGER IF EXISTS refuse_it"));
+        QVERIFY(world_->StoreMaterials());
         qDeleteAll(qav::X_APPLICATION.users->GetUPList());
         qav::X_APPLICATION.users->GetUPList().clear();
         auto* copy = qav::X_APPLICATION.users->Clone();

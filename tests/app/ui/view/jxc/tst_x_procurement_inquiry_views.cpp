@@ -84,7 +84,7 @@ private slots:
         QString why;
         QVERIFY2(db_.Open(type_, QStringLiteral("jxc_inquiry_views"),
                           {"XProcurementInquiryEntity", "XProcurementInquiryItemEntity", "XProcurementInquiryReplyEntity",
-                           "XUsersEntity", "XCustomerEntity", "XUsersLogEntity"},
+                           "XUsersEntity", "XCustomerEntity", "XUsersLogEntity", "XMaterialEntity"},
                           &why),
                  qPrintable(why));
     }

@@ -279,8 +279,13 @@ void TestStockViews::recordsWaitingForLocations()
     StoreBatch(mixed, 2, world.bolt->GetId(), 3);
     const QString semi = StoreReceipt(0);
     StoreBatch(semi, 1, QString(), 1);
+    // A batch of a material deleted since it was stored (another program took its row).
     const QString unknown = StoreReceipt(0);
+    QString why;
+    QVERIFY2(!qav::test::Put(new qav::entity::material::XMaterialEntity(), {{"id", "no-such-material"}}, &why).isEmpty(),
+             qPrintable(why));
     StoreBatch(unknown, 2, QStringLiteral("no-such-material"), 1);
+    QVERIFY(db_.Exec(QStringLiteral("DELETE FROM tb_material WHERE id = 'no-such-material'")));
     const QString open = StoreReceipt(0);
     StoreBatch(open, 2, world.bolt->GetId(), 1);
 

@@ -506,7 +506,11 @@ void TestStorageViews::missingRecordsLeftOut()
     const QString storage = Storage(QStringLiteral("北仓"));
     const QString receipt = Receipt();
     Place(Batch(receipt, 2, world.bolt->GetId(), QString(), 3), storage, 3);
+    // A batch of a material deleted since it was stored (another program took its row).
+    QString why;
+    QVERIFY2(!Put(new qav::entity::material::XMaterialEntity(), {{"id", "no-such-material"}}, &why).isEmpty(), qPrintable(why));
     Place(Batch(receipt, 2, QStringLiteral("no-such-material"), QString(), 1), storage, 1);
+    QVERIFY(db_.Exec(QStringLiteral("DELETE FROM tb_material WHERE id = 'no-such-material'")));
     const QString orphan = Batch(receipt, 0, world.bolt->GetId(), QString(), 1);
     db_.Exec(QStringLiteral("DELETE FROM tb_apply_cost_item"));
     Place(orphan, storage, 1);

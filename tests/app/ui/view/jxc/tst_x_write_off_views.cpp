@@ -48,7 +48,7 @@ const QStringList CLASSES{"XUsersEntity",      "XUsersPrivilegesEntity", "XRoleE
                           "XApplyCostEntity",  "XApplyCostItemEntity",   "XExamineEntity",      "XTaskFlowEntity",
                           "XUsersMessageEntity", "XPaymentEntity",       "XPettyCashEntity",    "XJxcFileEntity",
                           "XCustomerEntity",   "XUsersLogEntity",        "XInStorageEntity",    "XInStorageItemEntity",
-                          "XSystemLogEntity"};
+                          "XSystemLogEntity",  "XMaterialEntity"};
 
 bool Store(XBaseEntity& record)
 {
@@ -233,6 +233,7 @@ private slots:
         // The emptied tables take the signed-in user again as a new row.
         qav::X_APPLICATION.users->SetEntityState(0);
         QVERIFY(Store(*qav::X_APPLICATION.users));
+        QVERIFY(world_->StoreMaterials());
     }
     void cleanupTestCase()
     {

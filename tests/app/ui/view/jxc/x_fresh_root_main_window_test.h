@@ -14,6 +14,7 @@
 #include "x_application.h"
 #include "x_main_sequence.h"
 #include "x_main_window_test.h"
+#include "x_test_seed.h"
 
 namespace qav::test {
 
@@ -62,6 +63,8 @@ protected:
         if (!barcode.isEmpty())
             material->SetBarcode(barcode);
         enterprise->AppendMaterial(material);
+        // Stored as the catalogue stores them, so that the lines a test stores may name it.
+        qav::test::StoreAsNew(QList<qav::core::XBaseEntity*>{type, material});
         return material->GetId();
     }
 

@@ -1,6 +1,7 @@
 // A small purchase-sale-inventory world for the order and inquiry view tests: the signed-in user,
-// the enterprise with its customers and materials in memory, and a view hosted as the view dock
-// hosts it (privileges, messages, commands and the open-view question answered by the test).
+// the enterprise with its customers and materials in memory (the materials also stored when a test
+// database is open), and a view hosted as the view dock hosts it (privileges, messages, commands
+// and the open-view question answered by the test).
 #pragma once
 #include "api_cpp/entity/basics/x_users_entity.h"
 #include "api_cpp/entity/basics/x_users_privileges_entity.h"
@@ -18,6 +19,7 @@
 #include "api_cpp/ui/table/x_table_widget.h"
 #include "api_cpp/ui/widget/x_base_view.h"
 #include "x_application.h"
+#include "x_test_seed.h"
 #include "x_test_table.h"
 #include <QCoreApplication>
 #include <QDragEnterEvent>
@@ -79,6 +81,8 @@ struct XJxcWorld {
         enterprise->GetMaterialList() << profile << glass;
         qav::X_APPLICATION.users = user.get();
         qav::X_APPLICATION.enterprise = enterprise.get();
+        // Stored as the catalogue stores them, so that the lines a test stores may name them.
+        StoreAsNew(enterprise->GetMaterialList());
     }
     ~XJxcWorld()
     {

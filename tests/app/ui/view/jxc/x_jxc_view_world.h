@@ -1,6 +1,7 @@
 // A small enterprise for the warehouse view tests: one material type (base unit "个"), materials with
 // an extension unit "箱" of rate 12, stock documents and batches of the kinds the views tell apart,
-// stored in the test database and held by the application's enterprise.
+// stored in the test database (the materials too, when one is open) and held by the application's
+// enterprise.
 #pragma once
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
 #include "api_cpp/entity/jxc/x_apply_cost_item_entity.h"
@@ -11,6 +12,7 @@
 #include "api_cpp/entity/material/x_material_type_entity.h"
 #include "api_cpp/other/x_info.h"
 #include "x_application.h"
+#include "x_test_seed.h"
 #include <QStringList>
 #include <memory>
 
@@ -65,8 +67,12 @@ struct XWarehouseWorld
         box->SetConversionRate(12);
         bolt->AppendMaterialExtendUnitItem(box);
         qav::X_APPLICATION.enterprise = enterprise.get();
+        StoreMaterials();
     }
     ~XWarehouseWorld() { qav::X_APPLICATION.enterprise = nullptr; }
+    // Stores the materials as new rows in the open test database, as the catalogue does; a world
+    // kept over several tests stores them again after each reset of the database.
+    bool StoreMaterials() const { return StoreAsNew(enterprise->GetMaterialList()); }
 };
 
 } // namespace qav::test

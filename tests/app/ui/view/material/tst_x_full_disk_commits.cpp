@@ -18,6 +18,7 @@
 #include "api_cpp/service/jxc/x_jxc_order_item_service.h"
 #include "api_cpp/service/jxc/x_jxc_order_service.h"
 #include "api_cpp/service/material/x_material_brand_service.h"
+#include "api_cpp/service/material/x_material_service.h"
 #include "api_cpp/service/produce/x_project_material_service.h"
 #include "core/x_project_deletion.h"
 #include "ui/view/material/x_material_brand_view.h"
@@ -160,8 +161,11 @@ std::function<XOutcome()> TstFullDiskCommits::JxcOrderWithItsLines()
     using namespace qav::entity::jxc;
     auto* order = new XJxcOrderEntity(enterprise_->GetId(), QString(), QString(), QStringLiteral("订单"), QString());
     owned_.emplace_back(order);
-    order->AppendItem(new XJxcOrderItemEntity(enterprise_->GetId(), order->GetId(), XBaseEntity::GetNewId()));
-    order->AppendItem(new XJxcOrderItemEntity(enterprise_->GetId(), order->GetId(), XBaseEntity::GetNewId()));
+    // The material the lines name: a line is stored only while its material is.
+    const QString material = Add(qav::service::material::XMaterialService::GetService(),
+                                 {{"enterprise_id", enterprise_->GetId()}, {"name", QStringLiteral("合页")}});
+    order->AppendItem(new XJxcOrderItemEntity(enterprise_->GetId(), order->GetId(), material));
+    order->AppendItem(new XJxcOrderItemEntity(enterprise_->GetId(), order->GetId(), material));
     return [order]() {
         XInfo info;
         const bool saved = order->Save(info);

@@ -34,6 +34,7 @@
 #include "x_test_table.h"
 #include "ui/view/produce/x_sheet_plan_view.h"
 #include "x_test_database.h"
+#include "x_test_seed.h"
 #include <QDialog>
 #include <QLabel>
 #include <QDoubleSpinBox>
@@ -177,7 +178,8 @@ private slots:
                           {"XOptimizeSlabEntity", "XOptimizeSlabDemandEntity", "XOptimizeSlabOddmentsEntity",
                            "XProjectEntity", "XBatchEntity", "XEngineeringEntity", "XProjectMaterialEntity",
                            "XProjectParamEntity", "XDoorWindowEntity", "XApplyCostEntity", "XApplyCostItemEntity",
-                           "XInStorageEntity", "XInStorageItemEntity", "XOutStorageEntity", "XOutStorageItemEntity"},
+                           "XInStorageEntity", "XInStorageItemEntity", "XOutStorageEntity", "XOutStorageItemEntity",
+                           "XMaterialEntity"},
                           &why),
                  qPrintable(why));
     }
@@ -185,6 +187,10 @@ private slots:
     {
         QString why;
         QVERIFY2(db_.Reset(&why), qPrintable(why));
+        // The material "m1" the receipt lines name: a line is stored only while its material is.
+        QVERIFY2(!qav::test::Put(new qav::entity::material::XMaterialEntity(), {{QStringLiteral("id"), QStringLiteral("m1")}}, &why)
+                      .isEmpty(),
+                 qPrintable(why));
     }
     void cleanupTestCase() { db_.Close(); }
 

@@ -16,6 +16,7 @@
 #include "api_cpp/entity/jxc/x_procurement_inquiry_item_entity.h"
 #include "api_cpp/entity/jxc/x_procurement_inquiry_reply_entity.h"
 #include "api_cpp/entity/jxc/x_task_flow_entity.h"
+#include "api_cpp/entity/material/x_material_entity.h"
 #include "api_cpp/repository/x_remote_sql.h"
 #include "api_cpp/repository/x_transaction_guard.h"
 #include "api_cpp/service/financial/x_accounting_cost_service.h"
@@ -33,6 +34,7 @@
 #include "api_cpp/service/jxc/x_procurement_inquiry_service.h"
 #include "api_cpp/service/jxc/x_task_flow_service.h"
 #include "x_test_database.h"
+#include "x_test_seed.h"
 #include <QtTest>
 #include <memory>
 
@@ -48,7 +50,7 @@ const QStringList CLASSES{"XJxcOrderEntity",       "XJxcOrderItemEntity",       
                           "XApplyCostItemEntity",  "XProcurementInquiryEntity",     "XProcurementInquiryItemEntity",
                           "XProcurementInquiryReplyEntity", "XExamineEntity",       "XTaskFlowEntity",
                           "XPaymentEntity",        "XPettyCashEntity",              "XCollectionEntity",
-                          "XJxcFileEntity",        "XAccountingCostEntity"};
+                          "XJxcFileEntity",        "XAccountingCostEntity",         "XMaterialEntity"};
 
 // Quotes, a backslash, the statement separator, a comment marker and the remote batch separator.
 const QString HOSTILE = QStringLiteral("O'Brien \"q\" \\ x; -- c /* m */ ") + XRemoteSql::SEPARATOR
@@ -123,6 +125,10 @@ private slots:
     {
         QString why;
         QVERIFY2(db_.Reset(&why), qPrintable(why));
+        // The materials the lines name: a line is stored only while its material is.
+        for (const QString& id : {QStringLiteral("M1"), QStringLiteral("M2")})
+            QVERIFY2(!qav::test::Put(new qav::entity::material::XMaterialEntity(), {{QStringLiteral("id"), id}}, &why).isEmpty(),
+                     qPrintable(why));
     }
     void cleanupTestCase() { db_.Close(); }
 

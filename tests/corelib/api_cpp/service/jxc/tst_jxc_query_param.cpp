@@ -21,6 +21,7 @@
 #include "api_cpp/entity/jxc/x_shelf_entity.h"
 #include "api_cpp/entity/jxc/x_storage_entity.h"
 #include "api_cpp/entity/jxc/x_warehouse_location_entity.h"
+#include "api_cpp/entity/material/x_material_entity.h"
 #include "api_cpp/entity/produce/x_process_draw_entity.h"
 #include "api_cpp/service/jxc/x_apply_cost_item_service.h"
 #include "api_cpp/service/jxc/x_in_storage_item_service.h"
@@ -54,7 +55,8 @@ const QStringList CLASSES{"XInStorageEntity",     "XInStorageItemEntity", "XOutS
                           "XShelfEntity",         "XWarehouseLocationEntity", "XJxcClassifyEntity",
                           "XCustomerEntity",      "XUsersEntity",         "XProjectEntity",
                           "XEngineeringEntity",   "XJxcOrderEntity",      "XJxcOrderItemEntity",  "XApplyCostItemEntity",
-                          "XApplyCostEntity",     "XProcessDrawEntity",   "XReturnsExchangesEntity"};
+                          "XApplyCostEntity",     "XProcessDrawEntity",   "XReturnsExchangesEntity",
+                          "XMaterialEntity"};
 const QString E1 = QStringLiteral("E1");
 
 bool Store(XBaseEntity& record)
@@ -126,8 +128,10 @@ private slots:
         XShelfEntity shelf(storage.GetId(), QStringLiteral("SH"), QString());
         XJxcOrderEntity order(E1, QStringLiteral("C"), handler.GetId(), QStringLiteral("O"), QString());
         order.SetProjectId(project.GetId()).SetEngineeringId(job.GetId());
-        XJxcOrderItemEntity orderItem(E1, order.GetId(), QStringLiteral("M"));
-        QVERIFY(Store(order) && Store(handler) && Store(manager) && Store(project) && Store(job) && Store(drawing)
+        // A line is stored only while the material it names is.
+        qav::entity::material::XMaterialEntity material(E1, qav::core::NULL_STRING);
+        XJxcOrderItemEntity orderItem(E1, order.GetId(), material.GetId());
+        QVERIFY(Store(material) && Store(order) && Store(handler) && Store(manager) && Store(project) && Store(job) && Store(drawing)
                 && Store(application) && Store(costItem)
                 && Store(storage) && Store(shelf) && Store(orderItem));
 

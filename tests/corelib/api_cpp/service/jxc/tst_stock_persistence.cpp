@@ -13,6 +13,7 @@
 #include "api_cpp/entity/jxc/x_shelf_entity.h"
 #include "api_cpp/entity/jxc/x_storage_entity.h"
 #include "api_cpp/entity/jxc/x_warehouse_location_entity.h"
+#include "api_cpp/entity/material/x_material_entity.h"
 #include "api_cpp/repository/x_remote_sql.h"
 #include "api_cpp/service/jxc/x_in_storage_item_service.h"
 #include "api_cpp/service/jxc/x_in_storage_service.h"
@@ -25,6 +26,7 @@
 #include "api_cpp/service/jxc/x_storage_service.h"
 #include "api_cpp/service/jxc/x_warehouse_location_service.h"
 #include "x_test_database.h"
+#include "x_test_seed.h"
 #include <QMetaProperty>
 #include <QtTest>
 #include <memory>
@@ -38,7 +40,8 @@ namespace {
 const QStringList CLASSES{"XInStorageEntity",        "XInStorageItemEntity",       "XOutStorageEntity",
                           "XOutStorageItemEntity",   "XReturnsExchangesEntity",    "XReturnsExchangesItemEntity",
                           "XStorageEntity",          "XShelfEntity",               "XWarehouseLocationEntity",
-                          "XJxcClassifyEntity",      "XCustomerEntity",            "XUsersEntity"};
+                          "XJxcClassifyEntity",      "XCustomerEntity",            "XUsersEntity",
+                          "XMaterialEntity"};
 
 // Quotes, a backslash, the statement separator, comment markers and the remote batch separator.
 const QString HOSTILE = QStringLiteral("O'Brien \"q\" \\ x; -- c /* m */ ") + XRemoteSql::SEPARATOR
@@ -135,6 +138,10 @@ private slots:
     {
         QString why;
         QVERIFY2(db_.Reset(&why), qPrintable(why));
+        // The material the lines name: a line is stored only while its material is.
+        QVERIFY2(!qav::test::Put(new qav::entity::material::XMaterialEntity(), {{QStringLiteral("id"), QStringLiteral("M1")}}, &why)
+                      .isEmpty(),
+                 qPrintable(why));
     }
     void cleanupTestCase() { db_.Close(); }
 

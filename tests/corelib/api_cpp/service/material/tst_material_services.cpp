@@ -441,6 +441,7 @@ private slots:
         using namespace qav::service::jxc;
         const QString storage = XBaseEntity::GetNewId();
         XMaterialEntity material(QStringLiteral("e1"), XBaseEntity::GetNewId());
+        Store<XMaterialService>(material);
         XInStorageEntity passed;
         passed.SetProcessStatus(3);
         Store<XInStorageService>(passed);

@@ -271,7 +271,12 @@ void TestOptimizeSlabEditView::pastedRowsKeepTheBoundsOfTheirCells()
         for (const XOptimizeSlabOddmentsEntity* row : loaded->GetOddmentsList())
             rows << QStringLiteral("%1×%2×%3").arg(row->GetWidth()).arg(row->GetHeight()).arg(row->GetAmound());
     delete loaded;
-    QCOMPARE(rows, stored);
+    // The rows of one paste share their creation time, by which the job's lists are read back: the
+    // database may give them in either order.
+    QStringList expected = stored;
+    expected.sort();
+    rows.sort();
+    QCOMPARE(rows, expected);
 }
 
 // "开始" runs on the worker: the view is disabled with its progress shown and keeps repainting;

@@ -160,7 +160,7 @@ private slots:
     void ExtendFormula(const QString& text);
     void AreaFormulaChanged(const QVariant& value);
     void SpecsFormulaChanged(const QVariant& value);
-    // The area and specification formula boxes show what the type holds.
+    // The area and specs formula boxes show what the type holds.
     void ShowAreaAndSpecsFormulas();
     void AreaSpecsFormulaTestClicked(bool checked = false);
     void FormulaSearch(const QString& id, qav::ui::custom::XLineEdit* editor, const QString& text);

@@ -216,7 +216,7 @@ public:
     XWindowTypeEntity& SetFormulaProperty(const QString& id, const QString& key, const QVariant& value);
     XWindowTypeEntity& RemoveFormula(const QList<QVariant>& ids);
     // Renames a parameter in every formula of the type (the list with its script formulas, the area
-    // and the specification formula): every operand that is the name, as the evaluator reads
+    // and the specs formula): every operand that is the name, as the evaluator reads
     // operands, so a name in any letters is found while "W1" and "PL1.W" stay as they are.
     void ReplaceFormulaByParamName(const QString& oldName, const QString& newName);
     bool GetFormulaContainByName(const QString& name) const;

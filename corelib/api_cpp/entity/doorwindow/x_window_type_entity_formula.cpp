@@ -21,7 +21,7 @@ namespace qav::entity::doorwindow {
 using qav::core::XInfo;
 
 namespace {
-// A parameter renamed in the words of a plain text, where the specification shows its value: a word
+// A parameter renamed in the words of a plain text, where the specs text shows its value: a word
 // is a run of letters (of any script), digits and "_" that does not follow ".".
 QString RenameWords(const QString& text, const QString& oldName, const QString& newName)
 {
@@ -47,9 +47,9 @@ QString RenameWords(const QString& text, const QString& oldName, const QString& 
     return out;
 }
 
-// A parameter renamed in a text whose braces enclose expressions (a specification text, the value
+// A parameter renamed in a text whose braces enclose expressions (a specs text, the value
 // lists of an animation call): each piece between braces is read as the evaluator reads it; the
-// pieces outside braces as expressions too, or as the plain words of a specification.
+// pieces outside braces as expressions too, or as the plain words of a specs text.
 QString RenameInBracedText(const QString& text, const QString& oldName, const QString& newName, bool wordsOutside)
 {
     QString out;

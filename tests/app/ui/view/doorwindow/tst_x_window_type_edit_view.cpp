@@ -836,7 +836,7 @@ private slots:
     }
 
     // A confirmed rename in the parameter table's name cell renames every whole use in the formulas
-    // and in the area and specification formulas, in any letters and back again; the type evaluates.
+    // and in the area and specs formulas, in any letters and back again; the type evaluates.
     void RenamedParameterKeepsTheModelWhole()
     {
         QString why;

@@ -327,8 +327,8 @@ private slots:
         QCOMPARE(wt.GetFormulaVector().first().formula, expected);
     }
 
-    // The area and the specification formula are renamed with the formulas, in any letters.
-    void renameReachesAreaAndSpecification_data()
+    // The area and the specs formula are renamed with the formulas, in any letters.
+    void renameReachesAreaAndSpecs_data()
     {
         QTest::addColumn<QString>("from");
         QTest::addColumn<QString>("to");
@@ -338,7 +338,7 @@ private slots:
         QTest::newRow("H to 高度") << "H" << "高度" << "W*高度/1000000" << "W*高度";
         QTest::newRow("W to 宽") << "W" << "宽" << "宽*H/1000000" << "宽*H";
     }
-    void renameReachesAreaAndSpecification()
+    void renameReachesAreaAndSpecs()
     {
         QFETCH(QString, from);
         QFETCH(QString, to);
@@ -354,7 +354,7 @@ private slots:
         wt.ReplaceFormulaByParamName(to, from);
         QCOMPARE(wt.GetAreaFormula(), QStringLiteral("W*H/1000000"));
         QCOMPARE(wt.GetSpecsFormula(), QStringLiteral("W*H"));
-        // A specification text names parameters as words; the parts in braces are expressions.
+        // A specs text names parameters as words; the parts in braces are expressions.
         wt.SetSpecsFormula(QStringLiteral("Rt△W*H{H/2}H1"));
         wt.ReplaceFormulaByParamName(QStringLiteral("H"), to);
         QCOMPARE(wt.GetSpecsFormula(), QStringLiteral("Rt△W*%1{%1/2}H1").arg(to));

@@ -179,7 +179,9 @@ int main(int argc, char** argv)
                   "XProcessDrawParamValueEntity", "XDoorWindowParamValueEntity", "XDoorWindowProposeParamValueEntity",
                   "XRepeatMaterialSelectEntity", "XAloneMaterialSelectEntity", "XSubWindowTypeEntity", "XUiConfigEntity",
                   "XLineMaterialEntity", "XSlabMaterialEntity", "XPartsMaterialEntity", "XGlueMaterialEntity",
-                  "XPolylineEntity", "XPolylinePointEntity", "XPolylineSepEntity", "XSemiFinishedEntity"},
+                  "XPolylineEntity", "XPolylinePointEntity", "XPolylineSepEntity", "XSemiFinishedEntity", "XArcEntity",
+                  "XCurveEntity", "XFlatOpeningFanEntity", "XRectangularEntity", "XStraightLineEntity", "XTagAngleEntity",
+                  "XTagLineEntity", "XTagRadiusEntity"},
                  &why)) {
         std::printf("database: %s\n", qPrintable(why));
         return 1;

@@ -173,7 +173,7 @@ int main(int argc, char** argv)
                   "XReturnsExchangesEntity", "XReturnsExchangesItemEntity", "XStorageEntity", "XShelfEntity",
                   "XWarehouseLocationEntity", "XApplyCostEntity", "XApplyCostItemEntity", "XProcessDrawEntity",
                   "XMaterialEntity", "XMaterialTypeEntity", "XMaterialExtendUnitEntity", "XUiConfigEntity",
-                  "XUsersLogEntity", "XSystemLogEntity"},
+                  "XUsersLogEntity", "XSystemLogEntity", "XJxcOrderEntity", "XJxcOrderItemEntity"},
                  &why)) {
         std::printf("database: %s\n", qPrintable(why));
         return 1;

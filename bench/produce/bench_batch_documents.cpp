@@ -49,7 +49,7 @@ const QStringList kClasses{
     "XRepeatMaterialSelectEntity", "XAloneMaterialSelectEntity", "XProjectMaterialEntity", "XProjectParamEntity",
     "XUiConfigEntity", "XBatchEntity", "XProcessDrawEntity", "XProcessDrawParamValueEntity", "XProcessDrawImgEntity",
     "XDoorWindowImgEntity", "XMaterialPlanEntity", "XOptimizeEntity", "XMaterialEntity", "XMaterialTypeEntity",
-    "XUsersLogEntity"};
+    "XUsersLogEntity", "XSeriesEntity"};
 
 // A batch of `drawings` drawings of one window type with 10 parts of their own material types,
 // each drawing with 2 open thumbnails; its id.

@@ -1,6 +1,7 @@
 // Column writes per second of 1, 2, 4 and 8 threads, each writing its own entity: every write
 // looks the class's column names up, so a shared lock there would cap the speed-up.
 #include "api_cpp/entity/x_base_entity.h"
+#include "x_bench_quick.h"
 #include <QCoreApplication>
 #include <QVariant>
 #include <QVector>
@@ -98,7 +99,7 @@ double WritesPerSecond(int threads, int writes, bool plain = false)
 int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
-    const int writes = argc > 1 ? std::atoi(argv[1]) : 3000000;
+    const int writes = argc > 1 ? std::atoi(argv[1]) : qav::bench::Sized(3000000, 30000);
     std::printf("column writes per thread: %d (hardware threads: %u)\n", writes, std::thread::hardware_concurrency());
     WritesPerSecond(1, writes / 10); // warm-up: the class's column lists are built here
     const double single = WritesPerSecond(1, writes);

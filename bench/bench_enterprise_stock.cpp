@@ -15,6 +15,7 @@
 #include "api_cpp/entity/jxc/x_out_storage_item_entity.h"
 #include "api_cpp/entity/material/x_material_entity.h"
 #include "api_cpp/entity/material/x_material_type_entity.h"
+#include "x_bench_quick.h"
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <cstdio>
@@ -40,7 +41,9 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     customer::XEnterpriseEntity enterprise;
     QList<customer::XCustomerEntity*> customers;
-    for (int i = 0; i < 1000; ++i) {
+    const int count = qav::bench::Sized(1000, 100);
+    const int documents = qav::bench::Sized(2500, 250);
+    for (int i = 0; i < count; ++i) {
         customers.append(new customer::XCustomerEntity(enterprise.GetId(), QStringLiteral("C%1").arg(i)));
         enterprise.AppendCustomer(customers.last());
     }
@@ -48,7 +51,7 @@ int main(int argc, char** argv)
     type->SetBaseUnit(QStringLiteral("支"));
     enterprise.AppendMaterialType(type);
     QList<material::XMaterialEntity*> materials;
-    for (int i = 0; i < 1000; ++i) {
+    for (int i = 0; i < count; ++i) {
         materials.append(new material::XMaterialEntity());
         materials.last()->SetTypeId(type->GetId());
     }
@@ -57,7 +60,7 @@ int main(int argc, char** argv)
     QList<jxc::XInStorageItemEntity*> inLines;
     QList<jxc::XInStorageEntity*> inStorages;
     const QDateTime start(QDate(2026, 1, 1), QTime(8, 0));
-    for (int i = 0; i < 2500; ++i) {
+    for (int i = 0; i < documents; ++i) {
         auto* document = new jxc::XInStorageEntity();
         document->SetProcessStatus(3);
         document->SetSubmitTime(start.addSecs(3600 * i));
@@ -80,7 +83,7 @@ int main(int argc, char** argv)
     enterprise.SetApplyCostList({application});
     enterprise.SetInStorageList(inStorages);
     QList<jxc::XOutStorageEntity*> outStorages;
-    for (int i = 0; i < 2500; ++i) {
+    for (int i = 0; i < documents; ++i) {
         auto* document = new jxc::XOutStorageEntity();
         document->SetProcessStatus(3);
         document->SetSubmitTime(start.addSecs(3600 * i + 1800));
@@ -94,7 +97,7 @@ int main(int argc, char** argv)
     }
     enterprise.SetOutStorageList(outStorages);
     QList<jxc::XJxcOrderEntity*> orders;
-    for (int i = 0; i < 2500; ++i) {
+    for (int i = 0; i < documents; ++i) {
         auto* order = new jxc::XJxcOrderEntity();
         order->SetCustomerId(customers[i % customers.size()]->GetId());
         order->SetSubmitTime(start.addSecs(3600 * i + 2400));
@@ -119,15 +122,16 @@ int main(int argc, char** argv)
         materials[i]->SetCode(QStringLiteral("M%1").arg(i % 700));
         enterprise.AppendMaterial(materials[i]);
     }
-    std::printf("InitMaterialByInStock, 1000 materials x 10000 in-lines, 10000 out and order lines: %.2f ms\n",
+    const int lines = 4 * documents;
+    std::printf("InitMaterialByInStock, %d materials x %d in-lines, %d out and order lines: %.2f ms\n", count, lines, lines,
                 Time([&] { enterprise.InitMaterialByInStock(); }, 5));
     std::printf("GetInventoryTurnoverRatioByYear, all materials: %.2f ms\n",
                 Time([&] { enterprise.GetInventoryTurnoverRatioByYear(qav::core::NULL_STRING, 2026); }, 5));
-    std::printf("InitCustomerConsumptionAmount, 1000 customers x 10000 order lines: %.2f ms\n",
+    std::printf("InitCustomerConsumptionAmount, %d customers x %d order lines: %.2f ms\n", count, lines,
                 Time([&] { enterprise.InitCustomerConsumptionAmount(); }, 5));
-    std::printf("InitMaterialNamePinYin, 1000 materials: %.2f ms\n",
+    std::printf("InitMaterialNamePinYin, %d materials: %.2f ms\n", count,
                 Time([&] { enterprise.InitMaterialNamePinYin(initials); }, 5));
-    std::printf("GetRepeatMaterialByCode, 1000 materials: %.2f ms\n",
+    std::printf("GetRepeatMaterialByCode, %d materials: %.2f ms\n", count,
                 Time([&] { enterprise.GetRepeatMaterialByCode({}); }, 20));
     return 0;
 }

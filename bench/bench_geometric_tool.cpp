@@ -1,6 +1,7 @@
 // Times per call of the geometric tool's heaviest everyday work: triangulating an arched window
 // outline for drawing and expanding an outline whose edges are arcs into points.
 #include "api_cpp/tool/x_geometric_tool.h"
+#include "x_bench_quick.h"
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -55,14 +56,14 @@ int main()
 {
     const QVector<QVector2D> arched = ArchedOutline();
     int fanCount = 0;
-    const double triangulate = MicrosecondsPerCall(200, [&] {
+    const double triangulate = MicrosecondsPerCall(qav::bench::Sized(200, 2), [&] {
         QVector<QVector<int>> fans;
         XInfo info;
         XGeometricTool::GetTriangleFanByPolyline(arched, fans, info);
         fanCount = fans.size();
     });
     int pointCount = 0;
-    const double expand = MicrosecondsPerCall(2000, [&] {
+    const double expand = MicrosecondsPerCall(qav::bench::Sized(2000, 20), [&] {
         QVector<QVector2D> out;
         XInfo info;
         ExpandEightArcs(out, info);

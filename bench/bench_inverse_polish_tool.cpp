@@ -10,6 +10,7 @@
 #include "api_cpp/other/x_log_rules.h"
 #include "api_cpp/tool/x_geometric_tool.h"
 #include "api_cpp/tool/x_inverse_polish_tool.h"
+#include "x_bench_quick.h"
 #include <QCoreApplication>
 #include <QHash>
 #include <QLoggingCategory>
@@ -31,8 +32,8 @@ namespace {
 
 constexpr int ENTITIES = 40;
 // Runs of every measurement, and the seconds each rate is measured for.
-constexpr int RUNS = 5;
-constexpr double RUN_SECONDS = 0.4;
+const int RUNS = qav::bench::Sized(5, 1);
+const double RUN_SECONDS = qav::bench::Sized(0.4, 0.02);
 
 // Sub-entities found by name through a hash, as a window type indexes its sub-entity list.
 class BenchEntities : public XFormulaEntitySource
@@ -294,7 +295,7 @@ double Measure(const char* title, const QStringList& formulas, const QHash<QStri
     std::printf("  results of one evaluation of each formula: sum %.17g\n", sum);
     double checksum = 0;
     double muCheck = 0;
-    const QStringList texts = NewTexts(formulas, 2000000);
+    const QStringList texts = NewTexts(formulas, qav::bench::Sized(2000000, 2000));
     // The runs alternate the evaluator and muParser, so that a busy machine slows both alike;
     // every figure is the median of the runs, each ratio the median of the runs' ratios.
     std::vector<double> repeated, fresh, muEveryTime, muOnce, onceOverUnchanged, newOverEveryTime;

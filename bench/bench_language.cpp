@@ -1,5 +1,6 @@
 // Text lookup: one million English lookups through the index and through the walk of the list.
 #include "api_cpp/other/x_language.h"
+#include "x_bench_quick.h"
 #include "x_language_test_access.h"
 #include <chrono>
 #include <cstdio>
@@ -10,7 +11,7 @@ using qav::core::XLanguageContentType;
 
 namespace {
 
-constexpr int LOOKUPS = 1000000;
+const int LOOKUPS = qav::bench::Sized(1000000, 10000);
 
 // Cycles through ids of both blocks, gaps included, so that no single position is favoured.
 XLanguageContentType IdOf(int i)

@@ -7,6 +7,7 @@
 #include "api_cpp/entity/produce/x_optimize_demand_entity.h"
 #include "api_cpp/entity/produce/x_optimize_entity.h"
 #include "tool/optimize/x_line_optimize.h"
+#include "x_bench_quick.h"
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -328,7 +329,7 @@ int main(int argc, char** argv)
     // Arguments: instances per class (100), the classes to run (all, or a comma list) and whether
     // to run the single jobs at the end ("tail", the default when all classes run). With
     // QAV_BENCH_MISSES set, every instance the whole optimiser leaves above the bound is listed.
-    const int perClass = argc > 1 ? std::max(1, atoi(argv[1])) : 100;
+    const int perClass = argc > 1 ? std::max(1, atoi(argv[1])) : qav::bench::Sized(100, 2);
     const QStringList allKinds{QStringLiteral("uniform"), QStringLiteral("workshop"), QStringLiteral("mixed"), QStringLiteral("short")};
     const QStringList kinds = argc > 2 ? QString::fromLocal8Bit(argv[2]).split(QLatin1Char(','), Qt::SkipEmptyParts) : allKinds;
     const bool tail = argc > 3 ? QByteArray(argv[3]) == "tail" : argc <= 2;
@@ -390,6 +391,8 @@ int main(int argc, char** argv)
     const std::vector<XType> anchor{{2053, 12}, {2016, 22}, {1613, 18}, {703, 29}};
     const XOutcome a = optimise(anchor, true);
     std::printf("703x29 1613x18 2016x22 2053x12: %d bars (LP %.3f, FFD %d) in %.1f ms\n", a.bars, lpBound(anchor, true), firstFit(anchor, S), a.ms);
+    if (qav::bench::Quick()) // the large and edge jobs take minutes under the sanitizers
+        return 0;
     // A large job: 2000 pieces of 200-3000 mm.
     QRandomGenerator random(4242u);
     std::vector<int> many;

@@ -2,6 +2,7 @@
 // reading against building each value with Qt's own constructor (one mktime each, under the C
 // library's process-wide zone lock) in the same run. Prints only.
 #include "api_h/tool/x_bean_tool.h"
+#include "x_bench_quick.h"
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QStringList>
@@ -56,7 +57,7 @@ QDateTime ReadWithQt(const QString& text)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    const int count = 300000;
+    const int count = qav::bench::Sized(300000, 3000);
     const QStringList texts = Texts(count);
     std::printf("%d distinct stored date-time texts, TZ=%s\n", count, qgetenv("TZ").constData());
     for (int threads : {1, 4}) {

@@ -14,6 +14,7 @@
 #include "ui/dockwidget/x_property_dockwidget.h"
 #include "ui/dockwidget/x_tree_dockwidget.h"
 #include "x_application.h"
+#include "x_bench_quick.h"
 #include "x_main_sequence.h"
 #include <QApplication>
 #include <QComboBox>
@@ -95,14 +96,14 @@ int main(int argc, char** argv)
 
     // Both sizes are built side by side, five rounds in turn, and the median of each is taken: the
     // machine's load and the allocator's state then weigh on both sizes alike.
-    std::unique_ptr<qav::entity::customer::XEnterpriseEntity> enterprises[2] = {MakeEnterprise(2000, 20000, 200),
-                                                                               MakeEnterprise(1000, 10000, 100)};
+    std::unique_ptr<qav::entity::customer::XEnterpriseEntity> enterprises[2] = {MakeEnterprise(qav::bench::Sized(2000, 20), qav::bench::Sized(20000, 200), qav::bench::Sized(200, 10)),
+                                                                               MakeEnterprise(qav::bench::Sized(1000, 10), qav::bench::Sized(10000, 100), qav::bench::Sized(100, 5))};
     X_APPLICATION.enterprise = nullptr;
     std::unique_ptr<XTreeDockwidget> dock[2] = {std::make_unique<XTreeDockwidget>(nullptr),
                                                 std::make_unique<XTreeDockwidget>(nullptr)};
     std::vector<double> projectTimes[2];
     std::vector<double> materialTimes[2];
-    for (int round = 0; round < 5; ++round) {
+    for (int round = 0; round < qav::bench::Sized(5, 1); ++round) {
         for (int size = 0; size < 2; ++size) {
             X_APPLICATION.enterprise = enterprises[size].get();
             projectTimes[size].push_back(BuildMs(*dock[size], 0));
@@ -119,7 +120,7 @@ int main(int argc, char** argv)
     dock[0]->GetSearchEdit()->setText(QStringLiteral("P1"));
     const double filterMs = timer.nsecsElapsed() / 1e6;
     dock[0]->GetSearchEdit()->clear();
-    out << "filter keystroke at 20000 materials: " << filterMs << " ms (goal < 100)\n";
+    out << "filter keystroke at " << enterprises[0]->GetMaterialList().size() << " materials: " << filterMs << " ms (goal < 100)\n";
 
     // The property offer of 10,000 materials against a plain combo box of the same titles.
     QList<qav::core::XBaseEntity*> entities;

@@ -4,6 +4,7 @@
 #include "api_cpp/ui/opengl/x_opengl_textures_item.h"
 #include "api_cpp/ui/opengl/x_opengl_vertices_item.h"
 #include "api_cpp/ui/opengl/x_opengl_widget.h"
+#include "x_bench_quick.h"
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QtMath>
@@ -71,7 +72,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     std::printf("%10s %10s %12s %12s %12s\n", "items", "vertices", "upload ms", "paint ms", "hover ms");
-    for (int n : {1000, 10000, 100000}) {
+    for (int n : {qav::bench::Sized(1000, 10), qav::bench::Sized(10000, 100), qav::bench::Sized(100000, 1000)}) {
         XBenchView view;
         const int side = int(std::ceil(std::sqrt(double(n))));
         for (int i = 0; i < n; ++i)

@@ -3,6 +3,7 @@
 #include "api_cpp/entity/doorwindow/x_polyline_entity.h"
 #include "api_cpp/entity/doorwindow/x_polyline_point_entity.h"
 #include "api_cpp/entity/doorwindow/x_polyline_sep_entity.h"
+#include "x_bench_quick.h"
 #include <QCoreApplication>
 #include <QLoggingCategory>
 #include <chrono>
@@ -73,7 +74,7 @@ int main(int argc, char** argv)
         auto w = Window(separators);
         const QStringList names = Names(separators);
         XPolylineSepEntity* dragged = w->GetSepList().first();
-        const int rounds = separators > 16 ? 20 : 100;
+        const int rounds = qav::bench::Sized(separators > 16 ? 20 : 100, 1);
         int answered = 0;
         int regions = 0;
         const auto start = std::chrono::steady_clock::now();

@@ -11,6 +11,7 @@
 #include "api_cpp/ui/opengl/x_opengl_param.h"
 #include "api_cpp/ui/opengl/x_opengl_textures_item.h"
 #include "api_cpp/ui/opengl/x_opengl_vertices_item.h"
+#include "x_bench_quick.h"
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <cstdio>
@@ -55,7 +56,8 @@ int main(int argc, char** argv)
 
     XOpenglParam param;
     XInfo info;
-    const int draws = 200;
+    bool drawn = true;
+    const int draws = qav::bench::Sized(200, 2);
     QElapsedTimer timer;
     int items = 0;
     timer.start();
@@ -63,7 +65,10 @@ int main(int argc, char** argv)
         QVector<XOpenglVerticesItem*> vertices;
         QVector<XOpenglTexturesItem*> textures;
         if (!outline.GetOpenglVerticesAndTexturesList(&param, vertices, textures, info))
+        {
             std::printf("draw failed: %s\n", qPrintable(info.GetInfo()));
+            drawn = false;
+        }
         items = vertices.size() + textures.size();
         qDeleteAll(vertices);
         qDeleteAll(textures);
@@ -77,7 +82,7 @@ int main(int argc, char** argv)
     snapParam.viewSize = QSize(1000, 1000);
     snapParam.cursorNormalized = QVector2D(0, 0);
     snapParam.selectCursorSize = 10;
-    const int snaps = 20000;
+    const int snaps = qav::bench::Sized(20000, 200);
     timer.restart();
     int caught = 0;
     for (int i = 0; i < snaps; ++i) {
@@ -89,5 +94,5 @@ int main(int argc, char** argv)
     std::printf("bench_polyline_draw: %d items per draw\n", items);
     std::printf("draw: %.3f ms (target < 5 ms)\n", drawMs);
     std::printf("snap: %.4f ms (target < 1 ms), %d of %d caught\n", snapMs, caught, snaps);
-    return 0;
+    return drawn ? 0 : 1;
 }

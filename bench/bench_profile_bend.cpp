@@ -8,6 +8,7 @@
 #include "api_cpp/ui/opengl/x_opengl_param.h"
 #include "api_cpp/ui/opengl/x_opengl_textures_item.h"
 #include "api_cpp/ui/opengl/x_opengl_vertices_item.h"
+#include "x_bench_quick.h"
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <cstdio>
@@ -36,7 +37,7 @@ int main(int argc, char** argv)
     curve->SetEntityids(QStringLiteral("all"));
     windowType.AppendSub(curve);
     qav::ui::custom::XOpenglParam param;
-    const int rounds = 20;
+    const int rounds = qav::bench::Sized(20, 2);
     qint64 total = 0, worst = 0;
     for (int round = 0; round <= rounds; ++round) {
         curve->SetX(1000 + round);

@@ -30,6 +30,7 @@
 #include "thread/optimize/x_optimize_runnable.h"
 #include "ui/view/produce/x_project_cost_analysis_view.h"
 #include "x_application.h"
+#include "x_bench_quick.h"
 #include "x_main_sequence.h"
 #include "x_test_database.h"
 #include <QApplication>
@@ -56,12 +57,12 @@ using namespace qav::entity;
 
 namespace {
 
-constexpr int JOBS = 20;
-constexpr int PROFILES = 30;
-constexpr int WINDOW_TYPES = 50;
+const int JOBS = qav::bench::Sized(20, 4);
+const int PROFILES = qav::bench::Sized(30, 5);
+const int WINDOW_TYPES = qav::bench::Sized(50, 5);
 constexpr int PIECES_PER_LINE = 8; // 25 door/windows of a job × 8 = 200 cuts of each profile
 constexpr double STOCK_LENGTH = 6000.0;
-constexpr int TIMED_RUNS = 3;
+const int TIMED_RUNS = qav::bench::Sized(3, 1);
 
 // The cut length of profile p in window type t, spread over 400 … 2199 mm.
 int CutLength(int t, int p)
@@ -427,10 +428,10 @@ int main(int argc, char** argv)
     int statements[3] = {0, 0, 0};
     double complete[3] = {0, 0, 0};
     double cpu[3] = {0, 0, 0};
-    const int sizes[3] = {500, 1000, 250};
+    const int sizes[3] = {qav::bench::Sized(500, 40), qav::bench::Sized(1000, 80), qav::bench::Sized(250, 20)};
     for (int size = 0; size < 3; ++size) {
         const int doorWindows = sizes[size];
-        if (doorWindows != 500 && only500)
+        if (size > 0 && only500)
             break;
         qav::test::XTestDatabase db;
         QString why;
@@ -470,7 +471,8 @@ int main(int argc, char** argv)
                     "complete after %.0f ms (%.0f ms on the cores; the median of runs of %.0f, %.0f and %.0f ms); %d "
                     "statements per run\n",
                     doorWindows, parallel.initMs, parallel.cutMs, parallel.completionMs, parallel.completeMs,
-                    parallel.cpuMs, timed[0].completeMs, timed[1].completeMs, timed[2].completeMs, counted.statements);
+                    parallel.cpuMs, timed.front().completeMs, parallel.completeMs, timed.back().completeMs,
+                    counted.statements);
         std::printf("  longest GUI gap while the workers ran: %.1f ms (goal < 100): the GUI thread ran %.1f ms, waited "
                     "%.1f ms for a core and was blocked %.1f ms; %d gaps over 30 ms\n",
                     parallel.maxGapMs, parallel.maxGapRunMs, parallel.maxGapQueuedMs,
@@ -481,7 +483,7 @@ int main(int argc, char** argv)
                     parallel.worstBound, parallel.shortestBar);
         std::printf("  patterns of all cutting jobs: %s%s%s\n", qPrintable(patterns),
                     countedAlike ? "" : " (the counted run cut otherwise!)", timedAlike ? "" : " (the timed runs cut otherwise!)");
-        if (doorWindows == 500 && serialRun) {
+        if (size == 0 && serialRun) {
             const XRun serial = RunOnce(world, db, true, false);
             if (!serial.ok)
                 return 1;
@@ -495,12 +497,13 @@ int main(int argc, char** argv)
         }
         qav::X_APPLICATION.enterprise = nullptr;
     }
-    std::printf("statements per run: %d at 500, %d at 1000, %d at 250 door/windows (goal: equal)\n", statements[0],
-                statements[1], statements[2]);
-    std::printf("500 door/windows complete after %.0f ms (goal < 2000)\n", complete[0]);
+    std::printf("statements per run: %d at %d, %d at %d, %d at %d door/windows (goal: equal)\n", statements[0], sizes[0],
+                statements[1], sizes[1], statements[2], sizes[2]);
+    std::printf("%d door/windows complete after %.0f ms (goal < 2000)\n", sizes[0], complete[0]);
     if (!only500)
-        std::printf("1000 door/windows complete after %.0f ms, %.2f times the time of 500 (goal <= 2.2); on the cores "
-                    "%.2f times that of 500\n",
-                    complete[1], complete[1] / qMax(complete[0], 1e-3), cpu[1] / qMax(cpu[0], 1e-3));
+        std::printf("%d door/windows complete after %.0f ms, %.2f times the time of %d (goal <= 2.2); on the cores "
+                    "%.2f times that of %d\n",
+                    sizes[1], complete[1], complete[1] / qMax(complete[0], 1e-3), sizes[0], cpu[1] / qMax(cpu[0], 1e-3),
+                    sizes[0]);
     return 0;
 }

@@ -32,6 +32,7 @@
 #include "ui/view/produce/x_project_material_view.h"
 #include "x_application.h"
 #include "x_bench_copy_rows.h"
+#include "x_bench_quick.h"
 #include "x_test_database.h"
 #include <QApplication>
 #include <QElapsedTimer>
@@ -50,9 +51,11 @@ using qav::ui::custom::XTableUnit;
 
 namespace {
 
-const int SERIES = 10;
-const int ROWS_PER_SERIES = 50;
-const int CHOICES_PER_PROJECT = 20;
+const int SERIES = qav::bench::Sized(10, 2);
+const int ROWS_PER_SERIES = qav::bench::Sized(50, 5);
+const int CHOICES_PER_PROJECT = qav::bench::Sized(20, 2);
+const int INSTANCES_PER_JOB = qav::bench::Sized(100, 10); // of the picker's three jobs
+const int REFERENCE_PROJECTS = qav::bench::Sized(100, 5);   // then ten times as many
 
 double Ms(const QElapsedTimer& timer) { return double(timer.nsecsElapsed()) / 1e6; }
 
@@ -122,7 +125,7 @@ struct XWorld
                     return false;
             }
         }
-        // The picker's project: three jobs with 100 instances each, copied from one stored instance.
+        // The picker's project: three jobs of instances, copied from one stored instance.
         if (!Put(new customer::XProjectEntity(ent, QStringLiteral("选窗")), {}, &pickerProject))
             return false;
         QString jobs[3], instance;
@@ -135,8 +138,8 @@ struct XWorld
                   {"code", QStringLiteral("P0")}, {"right_symmetric_amound", 1}},
                  &instance))
             return false;
-        if (!qav::bench::CopyRows(db, QStringLiteral("tb_door_window"), instance, 299, [&](int i) {
-                return QVariantMap{{"engineering_id", jobs[(i + 1) / 100]}, {"code", QStringLiteral("P%1").arg(i + 1)},
+        if (!qav::bench::CopyRows(db, QStringLiteral("tb_door_window"), instance, 3 * INSTANCES_PER_JOB - 1, [&](int i) {
+                return QVariantMap{{"engineering_id", jobs[(i + 1) / INSTANCES_PER_JOB]}, {"code", QStringLiteral("P%1").arg(i + 1)},
                                    {"name", QStringLiteral("P%1").arg(i + 1)}, {"sort", i + 1}};
             }))
             return false;
@@ -216,6 +219,7 @@ struct XOpened
     int statements = 0;
     double ms = 0;
     double shownMs = 0;
+    bool opened = false;
 };
 
 XOpened Open(const XWorld& world)
@@ -227,7 +231,8 @@ XOpened Open(const XWorld& world)
     qav::test::XStatementCounter statements;
     QElapsedTimer timer;
     timer.start();
-    if (!opened.view->InitUiAndData(info))
+    opened.opened = opened.view->InitUiAndData(info);
+    if (!opened.opened)
         std::printf("not opened: %s\n", qPrintable(info.GetInfo()));
     opened.ms = Ms(timer);
     opened.statements = statements.GetCount();
@@ -265,25 +270,34 @@ int main(int argc, char** argv)
     qav::X_APPLICATION.enterprise = &world->enterprise;
     QElapsedTimer seeding;
     seeding.start();
-    if (!world->Seed(sql) || !world->GrowReference(sql, 100)) {
+    if (!world->Seed(sql) || !world->GrowReference(sql, REFERENCE_PROJECTS)) {
         std::printf("seeding failed\n");
+        qav::X_APPLICATION.enterprise = nullptr;
         return 1;
     }
-    std::printf("seeded the project and 100 reference projects in %.0f ms\n", Ms(seeding));
+    std::printf("seeded the project and %d reference projects in %.0f ms\n", REFERENCE_PROJECTS, Ms(seeding));
 
     XOpened small = Open(*world);
     seeding.restart();
-    if (!world->GrowReference(sql, 1000)) {
+    if (!world->GrowReference(sql, 10 * REFERENCE_PROJECTS)) {
         std::printf("seeding failed\n");
+        qav::X_APPLICATION.enterprise = nullptr;
         return 1;
     }
-    std::printf("seeded 900 more reference projects (20 choices each) in %.0f ms\n", Ms(seeding));
+    std::printf("seeded %d more reference projects (%d choices each) in %.0f ms\n", 9 * REFERENCE_PROJECTS,
+                CHOICES_PER_PROJECT, Ms(seeding));
     XOpened opened = Open(*world);
-    std::printf("InitUiAndData with 100 reference projects: %d statements, %.1f ms; shown and painted after %.1f ms\n",
-                small.statements, small.ms, small.shownMs);
-    std::printf("InitUiAndData with 1000 reference projects: %d statements, %.1f ms; shown and painted after %.1f ms "
+    if (!small.opened || !opened.opened) {
+        opened.view.reset();
+        small.view.reset();
+        qav::X_APPLICATION.enterprise = nullptr;
+        return 1;
+    }
+    std::printf("InitUiAndData with %d reference projects: %d statements, %.1f ms; shown and painted after %.1f ms\n",
+                REFERENCE_PROJECTS, small.statements, small.ms, small.shownMs);
+    std::printf("InitUiAndData with %d reference projects: %d statements, %.1f ms; shown and painted after %.1f ms "
                 "(goal: equal statements, each under 500 ms)\n",
-                opened.statements, opened.ms, opened.shownMs);
+                10 * REFERENCE_PROJECTS, opened.statements, opened.ms, opened.shownMs);
     auto& view = *opened.view;
     int rows = 0;
     for (const auto& entry : view.GetSeriesTables())
@@ -295,18 +309,19 @@ int main(int argc, char** argv)
     // widgets, is part of InitUiAndData above.
     QElapsedTimer timer;
     double paging = 1e300;
-    for (int k = 0; k < 3; ++k) {
+    const int rounds = qav::bench::Sized(3, 1);
+    for (int k = 0; k < rounds; ++k) {
         timer.restart();
         view.Paging();
         QApplication::processEvents();
         paging = std::min(paging, Ms(timer));
     }
     double plain = 1e300;
-    for (int k = 0; k < 3; ++k)
-        plain = std::min(plain, PlainRefreshMs(1000));
-    std::printf("Paging of the ten tables: %.1f ms; plain Refresh of 1000 rows x 10 columns: %.1f ms; "
+    for (int k = 0; k < rounds; ++k)
+        plain = std::min(plain, PlainRefreshMs(SERIES * 100));
+    std::printf("Paging of the %d tables: %.1f ms; plain Refresh of %d rows x 10 columns: %.1f ms; "
                 "ratio %.2f (goal <= 1.5)\n",
-                paging, plain, paging / plain);
+                SERIES, paging, SERIES * 100, plain, paging / plain);
 
     // A keystroke in a price cell of the last table: the prompt from memory.
     if (!view.GetSeriesTables().isEmpty() && !view.GetSeriesTables().last().table->GetTableWidget()->GetRowList().isEmpty()) {
@@ -321,7 +336,7 @@ int main(int argc, char** argv)
             std::printf("no price cell found\n");
         } else {
             price->setFocus();
-            const int keys = 50;
+            const int keys = qav::bench::Sized(50, 5);
             qav::test::XStatementCounter statements;
             timer.restart();
             for (int i = 0; i < keys; ++i) {
@@ -356,11 +371,11 @@ int main(int argc, char** argv)
             if (list->GetImageSize().isValid())
                 icon = list->GetImageSize();
         }
-        const double icons = 300.0 * icon.width() * icon.height() * 4 / 1024.0;
-        std::printf("door/window picker, 300 instances: open %.1f ms (goal: under 1000 ms), %d tabs, %d items; "
-                    "resident growth %.1f MB, allowance %.1f MB (300 icons of %dx%d = %.1f MB + 50 MB)\n",
-                    open, int(dialog.GetImageLists().size()), items, growth / 1024.0, (icons + 50 * 1024) / 1024.0,
-                    icon.width(), icon.height(), icons / 1024.0);
+        const double icons = 3.0 * INSTANCES_PER_JOB * icon.width() * icon.height() * 4 / 1024.0;
+        std::printf("door/window picker, %d instances: open %.1f ms (goal: under 1000 ms), %d tabs, %d items; "
+                    "resident growth %.1f MB, allowance %.1f MB (%d icons of %dx%d = %.1f MB + 50 MB)\n",
+                    3 * INSTANCES_PER_JOB, open, int(dialog.GetImageLists().size()), items, growth / 1024.0, (icons + 50 * 1024) / 1024.0,
+                    3 * INSTANCES_PER_JOB, icon.width(), icon.height(), icons / 1024.0);
     }
     opened.view.reset();
     small.view.reset();

@@ -9,6 +9,7 @@
 #include "api_cpp/ui/opengl/x_opengl_vertices_item.h"
 #include "ui/opengl/x_dxf_section_reader.h"
 #include "ui/opengl/x_material_model_data_opengl_widget.h"
+#include "x_bench_quick.h"
 #include <QApplication>
 #include <QLoggingCategory>
 #include <QRandomGenerator>
@@ -30,7 +31,7 @@ double Seconds(std::chrono::steady_clock::time_point since)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
 }
 
-constexpr int RUNS = 5;
+const int RUNS = qav::bench::Sized(5, 1);
 
 // The shortest of `runs` runs of `run`, which returns the seconds it measured itself.
 template <typename Run> double Best(Run run, int runs = RUNS)
@@ -115,25 +116,30 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false"));
-    const double t10 = Best([] { return JoinSeconds(10000); });
-    const double t20 = Best([] { return JoinSeconds(20000); });
-    std::printf("join 10000 segments: %.3f s, 20000 segments: %.3f s, ratio %.2f (limit 2.5; 20000 under 0.5 s)\n",
-                t10, t20, t20 / t10);
+    const int segments = qav::bench::Sized(10000, 400);
+    const double t10 = Best([segments] { return JoinSeconds(segments); });
+    const double t20 = Best([segments] { return JoinSeconds(2 * segments); });
+    std::printf("join %d segments: %.3f s, %d segments: %.3f s, ratio %.2f (limit 2.5; 20000 under 0.5 s)\n",
+                segments, t10, 2 * segments, t20, t20 / t10);
 
     // A million entities are refused before any is built; the reference is the whole read of a
     // drawing of 100,000 (a tenth), which the refusal must not come near.
     {
         const std::string million = LinesDxf(1000000);
-        const std::string tenth = LinesDxf(100000);
+        const int read = qav::bench::Sized(100000, 1000);
+        const std::string tenth = LinesDxf(read);
         bool refusedRead = true, tenthRead = false;
         const double refused = Best([&] { return ReadSeconds(million, refusedRead); });
         const double whole = Best([&] { return ReadSeconds(tenth, tenthRead); });
         std::printf("DXF of 1,000,000 entities refused in %.3f s (target under 1 s; %s), reference: the whole read "
-                    "of 100,000 entities %.3f s (%s)\n",
-                    refused, refusedRead ? "NOT refused" : "refused", whole, tenthRead ? "read" : "NOT read");
+                    "of %d entities %.3f s (%s)\n",
+                    refused, refusedRead ? "NOT refused" : "refused", read, whole, tenthRead ? "read" : "NOT read");
+        if (refusedRead || !tenthRead)
+            return 1;
     }
 
-    const QString obj = ObjText(200000);
+    const int objLines = qav::bench::Sized(200000, 2000);
+    const QString obj = ObjText(objLines);
     const double load = Best([&obj] {
         const auto start = std::chrono::steady_clock::now();
         XInfo info;
@@ -171,8 +177,8 @@ int main(int argc, char** argv)
     const auto start = std::chrono::steady_clock::now();
     widget.grabFramebuffer();
     std::printf("first rebuild %.3f s, first paint of the rebuilt model %.3f s\n", firstRebuild, Seconds(start));
-    std::printf("OBJ of 200000 lines: reader alone %.3f s, reader and drawing item %.3f s, preview rebuild %.3f s, "
+    std::printf("OBJ of %d lines: reader alone %.3f s, reader and drawing item %.3f s, preview rebuild %.3f s, "
                 "ratio %.2f (limit 1.5; best of %d runs each)\n",
-                load, loadAndItem, rebuild, rebuild / load, RUNS);
+                objLines, load, loadAndItem, rebuild, rebuild / load, RUNS);
     return 0;
 }

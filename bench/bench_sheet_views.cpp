@@ -7,6 +7,7 @@
 #include "api_cpp/other/x_language.h"
 #include "api_cpp/tool/optimize/x_slab_optimize.h"
 #include "ui/view/produce/x_optimize_slab_edit_view.h"
+#include "x_bench_quick.h"
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -28,8 +29,8 @@ XOptimizeSlabEntity* RealisticJob(quint32 seed)
     std::mt19937 rng{seed};
     auto between = [&rng](int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng); };
     auto* job = new XOptimizeSlabEntity(QStringLiteral("e1"), QStringLiteral("bench"), 2200, 1800, 4, false, true);
-    const int lines = between(20, 60);
-    const int pieces = between(std::max(100, lines), 500);
+    const int lines = between(qav::bench::Sized(20, 3), qav::bench::Sized(60, 6));
+    const int pieces = between(std::max(qav::bench::Sized(100, 10), lines), qav::bench::Sized(500, 20));
     QVector<int> amounts(lines, 1);
     for (int i = lines; i < pieces; ++i)
         ++amounts[between(0, lines - 1)];
@@ -124,7 +125,7 @@ int main(int argc, char** argv)
             static QElapsedTimer since;
             if (!since.isValid())
                 since.start();
-            return since.elapsed() > 1000;
+            return since.elapsed() > qav::bench::Sized(1000, 100);
         });
         QElapsedTimer close;
         close.start();
@@ -134,7 +135,7 @@ int main(int argc, char** argv)
     {
         // 40 single-piece layouts of 12000 x 12000 sheets, each piece of its own size.
         auto* job = new XOptimizeSlabEntity(QStringLiteral("e1"), QStringLiteral("large"), 12000, 12000, 0, false, false);
-        for (int i = 0; i < 40; ++i)
+        for (int i = 0; i < qav::bench::Sized(40, 4); ++i)
             job->AppendDemand(new XOptimizeSlabDemandEntity(QString(), 11999 - 10 * i, 11999 - 10 * i, 1));
         XOptimizeSlabEditView* view = Show(job);
         view->ViewExtendBtn(XLanguage::Tr(71));

@@ -2,6 +2,7 @@
 // on seeded families both finish (with their ratio), then realistic jobs with the library alone.
 // Prints figures; never fails on one.
 #include "api_cpp/tool/optimize/x_slab_optimize.h"
+#include "x_bench_quick.h"
 #include "x_slab_optimize_reference.h"
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -214,15 +215,17 @@ int main(int argc, char** argv)
     int seed = 1;
     // "--realistic" runs the realistic jobs alone.
     const bool realisticOnly = app.arguments().contains(QStringLiteral("--realistic"));
-    for (const Family& family : families) {
+    // Quick mode: one job of the first family and the first realistic job.
+    const Family* lastFamily = families + qav::bench::Sized(4, 1);
+    for (const Family* family = families; family != lastFamily; ++family) {
         if (realisticOnly)
             break;
         double library = 0;
         double reference = 0;
         bool same = true;
-        for (int i = 0; i < 5; ++i, ++seed) {
-            const Job job = RandomJob(quint32(seed), family.linesLow, family.linesHigh, family.amountLow,
-                                      family.amountHigh);
+        for (int i = 0; i < qav::bench::Sized(5, 1); ++i, ++seed) {
+            const Job job = RandomJob(quint32(seed), family->linesLow, family->linesHigh, family->amountLow,
+                                      family->amountHigh);
             const Figures a = RunLibrary(job);
             const Figures b = RunReference(job);
             if (qEnvironmentVariableIsSet("QAV_BENCH_VERBOSE"))
@@ -231,7 +234,7 @@ int main(int argc, char** argv)
             reference += b.ms;
             same = same && a.sheets == b.sheets && std::memcmp(&a.rate, &b.rate, sizeof(double)) == 0;
         }
-        out << QString::asprintf("%-26s %10.1f %13.1f %7.1fx  %s\n", family.name, library, reference,
+        out << QString::asprintf("%-26s %10.1f %13.1f %7.1fx  %s\n", family->name, library, reference,
                                  reference / std::max(library, 1e-3), same ? "yes" : "NO");
         out.flush();
     }
@@ -243,7 +246,7 @@ int main(int argc, char** argv)
     double slowestSeedMs = -1;
     // QAV_BENCH_SEEDS="104,107" runs those realistic jobs alone.
     const QStringList only = qEnvironmentVariable("QAV_BENCH_SEEDS").split(QLatin1Char(','), Qt::SkipEmptyParts);
-    for (quint32 s = 101; s <= 110; ++s) {
+    for (quint32 s = 101; s <= qav::bench::Sized(110u, 101u); ++s) {
         if (!only.isEmpty() && !only.contains(QString::number(s)))
             continue;
         const Job job = RealisticJob(s);

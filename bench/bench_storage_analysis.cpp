@@ -19,6 +19,7 @@
 #include "api_cpp/entity/material/x_material_entity.h"
 #include "api_cpp/entity/material/x_material_type_entity.h"
 #include "api_cpp/tool/x_datetime_tool.h"
+#include "x_bench_quick.h"
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <cstdio>
@@ -133,7 +134,7 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     QList<QString> ids;
-    auto enterprise = Enterprise(2000, 50000, 50000, 200000, ids);
+    auto enterprise = Enterprise(qav::bench::Sized(2000, 20), qav::bench::Sized(50000, 200), qav::bench::Sized(50000, 200), qav::bench::Sized(200000, 400), ids);
     const double year = Time([&] { enterprise->GetInventoryTurnoverRatioByYear(qav::core::NULL_STRING, 2025); });
     const double indexed = IndexedUpdate(*enterprise, ids, 10);
     const double oldWay = Time([&] {
@@ -143,14 +144,14 @@ int main(int argc, char** argv)
     const double index = Time([&] { const customer::XTurnoverRatioIndex built(*enterprise); });
     const double stock = Time([&] { enterprise->InitMaterialByInStock(); });
     const double salesDays = Time([&] { enterprise->InitMaterialTotalSalesDays(); });
-    std::printf("with 200000 order lines: building one ratio index %.1f ms, stock figures (InitMaterialByInStock) "
-                "%.1f ms, sales days (InitMaterialTotalSalesDays) %.1f ms\n", index, stock, salesDays);
+    std::printf("with %d order lines: building one ratio index %.1f ms, stock figures (InitMaterialByInStock) "
+                "%.1f ms, sales days (InitMaterialTotalSalesDays) %.1f ms\n", qav::bench::Sized(200000, 400), index, stock, salesDays);
     std::printf("one all-materials yearly ratio (enterprise): %.1f ms\n", year);
     std::printf("24 months x 10 materials through one index: %.1f ms (%.2f x the yearly ratio)\n", indexed, indexed / year);
     std::printf("24 months x 1 material through the enterprise's function: %.1f ms\n", oldWay);
     enterprise.reset();
     QList<QString> doubledIds;
-    auto doubled = Enterprise(4000, 100000, 100000, 400000, doubledIds);
+    auto doubled = Enterprise(qav::bench::Sized(4000, 40), qav::bench::Sized(100000, 400), qav::bench::Sized(100000, 400), qav::bench::Sized(400000, 800), doubledIds);
     const double indexedDoubled = IndexedUpdate(*doubled, doubledIds, 10);
     std::printf("the same at twice the counts: %.1f ms (%.2f x)\n", indexedDoubled, indexedDoubled / indexed);
     return 0;

@@ -30,6 +30,8 @@
 #include "ui/view/jxc/x_storage_replenish_view.h"
 #include "x_application.h"
 #include "x_bench_copy_rows.h"
+#include "x_bench_quick.h"
+#include "x_bench_records.h"
 #include "x_test_database.h"
 #include <QApplication>
 #include <QElapsedTimer>
@@ -38,7 +40,6 @@
 #include <sys/resource.h>
 #include <memory>
 #include <vector>
-#include "x_bench_records.h"
 
 using namespace qav::entity;
 using qav::core::XInfo;
@@ -54,17 +55,14 @@ const QString ENTERPRISE = QStringLiteral("e1");
 const int PER_RECEIPT = 4;
 const int PER_ORDER = 10;
 
-
-
-
-
 // The enterprise in memory with `materials` materials, and its stock and orders in the database.
 bool Seed(const qav::test::XTestDatabase& db, customer::XEnterpriseEntity& enterprise, int materials, int batches,
           int issues, int orderLines)
 {
     QSqlDatabase sql = db.GetDataSource()->GetSqlDatabase();
     for (const QString& table : {"tb_in_storage", "tb_in_storage_item", "tb_apply_cost", "tb_apply_cost_item",
-                                 "tb_out_storage", "tb_out_storage_item", "tb_jxc_order", "tb_jxc_order_item"})
+                                 "tb_out_storage", "tb_out_storage_item", "tb_jxc_order", "tb_jxc_order_item",
+                                 "tb_material", "tb_material_type"})
         db.Exec(QStringLiteral("DELETE FROM ") + table);
     qDeleteAll(enterprise.GetMaterialList());
     enterprise.GetMaterialList().clear();
@@ -84,6 +82,8 @@ bool Seed(const qav::test::XTestDatabase& db, customer::XEnterpriseEntity& enter
         enterprise.GetMaterialList().append(material);
         materialIds << material->GetId();
     }
+    if (!qav::bench::StoreMaterials(enterprise))
+        return false;
     const QDateTime start(QDate(2025, 1, 1), QTime(8, 0));
     const qint64 span = 2LL * 365 * 24 * 3600;
     const QString application = Put(new jxc::XApplyCostEntity(),
@@ -182,6 +182,7 @@ double CpuMs()
 
 struct XSizeRun
 {
+    bool seeded = false;
     double replenish = 0, analysis = 0;
     double replenishLoad = 0, analysisLoad = 0;
     // The records as each open loaded them, and each open less them (medians over the opens).
@@ -201,7 +202,7 @@ struct XOpens
     int statements = 0;
 };
 
-const int OPENS = 5;
+const int OPENS = qav::bench::Sized(5, 1);
 
 // Opens a view of the kind OPENS times, each time anew as a user opens it again, each open just
 // after a load of the view's records alone (`loadAlone`, which gives its time), so that both meet
@@ -245,13 +246,16 @@ template <typename View, typename Load> XOpens OpenRepeatedly(std::unique_ptr<Vi
 XSizeRun Run(const qav::test::XTestDatabase& db, customer::XEnterpriseEntity& enterprise, int factor)
 {
     XSizeRun run;
-    const int materials = 2000 * factor, batches = 50000 * factor, issues = 50000 * factor, orderLines = 200000 * factor;
+    using qav::bench::Sized;
+    const int materials = Sized(2000, 20) * factor, batches = Sized(50000, 200) * factor,
+              issues = Sized(50000, 200) * factor, orderLines = Sized(200000, 400) * factor;
     QElapsedTimer timer;
     timer.start();
     if (!Seed(db, enterprise, materials, batches, issues, orderLines)) {
         std::printf("seeding failed\n");
         return run;
     }
+    run.seeded = true;
     std::printf("seeded %d materials, %d batches, %d issue lines, %d order lines in %.0f ms\n", materials, batches,
                 issues, orderLines, Ms(timer));
     // The records each view loads, loaded alone into a second enterprise object of the same id
@@ -359,7 +363,12 @@ int main(int argc, char** argv)
     qav::X_APPLICATION.enterprise = enterprise.get();
     const XSizeRun once = Run(db, *enterprise, 1);
     // QAV_BENCH_ONCE: the first size only (for profiling).
-    const XSizeRun twice = qEnvironmentVariableIsEmpty("QAV_BENCH_ONCE") ? Run(db, *enterprise, 2) : XSizeRun();
+    const bool both = qEnvironmentVariableIsEmpty("QAV_BENCH_ONCE");
+    const XSizeRun twice = both && once.seeded ? Run(db, *enterprise, 2) : XSizeRun();
+    if (!once.seeded || (both && !twice.seeded)) {
+        qav::X_APPLICATION.enterprise = nullptr;
+        return 1;
+    }
     if (once.replenish > 0 && once.analysis > 0 && twice.replenish > 0) {
         std::printf("doubled counts: replenishment %.2f x, storage analysis %.2f x (goal <= 2.3 x)\n",
                     twice.replenish / once.replenish, twice.analysis / once.analysis);

@@ -4,6 +4,7 @@
 #include "api_cpp/ui/table/x_table_unit.h"
 #include "api_cpp/ui/table/x_table_widget.h"
 #include "api_cpp/ui/widget/x_line_edit.h"
+#include "x_bench_quick.h"
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
@@ -71,15 +72,16 @@ int main(int argc, char** argv)
             std::printf("Refresh %d rows: %.1f ms\n", n, RefreshMs(table, n));
         return 0;
     }
-    std::printf("Refresh 1000 rows x 10 columns: %.1f ms (target 1500 ms)\n", RefreshMs(table, 1000));
+    const int many = qav::bench::Sized(1000, 100);
+    std::printf("Refresh %d rows x 10 columns: %.1f ms (target 1500 ms)\n", many, RefreshMs(table, many));
 
     RefreshMs(table, 20);
     const int first = LiveWidgets(&table);
-    for (int i = 0; i < 50; ++i)
+    for (int i = 0; i < qav::bench::Sized(50, 2); ++i)
         RefreshMs(table, 20);
     std::printf("widgets after 1 refresh: %d, after 50 more: %d\n", first, LiveWidgets(&table));
 
-    RefreshMs(table, 1000);
+    RefreshMs(table, many);
     auto* line = qobject_cast<XLineEdit*>(table.GetRowList().last()->GetUnitList().first()->GetWidget());
     int keys = 0;
     QObject::connect(&table, QOverload<const QString&, const QString&, const QVariant&>::of(&XTableWidget::SendChange),
@@ -90,11 +92,11 @@ int main(int argc, char** argv)
         QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
         QApplication::sendEvent(line, &press);
     }
-    std::printf("keystroke in the last row of 1000: %.3f ms (target 5 ms, %d changes sent)\n",
+    std::printf("keystroke in the last row of %d: %.3f ms (target 5 ms, %d changes sent)\n", many,
                 double(timer.nsecsElapsed()) / 1e6 / 100, keys);
 
     timer.restart();
-    table.SearchByPage(QStringLiteral("text 999/"));
-    std::printf("SearchByPage over 1000 rows: %.1f ms (target 100 ms)\n", double(timer.nsecsElapsed()) / 1e6);
+    table.SearchByPage(QStringLiteral("text %1/").arg(many - 1));
+    std::printf("SearchByPage over %d rows: %.1f ms (target 100 ms)\n", many, double(timer.nsecsElapsed()) / 1e6);
     return 0;
 }

@@ -5,6 +5,7 @@
 #include "api_cpp/ui/widget/x_image_list_view.h"
 #include "api_cpp/ui/widget/x_tree_widget.h"
 #include "api_cpp/ui/widget/x_tree_widget_item.h"
+#include "x_bench_quick.h"
 #include <QApplication>
 #include <QElapsedTimer>
 #include <cstdio>
@@ -28,7 +29,7 @@ double Ms(const std::function<void()>& step)
 // 200 projects, each with 9 jobs of 10 doors: 20,000 registered items.
 void FillTree(XTreeWidget& tree)
 {
-    for (int p = 0; p < 200; ++p) {
+    for (int p = 0; p < qav::bench::Sized(200, 20); ++p) {
         auto* project = new XTreeWidgetItem(QStringLiteral("p%1").arg(p), &tree, 1001,
                                             QStringLiteral("Project %1").arg(p), nullptr);
         tree.append(project);
@@ -61,7 +62,7 @@ void BenchTree()
     std::printf("ScreenItem(\"\") (shows all): %.1f ms (target < 100)\n", Ms([&]() { tree.ScreenItem(QString()); }));
 
     QList<QString> ids;
-    for (int i = 0; i < 2000; ++i)
+    for (int i = 0; i < qav::bench::Sized(2000, 20); ++i)
         ids << QStringLiteral("p%1j%2").arg(i / 9 % 200).arg(i % 9);
     tree.Clear();
     FillTree(tree);
@@ -76,7 +77,8 @@ void BenchImageList()
     image.fill(QColor(30, 90, 150));
     const QPixmap picture = QPixmap::fromImage(image);
     QVector<qav::core::XILIM_Data> records;
-    for (int i = 0; i < 500; ++i) {
+    const int count = qav::bench::Sized(500, 5);
+    for (int i = 0; i < count; ++i) {
         qav::core::XILIM_Data record;
         record.id = QString::number(i);
         record.text = QStringLiteral("Picture %1").arg(i);
@@ -86,7 +88,7 @@ void BenchImageList()
     XImageListView view(nullptr);
     view.resize(900, 700);
     view.show();
-    std::printf("XImageListView::UpdateAll of 500 pictures of 1920 x 1080: %.0f ms (target < 3000)\n",
+    std::printf("XImageListView::UpdateAll of %d pictures of 1920 x 1080: %.0f ms (target < 3000)\n", count,
                 Ms([&]() { view.UpdateAll(records); }));
 }
 

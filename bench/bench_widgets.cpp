@@ -2,6 +2,7 @@
 // combo box of 10,000 items. Prints milliseconds against the targets (20 ms and 50 ms).
 #include "api_cpp/ui/widget/x_code_edit.h"
 #include "api_cpp/ui/widget/x_combo_box.h"
+#include "x_bench_quick.h"
 #include <QApplication>
 #include <QCompleter>
 #include <QElapsedTimer>
@@ -40,7 +41,7 @@ void Key(QWidget* target, int key, const QString& text)
 void BenchCodeEdit()
 {
     QString script;
-    for (int i = 0; i < 5000; ++i)
+    for (int i = 0; i < qav::bench::Sized(5000, 2600); ++i)
         script += QStringLiteral("\tframe.width_%1 = frame.height * 0.5 + sash%1;\n").arg(i);
     XCodeEdit edit(nullptr, script, QStringLiteral("content"), 0, 999999);
     edit.resize(1000, 700);
@@ -48,13 +49,13 @@ void BenchCodeEdit()
     QApplication::processEvents();
     QTextDocument* doc = edit.document();
     // "frame.height" stands on every line: the word highlight covers the whole document.
-    const double common = MeanMs(50, [&](int i) {
+    const double common = MeanMs(qav::bench::Sized(50, 2), [&](int i) {
         QTextCursor cursor(doc->findBlockByNumber(100 + i * 97));
         cursor.movePosition(QTextCursor::NextCharacter, QTextCursor::MoveAnchor, 22);
         edit.setTextCursor(cursor);
     });
     // "sash123" stands on one line only.
-    const double rare = MeanMs(50, [&](int i) {
+    const double rare = MeanMs(qav::bench::Sized(50, 2), [&](int i) {
         QTextCursor cursor(doc->findBlockByNumber(100 + i * 97));
         cursor.movePosition(QTextCursor::EndOfBlock);
         cursor.movePosition(QTextCursor::PreviousCharacter, QTextCursor::MoveAnchor, 3);
@@ -63,8 +64,8 @@ void BenchCodeEdit()
     QTextCursor middle(doc->findBlockByNumber(2500));
     middle.movePosition(QTextCursor::NextCharacter, QTextCursor::MoveAnchor, 22);
     edit.setTextCursor(middle);
-    const double key = MeanMs(50, [&](int) { Key(&edit, Qt::Key_X, QStringLiteral("x")); });
-    std::printf("XCodeEdit, 5000 lines (target < 20 ms each)\n");
+    const double key = MeanMs(qav::bench::Sized(50, 2), [&](int) { Key(&edit, Qt::Key_X, QStringLiteral("x")); });
+    std::printf("XCodeEdit, %d lines (target < 20 ms each)\n", doc->blockCount() - 1);
     std::printf("  caret move, word on every line: %.2f ms\n", common);
     std::printf("  caret move, word on one line:   %.2f ms\n", rare);
     std::printf("  key press in the middle:         %.2f ms\n", key);
@@ -74,7 +75,7 @@ void BenchComboBox()
 {
     XComboBox box;
     QStringList items;
-    for (int i = 0; i < 10000; ++i)
+    for (int i = 0; i < qav::bench::Sized(10000, 100); ++i)
         items << QStringLiteral("Profile %1 white").arg(i);
     box.addItems(items);
     box.show();
@@ -85,7 +86,7 @@ void BenchComboBox()
         const QChar c = typed.at(i);
         Key(box.lineEdit(), c == QLatin1Char(' ') ? int(Qt::Key_Space) : int(c.toUpper().unicode()), QString(c));
     });
-    std::printf("XComboBox, 10000 items (target < 50 ms per key)\n");
+    std::printf("XComboBox, %d items (target < 50 ms per key)\n", box.count());
     std::printf("  completer update per key: %.2f ms (%d offered for \"%s\")\n", perKey,
                 box.GetCompleter()->completionCount(), qPrintable(box.lineEdit()->text()));
 }

@@ -8,6 +8,7 @@
 #include "api_cpp/entity/doorwindow/x_sub_window_type_entity.h"
 #include "api_cpp/entity/doorwindow/x_window_type_entity.h"
 #include "api_cpp/entity/doorwindow/x_window_type_param_entity.h"
+#include "x_bench_quick.h"
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QThread>
@@ -21,8 +22,8 @@ using namespace qav::entity::doorwindow;
 
 namespace {
 
-int FORMULAS = 300; // the first argument may give another count
-const int ROUNDS = 3;
+int FORMULAS = qav::bench::Sized(300, 30); // the first argument may give another count
+const int ROUNDS = qav::bench::Sized(3, 1);
 
 XWindowTypeEntity* NestedModel(int index)
 {
@@ -73,6 +74,7 @@ int main(int argc, char** argv)
     const int cores = QThread::idealThreadCount();
     std::printf("nested models with %d formulas each; %d cores\n", FORMULAS, cores);
     std::printf("%4s %12s %12s %8s %8s %10s\n", "N", "parallel ms", "serial ms", "ratio", "target", "machine");
+    bool evaluated = true;
     for (int n : {1, 2, 4, 8, 16}) {
         qav::entity::customer::XEnterpriseEntity enterprise;
         XDoorWindowEntity doorWindow;
@@ -120,6 +122,7 @@ int main(int argc, char** argv)
         std::printf("%4d %12.2f %12.2f %8.2f %8.2f %10.2f%s\n", n, parallel, serial, serial / parallel, target,
                     serial / threads,
                     ok ? "" : "  (an evaluation failed)");
+        evaluated = evaluated && ok;
     }
-    return 0;
+    return evaluated ? 0 : 1;
 }

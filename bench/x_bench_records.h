@@ -1,7 +1,12 @@
 // Seeding helpers shared by the benchmarks that store records through their entities.
 #pragma once
+#include "api_cpp/entity/customer/x_enterprise_entity.h"
+#include "api_cpp/entity/material/x_material_entity.h"
+#include "api_cpp/entity/material/x_material_type_entity.h"
 #include "api_cpp/entity/x_base_entity.h"
 #include "api_cpp/other/x_info.h"
+#include "api_cpp/repository/x_transaction_guard.h"
+#include "x_test_seed.h"
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QList>
@@ -40,6 +45,19 @@ inline QList<QString> Ids(int count)
     for (int i = 0; i < count; ++i)
         ids << qav::core::XBaseEntity::GetNewId();
     return ids;
+}
+
+// Stores the material types and materials the enterprise holds in memory as new rows, in one
+// transaction, as the tests store the materials of their worlds: order and receipt lines are stored
+// only while the material they name is. False, with the refusal printed, when one is refused.
+inline bool StoreMaterials(qav::entity::customer::XEnterpriseEntity& enterprise)
+{
+    qav::core::XTransactionGuard guard;
+    if (qav::test::StoreAsNew(enterprise.GetMaterialTypeList()) && qav::test::StoreAsNew(enterprise.GetMaterialList())
+        && guard.Commit())
+        return true;
+    std::printf("the enterprise's materials could not be stored\n");
+    return false;
 }
 
 } // namespace qav::bench

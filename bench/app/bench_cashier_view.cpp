@@ -24,6 +24,8 @@
 #include "ui/view/jxc/x_cashier_printer_factory.h"
 #include "ui/view/jxc/x_cashier_view.h"
 #include "x_application.h"
+#include "x_bench_quick.h"
+#include "x_bench_records.h"
 #include "x_test_database.h"
 #include <QApplication>
 #include <QElapsedTimer>
@@ -43,6 +45,12 @@ const QStringList CLASSES{"XEnterpriseEntity", "XUsersEntity", "XCustomerEntity"
                           "XJxcOrderEntity", "XJxcOrderItemEntity", "XReturnsExchangesEntity",
                           "XReturnsExchangesItemEntity", "XUiConfigEntity", "XPrintTemplateEntity",
                           "XPrintWidgetEntity", "XExamineEntity", "XStorageEntity", "XShelfEntity"};
+
+// The show's counts at scale 1.
+const int MATERIALS = qav::bench::Sized(2000, 20);
+const int BATCHES = qav::bench::Sized(50000, 100);
+const int ORDER_LINES = qav::bench::Sized(200000, 200);
+const int PICTURED = qav::bench::Sized(5000, 50); // the goods list's refresh
 
 bool Store(qav::core::XBaseEntity& entity)
 {
@@ -68,6 +76,8 @@ bool Seed(qav::entity::customer::XEnterpriseEntity* enterprise, const QString& u
         enterprise->AppendMaterial(material);
         ids << material->GetId();
     }
+    if (!qav::bench::StoreMaterials(*enterprise))
+        return false;
     QStringList batchIds;
     const QDateTime start(QDate(2026, 1, 1), QTime(8, 0));
     for (int i = 0; i < batches; i += 50) {
@@ -122,8 +132,11 @@ double ShowMs(int scale)
     qav::X_APPLICATION.users = users.get();
     qav::X_APPLICATION.enterprise = enterprise.get();
     qav::service::ui::XUiConfigService::GetService().InitData(enterprise->GetId(), users->GetId());
-    if (!Seed(enterprise.get(), users->GetId(), 2000 * scale, 50000 * scale, 200000 * scale)) {
+    if (!Seed(enterprise.get(), users->GetId(), MATERIALS * scale, BATCHES * scale, ORDER_LINES * scale)) {
         std::fprintf(stderr, "seeding failed\n");
+        qav::service::ui::XUiConfigService::GetService().SaveAndClearData();
+        qav::X_APPLICATION.enterprise = nullptr;
+        qav::X_APPLICATION.users = nullptr;
         return -1;
     }
     // The baseline of the show's load: one enterprise load of every stock key the till reads, as
@@ -199,7 +212,7 @@ RefreshTimes RefreshMs()
                                                                                  QStringLiteral("店"));
     qav::X_APPLICATION.enterprise = enterprise.get();
     QList<QPixmap> pictures;
-    for (int i = 0; i < 5000; ++i) {
+    for (int i = 0; i < PICTURED; ++i) {
         QPixmap picture(64, 64); // a picture of its own for every material
         picture.fill(QColor::fromHsv(i % 360, 200, 200));
         pictures << picture;
@@ -274,19 +287,23 @@ int main(int argc, char** argv)
     const QString only = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     if (only.isEmpty() || only.startsWith(QStringLiteral("show"))) {
         const double single = ShowMs(1);
-        std::printf("till show, 2,000 materials / 50,000 batches / 200,000 order lines: %.1f ms (wanted < 1500)\n",
-                    single);
+        if (single < 0)
+            return 1;
+        std::printf("till show, %d materials / %d batches / %d order lines: %.1f ms (wanted < 1500)\n", MATERIALS, BATCHES,
+                    ORDER_LINES, single);
         if (only != QStringLiteral("show1")) {
             const double doubled = ShowMs(2);
+            if (doubled < 0)
+                return 1;
             std::printf("till show, every count doubled: %.1f ms, ratio %.2f (wanted <= 2.3)\n", doubled,
                         single > 0 ? doubled / single : 0.0);
         }
     }
     if (only.isEmpty() || only == QStringLiteral("refresh")) {
         const RefreshTimes refresh = RefreshMs();
-        std::printf("goods list refresh and paint, 5,000 materials with pictures: first %.1f ms, next %.1f ms "
+        std::printf("goods list refresh and paint, %d materials with pictures: first %.1f ms, next %.1f ms "
                     "(wanted < 100); every picture scaled up front %.1f ms, ratio %.2f\n",
-                    refresh.first, refresh.next, refresh.baseline,
+                    PICTURED, refresh.first, refresh.next, refresh.baseline,
                     refresh.baseline > 0 ? refresh.first / refresh.baseline : 0.0);
     }
     return 0;

@@ -26,6 +26,7 @@
 #include "ui/view/material/x_material_view.h"
 #include "ui/x_main_window.h"
 #include "x_application.h"
+#include "x_bench_quick.h"
 #include "x_main_sequence.h"
 #include <QApplication>
 #include <QElapsedTimer>
@@ -271,9 +272,9 @@ int main(int argc, char** argv)
         Drain();
         XBench bench(window);
         const QString enterprise = X_APPLICATION.enterprise->GetId();
-        XLists small(enterprise, 1500, 5000, 1000);
-        XLists large(enterprise, 15000, 50000, 10000);
-        constexpr int ROUNDS = 3;
+        XLists small(enterprise, qav::bench::Sized(1500, 15), qav::bench::Sized(5000, 50), qav::bench::Sized(1000, 10));
+        XLists large(enterprise, qav::bench::Sized(15000, 30), qav::bench::Sized(50000, 100), qav::bench::Sized(10000, 20));
+        const int ROUNDS = qav::bench::Sized(3, 1);
         XFigures catalogue[2], orders[2], warmUp;
         const QByteArray only = argc > 1 ? QByteArray(argv[1]) : QByteArray();
         const int rounds = only.isEmpty() ? ROUNDS : 0;

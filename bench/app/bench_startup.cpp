@@ -21,6 +21,7 @@
 #include "ui/x_main_window.h"
 #include "x_app_process.h"
 #include "x_application.h"
+#include "x_bench_quick.h"
 #include "x_log_message_handler.h"
 #include <QApplication>
 #include <QElapsedTimer>
@@ -54,7 +55,8 @@ double Ms(QElapsedTimer& timer)
 // Makes the data root's database by a first start in this process, with the base data a first
 // start of the program imports, then adds `projectCount` projects and `materialCount` materials
 // (of the base data's types in turn).
-void Seed(QApplication& app, int projectCount, int materialCount)
+// False, with why printed, when the rows are refused.
+bool Seed(QApplication& app, int projectCount, int materialCount)
 {
     X_APPLICATION.Init(&app);
     X_APPLICATION.VeriUsers();
@@ -74,18 +76,21 @@ void Seed(QApplication& app, int projectCount, int materialCount)
     QList<qav::entity::customer::XProjectEntity*> projects;
     for (int i = 0; i < projectCount; ++i)
         projects.append(new qav::entity::customer::XProjectEntity(enterpriseId, QStringLiteral("项目%1").arg(i)));
-    qav::service::customer::XProjectService::GetService().SaveList(projects, false, info);
+    bool stored = qav::service::customer::XProjectService::GetService().SaveList(projects, false, info);
     QList<qav::entity::material::XMaterialEntity*> materials;
     for (int i = 0; i < materialCount; ++i) {
         materials.append(new qav::entity::material::XMaterialEntity(enterpriseId, typeIds.at(i % typeIds.size())));
         materials.last()->SetName(QStringLiteral("材料%1").arg(i));
     }
-    qav::service::material::XMaterialService::GetService().SaveList(materials, false, info);
-    guard.Commit();
+    stored = stored && qav::service::material::XMaterialService::GetService().SaveList(materials, false, info)
+             && guard.Commit();
+    if (!stored)
+        std::printf("seeding failed: %s\n", qPrintable(info.GetInfo()));
     qDeleteAll(projects);
     qDeleteAll(materials);
     qav::service::ui::XUiConfigService::GetService().SaveAndClearData();
     X_APPLICATION.Reset();
+    return stored;
 }
 
 Phases Start(QApplication& app)
@@ -197,7 +202,7 @@ ProcessFigures FreshRootStarts()
     QList<double> fresh;
     QList<double> second;
     ProcessFigures figures;
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < qav::bench::Sized(3, 1); ++i) {
         QTemporaryDir dir;
         qav::test::XAppProcess program(dir.path());
         fresh.append(ProcessStart(program));
@@ -217,11 +222,13 @@ double SeededRootStarts(QApplication& app, int projects, int materials, double* 
     QElapsedTimer timer;
     timer.start();
     qav::core::XDataRoot::SetPath(program.GetDataRoot());
-    Seed(app, projects, materials);
+    const bool seeded = Seed(app, projects, materials);
     qav::core::XDataRoot::SetPath(QString());
     *seedMs = double(timer.nsecsElapsed()) / 1e6;
+    if (!seeded)
+        return -1;
     QList<double> starts;
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < qav::bench::Sized(3, 1); ++i)
         starts.append(ProcessStart(program));
     return Median(starts);
 }
@@ -233,7 +240,10 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QTemporaryDir root;
     qav::core::XDataRoot::SetPath(root.path());
-    Seed(app, 200, 5000);
+    const int projects = qav::bench::Sized(200, 5);
+    const int materials = qav::bench::Sized(5000, 20);
+    if (!Seed(app, projects, materials))
+        return 1;
 
     // A loopback port that refuses connections: taken, then given back.
     QTcpServer probe;
@@ -241,8 +251,8 @@ int main(int argc, char** argv)
     const QString refused = QStringLiteral("http://127.0.0.1:%1").arg(probe.serverPort());
     probe.close();
 
-    const Phases local = Best(app, QString(), 3);
-    const Phases cloud = Best(app, refused, 3);
+    const Phases local = Best(app, QString(), qav::bench::Sized(3, 1));
+    const Phases cloud = Best(app, refused, qav::bench::Sized(3, 1));
     Print("local mode", local);
     Print("refused cloud address", cloud);
     std::printf("refused / local: %.2f (target at most 1.20); with the refused address %.0f ms (target under 3000)\n",
@@ -255,20 +265,26 @@ int main(int argc, char** argv)
     const ProcessFigures fresh = FreshRootStarts();
     double seedSmall = 0;
     double seedLarge = 0;
-    const double small = SeededRootStarts(app, 200, 5000, &seedSmall);
-    const double large = SeededRootStarts(app, 2000, 50000, &seedLarge);
-    std::printf("QavApp exec to painted main window (in-process phases above: %.0f ms on 200 / 5,000):\n",
-                local.Total());
+    const double small = SeededRootStarts(app, projects, materials, &seedSmall);
+    // Quick mode starts the program on the small root only.
+    const double large = qav::bench::Quick() ? 0 : SeededRootStarts(app, 2000, 50000, &seedLarge);
+    if (fresh.fresh < 0 || fresh.second < 0 || small < 0 || large < 0) {
+        std::printf("QavApp did not start and paint its main window, or its root could not be seeded\n");
+        return 1;
+    }
+    std::printf("QavApp exec to painted main window (in-process phases above: %.0f ms on %d / %d):\n", local.Total(),
+                projects, materials);
     std::printf("  fresh root, first start with the base-data import  %8.0f ms (goal under 3000; %d material types stored)\n",
                 fresh.fresh, fresh.freshTypes);
     std::printf("  the same root, second start                        %8.0f ms (first / second %.2f)\n", fresh.second,
                 fresh.fresh / fresh.second);
-    std::printf("  seeded 200 projects / 5,000 materials              %8.0f ms (seeded in %.0f ms)\n", small, seedSmall);
-    std::printf("  seeded 2,000 projects / 50,000 materials           %8.0f ms (goal under 3000; seeded in %.0f ms)\n",
-                large, seedLarge);
+    std::printf("  seeded %d projects / %d materials %8.0f ms (seeded in %.0f ms)\n", projects, materials, small, seedSmall);
+    if (!qav::bench::Quick())
+        std::printf("  seeded 2,000 projects / 50,000 materials           %8.0f ms (goal under 3000; seeded in %.0f ms)\n",
+                    large, seedLarge);
 
-    const double one = LogLinesPerSecond(1, 20000);
-    const double four = LogLinesPerSecond(4, 5000);
+    const double one = LogLinesPerSecond(1, qav::bench::Sized(20000, 400));
+    const double four = LogLinesPerSecond(4, qav::bench::Sized(5000, 100));
     std::printf("log lines per second: 1 thread %.0f, 4 threads %.0f; ratio %.2f (target at least 0.80, and over 5000)\n",
                 one, four, four / one);
     qav::core::XDataRoot::SetPath(QString());

@@ -12,6 +12,7 @@
 #include "api_cpp/ui/table/x_enhance_table_widget.h"
 #include "ui/view/basics/x_record_page_cache.h"
 #include "ui/view/basics/x_user_log_view.h"
+#include "x_bench_quick.h"
 #include "x_test_database.h"
 #include <QApplication>
 #include <QElapsedTimer>
@@ -23,7 +24,7 @@ using qav::core::XInfo;
 
 namespace {
 
-const int RECORDS = 100000;
+const int RECORDS = qav::bench::Sized(100000, 1500);
 const int USERS = 50;
 const int READ_AHEAD = 500;
 const QString ENTERPRISE = QStringLiteral("e1");
@@ -37,7 +38,10 @@ QStringList Seed()
                                                QStringLiteral("1380000%1").arg(i, 4, 10, QLatin1Char('0')),
                                                QStringLiteral("user %1").arg(i));
         XInfo info;
-        qav::service::basics::XUsersService::GetService().Save(&user, false, info);
+        if (!qav::service::basics::XUsersService::GetService().Save(&user, false, info)) {
+            std::fprintf(stderr, "seeding failed: %s\n", qPrintable(info.GetInfo()));
+            return {};
+        }
         users << user.GetId();
     }
     const QDateTime start(QDate(2026, 1, 1), QTime(0, 0));
@@ -47,9 +51,15 @@ QStringList Seed()
                                                 QStringLiteral("saved record %1").arg(n));
         record.SetCreatetime(start.addSecs(n));
         XInfo info;
-        logs.Save(&record, false, info);
+        if (!logs.Save(&record, false, info)) {
+            std::fprintf(stderr, "seeding failed: %s\n", qPrintable(info.GetInfo()));
+            return {};
+        }
     }
-    guard.Commit();
+    if (!guard.Commit()) {
+        std::fprintf(stderr, "seeding failed: the records were not committed\n");
+        return {};
+    }
     return users;
 }
 
@@ -81,6 +91,8 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "%s\n", qPrintable(message));
     });
     const QStringList users = Seed();
+    if (users.isEmpty())
+        return 1;
     qav::service::ui::XUiConfigService::GetService().SetVal(500, READ_AHEAD);
 
     qav::ui::view::XUserLogView view(users.first(), nullptr);

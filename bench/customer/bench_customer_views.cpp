@@ -15,6 +15,7 @@
 #include "ui/view/customer/x_customer_view.h"
 #include "ui/view/project/x_create_project_view.h"
 #include "x_application.h"
+#include "x_bench_quick.h"
 #include "x_test_database.h"
 #include <QApplication>
 #include <QElapsedTimer>
@@ -53,12 +54,12 @@ bool SeedCustomers(const qav::test::XTestDatabase& db, int count)
     return db.Exec(QStringLiteral("COMMIT"));
 }
 
-void PagingBenchmark(const qav::test::XTestDatabase& db)
+bool PagingBenchmark(const qav::test::XTestDatabase& db)
 {
-    const int count = 100000;
+    const int count = qav::bench::Sized(100000, 500);
     if (!SeedCustomers(db, count)) {
         std::printf("customer paging: seeding failed\n");
-        return;
+        return false;
     }
     qav::ui::view::XCustomerView view(nullptr);
     view.SetEnterpriseId(ENTERPRISE);
@@ -73,7 +74,7 @@ void PagingBenchmark(const qav::test::XTestDatabase& db)
     std::mt19937 rng(7);
     QList<qint64> times;
     int maxStatements = 0;
-    for (int i = 0; i < 40; ++i) {
+    for (int i = 0; i < qav::bench::Sized(40, 4); ++i) {
         // Half the visits go to pages already read, as a user pages back and forth.
         const int target = i % 2 ? 1 + int(rng() % 3) : 1 + int(rng() % pages);
         page.SetPageNum(target);
@@ -86,40 +87,44 @@ void PagingBenchmark(const qav::test::XTestDatabase& db)
     std::sort(times.begin(), times.end());
     std::printf("customer page change: median %lld ms, max %lld ms (limit 200 ms), at most %d statements\n",
                 times.at(times.size() / 2), times.last(), maxStatements);
+    return true;
 }
 
-void StatisticsBenchmark()
+bool StatisticsBenchmark()
 {
-    const int types = 40, doorWindows = 4000;
+    const int types = qav::bench::Sized(40, 4), doorWindows = qav::bench::Sized(4000, 40);
     QString projectId;
     {
         qav::core::XTransactionGuard guard;
         auto* project = new qav::entity::customer::XProjectEntity(ENTERPRISE, QStringLiteral("big"));
         projectId = project->GetId();
         XInfo info;
-        project->Save(info);
+        bool stored = project->Save(info);
         delete project;
         QStringList typeIds;
         for (int t = 0; t < types; ++t) {
             qav::entity::doorwindow::XWindowTypeEntity windowType(ENTERPRISE, QString(), QStringLiteral("W%1").arg(t),
                                                                   QStringLiteral("C%1").arg(t));
             windowType.setProperty("area_formula", QStringLiteral("1.5*%1").arg(t + 1));
-            windowType.Save(info);
+            stored = stored && windowType.Save(info);
             typeIds << windowType.GetId();
         }
         for (int j = 0; j < 10; ++j) {
             qav::entity::customer::XEngineeringEntity job(ENTERPRISE, projectId, QStringLiteral("E%1").arg(j));
-            job.Save(info);
+            stored = stored && job.Save(info);
             for (int i = 0; i < doorWindows / 10; ++i) {
                 qav::entity::doorwindow::XDoorWindowEntity doorWindow;
                 for (const auto& column : QList<QPair<const char*, QVariant>>{
                          {"enterprise_id", ENTERPRISE}, {"engineering_id", job.GetId()},
                          {"window_type_id", typeIds.at((j * 400 + i) % types)}, {"right_symmetric_amound", 1}})
                     doorWindow.setProperty(column.first, column.second);
-                doorWindow.Save(info);
+                stored = stored && doorWindow.Save(info);
             }
         }
-        guard.Commit();
+        if (!stored || !guard.Commit()) {
+            std::printf("project statistics: seeding failed: %s\n", qPrintable(info.GetInfo()));
+            return false;
+        }
     }
     auto& projects = qav::service::customer::XProjectService::GetService();
     qav::ui::view::XCreateProjectView view(projects.Get(projectId), nullptr);
@@ -152,6 +157,7 @@ void StatisticsBenchmark()
                 "evaluations %lld ms; ratio %.2f (limit 1.2)\n",
                 doorWindows, types, statistics, load, evaluated, direct,
                 load + direct > 0 ? double(statistics) / double(load + direct) : 0.0);
+    return true;
 }
 
 } // namespace
@@ -173,13 +179,14 @@ int main(int argc, char** argv)
                   "XProcessDrawParamValueEntity", "XDoorWindowParamValueEntity", "XDoorWindowProposeParamValueEntity",
                   "XRepeatMaterialSelectEntity", "XAloneMaterialSelectEntity", "XSubWindowTypeEntity", "XUiConfigEntity",
                   "XLineMaterialEntity", "XSlabMaterialEntity", "XPartsMaterialEntity", "XGlueMaterialEntity",
-                  "XPolylineEntity", "XPolylinePointEntity", "XPolylineSepEntity", "XSemiFinishedEntity"},
+                  "XPolylineEntity", "XPolylinePointEntity", "XPolylineSepEntity", "XSemiFinishedEntity", "XArcEntity",
+                  "XCurveEntity", "XFlatOpeningFanEntity", "XRectangularEntity", "XStraightLineEntity", "XTagAngleEntity",
+                  "XTagLineEntity", "XTagRadiusEntity"},
                  &why)) {
         std::printf("database: %s\n", qPrintable(why));
         return 1;
     }
-    PagingBenchmark(db);
-    StatisticsBenchmark();
+    const bool ran = PagingBenchmark(db) && StatisticsBenchmark();
     qav::X_APPLICATION.enterprise = nullptr;
-    return 0;
+    return ran ? 0 : 1;
 }

@@ -26,6 +26,7 @@
 #include "api_cpp/service/produce/x_window_type_draw_service.h"
 #include "core/x_project_deletion.h"
 #include "api_cpp/repository/x_transaction_guard.h"
+#include "x_bench_quick.h"
 #include "x_test_database.h"
 #include <QCoreApplication>
 #include <QDir>
@@ -40,6 +41,8 @@ using namespace qav::service;
 
 namespace {
 
+bool refused = false; // a row of the seed was refused
+
 template <typename Service> QString Add(Service& service, const QVariantMap& values)
 {
     using Entity = std::remove_pointer_t<decltype(service.Get(QString()))>;
@@ -48,7 +51,10 @@ template <typename Service> QString Add(Service& service, const QVariantMap& val
     for (auto it = values.cbegin(); it != values.cend(); ++it)
         entity.setProperty(it.key().toLatin1().constData(), it.value());
     XInfo info;
-    service.Save(&entity, false, info);
+    if (!service.Save(&entity, false, info)) {
+        std::fprintf(stderr, "seeding failed: %s\n", qPrintable(info.GetInfo()));
+        refused = true;
+    }
     return entity.GetId();
 }
 
@@ -64,9 +70,9 @@ QString Seed()
 {
     qav::core::XTransactionGuard guard;
     const QString project = Add(customer::XProjectService::GetService(), {{"enterprise_id", "e1"}, {"name", "big"}});
-    for (int j = 0; j < 20; ++j) {
+    for (int j = 0; j < qav::bench::Sized(20, 2); ++j) {
         const QString job = Add(customer::XEngineeringService::GetService(), {{"project_id", project}});
-        for (int i = 0; i < 100; ++i) {
+        for (int i = 0; i < qav::bench::Sized(100, 5); ++i) {
             const QString dw = Add(doorwindow::XDoorWindowService::GetService(), {{"engineering_id", job}});
             for (int v = 0; v < 10; ++v)
                 Add(doorwindow::XDoorWindowParamValueService::GetService(), {{"door_window_id", dw}});
@@ -77,9 +83,9 @@ QString Seed()
         Add(produce::XWindowTypeDrawService::GetService(), {{"engineering_id", job}});
         Add(material::XMaterialPlanService::GetService(), {{"engineering_id", job}});
     }
-    for (int b = 0; b < 10; ++b) {
+    for (int b = 0; b < qav::bench::Sized(10, 2); ++b) {
         const QString batch = Add(produce::XBatchService::GetService(), {{"project_id", project}});
-        for (int d = 0; d < 100; ++d) {
+        for (int d = 0; d < qav::bench::Sized(100, 5); ++d) {
             const QString draw = Add(produce::XProcessDrawService::GetService(), {{"batch_id", batch}});
             Add(produce::XProcessDrawParamValueService::GetService(), {{"process_draw_id", draw}});
             qav::entity::produce::XProcessDrawImgEntity picture;
@@ -89,8 +95,7 @@ QString Seed()
         Add(produce::XOptimizeService::GetService(), {{"batch_id", batch}});
         Add(material::XMaterialPlanService::GetService(), {{"batch_id", batch}});
     }
-    guard.Commit();
-    return project;
+    return !refused && guard.Commit() ? project : QString();
 }
 
 // The same rows deleted by hand-written statements with sub-queries.
@@ -160,28 +165,39 @@ int main(int argc, char** argv)
     });
     const int tables = 19;
     QString project = Seed();
+    if (project.isEmpty())
+        return 1;
     int statements = 0;
     {
         qav::test::XStatementCounter counter;
         XInfo info;
-        if (!qav::core::XProjectDeletion::RemoveProject(project, info))
+        if (!qav::core::XProjectDeletion::RemoveProject(project, info)) {
             std::fprintf(stderr, "deletion failed: %s\n", qPrintable(info.GetInfo()));
+            return 1;
+        }
         statements = counter.GetCount();
     }
     // Timed on a fresh copy without the counter; the picture files are deleted within the time.
     project = Seed();
+    if (project.isEmpty())
+        return 1;
     qint64 routine = 0;
     {
         QElapsedTimer clock;
         clock.start();
         XInfo info;
-        if (!qav::core::XProjectDeletion::RemoveProject(project, info))
+        if (!qav::core::XProjectDeletion::RemoveProject(project, info)) {
             std::fprintf(stderr, "deletion failed: %s\n", qPrintable(info.GetInfo()));
+            return 1;
+        }
         routine = clock.nsecsElapsed();
     }
     project = Seed();
+    if (project.isEmpty())
+        return 1;
     const qint64 reference = Reference(db, project);
-    std::printf("project deletion, 2000 instances x 12 rows, 1000 drawings x 3 rows, SQLite\n");
+    std::printf("project deletion, %d instances x 12 rows, %d drawings x 3 rows, SQLite\n", qav::bench::Sized(20, 2) * qav::bench::Sized(100, 5),
+                qav::bench::Sized(10, 2) * qav::bench::Sized(100, 5));
     std::printf("  statements: %d over %d tables (%.2f per table; at most 3 wanted)\n", statements, tables,
                 double(statements) / tables);
     std::printf("  routine %.1f ms, plain deletes %.1f ms, ratio %.2f (at most 3 wanted)\n", routine / 1e6,

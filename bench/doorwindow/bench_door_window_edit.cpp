@@ -20,6 +20,7 @@
 #include "api_cpp/ui/widget/x_line_edit.h"
 #include "ui/view/doorwindow/x_door_window_view.h"
 #include "x_application.h"
+#include "x_bench_quick.h"
 #include "x_main_sequence.h"
 #include "x_test_database.h"
 #include <QApplication>
@@ -145,7 +146,7 @@ int main(int argc, char** argv)
         std::printf("no W field\n");
         return 1;
     }
-    constexpr int ROUNDS = 15;
+    const int ROUNDS = qav::bench::Sized(15, 2);
     std::vector<double> edits;
     std::vector<double> direct;
     QElapsedTimer clock;

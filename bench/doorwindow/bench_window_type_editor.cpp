@@ -16,6 +16,7 @@
 #include "api_cpp/ui/widget/x_tab_widget.h"
 #include "ui/view/doorwindow/x_window_type_edit_view.h"
 #include "x_application.h"
+#include "x_bench_quick.h"
 #include "x_main_sequence.h"
 #include "x_test_database.h"
 #include <QApplication>
@@ -33,15 +34,19 @@ using namespace qav::entity;
 
 namespace {
 
-constexpr int ROUNDS = 5;
+const int ROUNDS = qav::bench::Sized(5, 1);
 
 // `count` window types with thumbnails in one series of the enterprise; the id of the first.
 QString SeedTypes(customer::XEnterpriseEntity& enterprise, int count)
 {
     auto* series = new doorwindow::XSeriesEntity(enterprise.GetId(), qav::core::NULL_STRING, QStringLiteral("S"));
     qav::core::XInfo info;
-    series->Save(info);
+    const bool stored = series->Save(info);
     enterprise.GetSeriesList() << series;
+    if (!stored) {
+        std::printf("series: %s\n", qPrintable(info.GetInfo()));
+        return QString();
+    }
     QDir().mkpath(doorwindow::XWindowTypeEntity::GetDir());
     QImage picture(200, 160, QImage::Format_RGB32);
     picture.fill(Qt::white);
@@ -49,7 +54,10 @@ QString SeedTypes(customer::XEnterpriseEntity& enterprise, int count)
     for (int i = 0; i < count; ++i) {
         doorwindow::XWindowTypeEntity type(enterprise.GetId(), series->GetId(), QStringLiteral("T%1").arg(i),
                                            QStringLiteral("C"));
-        type.Save(info);
+        if (!type.Save(info)) {
+            std::printf("window type: %s\n", qPrintable(info.GetInfo()));
+            return QString();
+        }
         picture.save(type.GetPath());
         if (first.isEmpty())
             first = type.GetId();
@@ -137,7 +145,9 @@ int main(int argc, char** argv)
                               "XSemiFinishedTypeEntity", "XMaterialTypeEntity"};
     double small = 0, large = 0, smallCatalogue = 0, largeCatalogue = 0;
     int smallStatements = 0, largeStatements = 0;
-    for (int count : {5, 500}) {
+    const int few = 5;
+    const int many = qav::bench::Sized(500, 20);
+    for (int count : {few, many}) {
         if (!db.Open(qav::core::XDST_SQLITE, QStringLiteral("bench_wt_editor_%1").arg(count), classes, &why)) {
             std::printf("database: %s\n", qPrintable(why));
             return 1;
@@ -145,14 +155,20 @@ int main(int argc, char** argv)
         auto enterprise = std::make_unique<customer::XEnterpriseEntity>();
         qav::X_APPLICATION.enterprise = enterprise.get();
         const QString first = SeedTypes(*enterprise, count);
-        OpenEditor(first, count == 5 ? small : large, count == 5 ? smallStatements : largeStatements,
-                   count == 5 ? smallCatalogue : largeCatalogue);
+        if (first.isEmpty()) {
+            std::printf("seeding failed\n");
+            qav::X_APPLICATION.enterprise = nullptr;
+            return 1;
+        }
+        OpenEditor(first, count == few ? small : large, count == few ? smallStatements : largeStatements,
+                   count == few ? smallCatalogue : largeCatalogue);
         qav::X_APPLICATION.enterprise = nullptr;
         db.Close();
     }
-    std::printf("opening the editor: 5 types %.1f ms / %d statements, 500 types %.1f ms / %d statements, ratio %.2f\n",
-                small, smallStatements, large, largeStatements, large / small);
-    std::printf("showing the catalogue tab: 5 types %.1f ms, 500 types %.1f ms\n", smallCatalogue, largeCatalogue);
+    std::printf("opening the editor: %d types %.1f ms / %d statements, %d types %.1f ms / %d statements, ratio %.2f\n",
+                few, small, smallStatements, many, large, largeStatements, large / small);
+    std::printf("showing the catalogue tab: %d types %.1f ms, %d types %.1f ms\n", few, smallCatalogue, many,
+                largeCatalogue);
 
     if (!db.Open(qav::core::XDST_SQLITE, QStringLiteral("bench_wt_editor_help"), classes, &why)) {
         std::printf("database: %s\n", qPrintable(why));
@@ -161,6 +177,11 @@ int main(int argc, char** argv)
     auto enterprise = std::make_unique<customer::XEnterpriseEntity>();
     qav::X_APPLICATION.enterprise = enterprise.get();
     const QString first = SeedTypes(*enterprise, 1);
+    if (first.isEmpty()) {
+        std::printf("seeding failed\n");
+        qav::X_APPLICATION.enterprise = nullptr;
+        return 1;
+    }
     qav::ui::view::XWindowTypeEditView view(qav::service::doorwindow::XWindowTypeService::GetService().Get(first),
                                             nullptr);
     qav::core::XInfo info;
@@ -168,11 +189,13 @@ int main(int argc, char** argv)
     double tree30 = 0, prompt30 = 0, tree300 = 0, prompt300 = 0;
     SetMaterialTypes(*enterprise, 30);
     HelpAndPrompt(view, 30, tree30, prompt30);
-    SetMaterialTypes(*enterprise, 300);
-    HelpAndPrompt(view, 300, tree300, prompt300);
-    std::printf("help tree per item: 30 types %.2f us, 300 types %.2f us, ratio %.2f\n", tree30, tree300, tree300 / tree30);
-    std::printf("prompt refill per item: 30 types %.2f us, 300 types %.2f us, ratio %.2f\n", prompt30, prompt300,
-                prompt300 / prompt30);
+    const int manyTypes = qav::bench::Sized(300, 60);
+    SetMaterialTypes(*enterprise, manyTypes);
+    HelpAndPrompt(view, manyTypes, tree300, prompt300);
+    std::printf("help tree per item: 30 types %.2f us, %d types %.2f us, ratio %.2f\n", tree30, manyTypes, tree300,
+                tree300 / tree30);
+    std::printf("prompt refill per item: 30 types %.2f us, %d types %.2f us, ratio %.2f\n", prompt30, manyTypes,
+                prompt300, prompt300 / prompt30);
     qav::X_APPLICATION.enterprise = nullptr;
     return 0;
 }

@@ -16,6 +16,7 @@
 #include "api_cpp/service/doorwindow/x_window_type_service.h"
 #include "api_cpp/ui/widget/x_image_list_view.h"
 #include "ui/view/doorwindow/x_window_type_view.h"
+#include "x_bench_quick.h"
 #include "x_test_database.h"
 #include <QApplication>
 #include <QDir>
@@ -28,9 +29,9 @@ using qav::entity::doorwindow::XWindowTypeEntity;
 
 namespace {
 
-constexpr int TYPES = 500;
-constexpr int INSTANCES = 2000;
-constexpr int ROUNDS = 5;
+const int TYPES = qav::bench::Sized(500, 20);
+const int INSTANCES = qav::bench::Sized(2000, 40);
+const int ROUNDS = qav::bench::Sized(5, 1);
 
 template <typename Service, typename Entity>
 QString Store(Service& service, Entity* entity)
@@ -66,12 +67,14 @@ QString Seed()
             jobs << Store(qav::service::customer::XEngineeringService::GetService(),
                           new qav::entity::customer::XEngineeringEntity(e, project, QStringLiteral("J%1").arg(j)));
     }
+    QStringList instances;
     for (int i = 0; i < INSTANCES; ++i)
-        Store(qav::service::doorwindow::XDoorWindowService::GetService(),
-              new qav::entity::doorwindow::XDoorWindowEntity(e, jobs.at(i % jobs.size()), types.at(i % TYPES),
-                                                             QStringLiteral("C%1").arg(i)));
-    guard.Commit();
-    return series;
+        instances << Store(qav::service::doorwindow::XDoorWindowService::GetService(),
+                           new qav::entity::doorwindow::XDoorWindowEntity(e, jobs.at(i % jobs.size()), types.at(i % TYPES),
+                                                                          QStringLiteral("C%1").arg(i)));
+    const bool stored = !series.isEmpty() && !types.contains(QString()) && !jobs.contains(QString())
+                        && !instances.contains(QString());
+    return stored && guard.Commit() ? series : QString();
 }
 
 // Reading and scaling the thumbnails as the list shows them, and nothing else.
@@ -109,6 +112,10 @@ int main(int argc, char** argv)
         return 1;
     }
     const QString series = Seed();
+    if (series.isEmpty()) {
+        std::printf("seeding failed\n");
+        return 1;
+    }
     std::printf("window types %d, instances %d, thumbnails %d\n", TYPES, INSTANCES, TYPES);
     double best = 1e18;
     double alone = 1e18;

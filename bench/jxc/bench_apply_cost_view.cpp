@@ -11,6 +11,7 @@
 #include "api_cpp/ui/table/x_paging_btn_group.h"
 #include "ui/view/jxc/x_apply_cost_view.h"
 #include "x_application.h"
+#include "x_bench_quick.h"
 #include "x_test_database.h"
 #include <QApplication>
 #include <QElapsedTimer>
@@ -107,7 +108,7 @@ Figures Measure(int count)
         page.SetNumPerPage(sizes[s]);
         const int pages = std::max(1, count / sizes[s]);
         QList<int> targets;
-        for (int i = 0; i < 20; ++i)
+        for (int i = 0; i < qav::bench::Sized(20, 2); ++i)
             targets << 2 + (i * 7919 % std::max(1, pages - 1));
         QVector<double> turns;
         for (int target : targets) {
@@ -164,7 +165,7 @@ int main(int argc, char** argv)
         return 1;
     }
     Figures figures[2];
-    const int counts[2] = {1000, 100000};
+    const int counts[2] = {qav::bench::Sized(1000, 200), qav::bench::Sized(100000, 400)};
     for (int c = 0; c < 2; ++c) {
         if (!db.Reset(&why) || !Seed(db, counts[c])) {
             std::printf("seeding %d applications failed: %s\n", counts[c], qPrintable(why));
@@ -179,7 +180,7 @@ int main(int argc, char** argv)
                         figures[c].seenPageStatements[s]);
     }
     for (int s = 0; s < 2; ++s)
-        std::printf("%d rows a page: page turn at 100k / at 1k = %.2f (limit 2)\n", s ? 100 : 20,
+        std::printf("%d rows a page: page turn at %d / at %d = %.2f (limit 2)\n", s ? 100 : 20, counts[1], counts[0],
                     figures[0].newPageMs[s] > 0 ? figures[1].newPageMs[s] / figures[0].newPageMs[s] : 0.0);
     qav::X_APPLICATION.users = nullptr;
     qav::X_APPLICATION.enterprise = nullptr;

@@ -12,6 +12,7 @@
 #include "api_cpp/ui/widget/x_modal_hook.h"
 #include "ui/view/jxc/x_examine_view.h"
 #include "x_application.h"
+#include "x_bench_quick.h"
 #include "x_test_database.h"
 #include "x_modal_answers.h"
 #include <QAbstractButton>
@@ -164,7 +165,7 @@ int main(int argc, char** argv)
         return 1;
     }
     Figures figures[2];
-    const int counts[2] = {1000, 10000};
+    const int counts[2] = {qav::bench::Sized(1000, 20), qav::bench::Sized(10000, 40)};
     for (int c = 0; c < 2; ++c) {
         if (!db.Reset(&why) || !Seed(db, counts[c])) {
             std::printf("seeding %d records per kind failed: %s\n", counts[c], qPrintable(why));
@@ -176,8 +177,8 @@ int main(int argc, char** argv)
                     counts[c], PENDING, figures[c].openMs, figures[c].openStatements, figures[c].pendingRows,
                     figures[c].decisionMs, figures[c].decisionStatements);
     }
-    std::printf("opening at 10k / at 1k = %.2f (limit 1.5); statements %d and %d (the same wanted)\n",
-                figures[0].openMs > 0 ? double(figures[1].openMs) / figures[0].openMs : 0.0, figures[0].openStatements,
+    std::printf("opening at %d / at %d = %.2f (limit 1.5); statements %d and %d (the same wanted)\n", counts[1],
+                counts[0], figures[0].openMs > 0 ? double(figures[1].openMs) / figures[0].openMs : 0.0, figures[0].openStatements,
                 figures[1].openStatements);
     qav::X_APPLICATION.users = nullptr;
     qav::X_APPLICATION.enterprise = nullptr;

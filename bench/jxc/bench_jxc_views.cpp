@@ -9,6 +9,7 @@
 #include "ui/view/jxc/x_jxc_order_view.h"
 #include "ui/view/jxc/x_material_price_book_view.h"
 #include "x_application.h"
+#include "x_bench_quick.h"
 #include "x_test_database.h"
 #include <QApplication>
 #include <QElapsedTimer>
@@ -64,14 +65,14 @@ bool SeedOrders(const qav::test::XTestDatabase& db, int count)
     return db.Exec(QStringLiteral("COMMIT")) && orders && lines;
 }
 
-void OrderPaging(const qav::test::XTestDatabase& db)
+bool OrderPaging(const qav::test::XTestDatabase& db)
 {
     qint64 times[2] = {0, 0};
-    const int counts[2] = {1000, 100000};
+    const int counts[2] = {qav::bench::Sized(1000, 100), qav::bench::Sized(100000, 200)};
     for (int k = 0; k < 2; ++k) {
         if (!SeedOrders(db, counts[k])) {
             std::printf("order paging: seeding failed\n");
-            return;
+            return false;
         }
         qav::ui::view::XJxcOrderView view(nullptr);
         view.SetEnterpriseId(ENTERPRISE);
@@ -92,12 +93,14 @@ void OrderPaging(const qav::test::XTestDatabase& db)
         std::printf("order list, %d orders: a middle page %.1f ms, %d statements\n", counts[k],
                     timer.nsecsElapsed() / 1e6, statements.GetCount());
     }
-    std::printf("order list: 100,000 against 1,000 orders: %.2f x\n", times[0] ? double(times[1]) / times[0] : 0.0);
+    std::printf("order list: %d against %d orders: %.2f x\n", counts[1], counts[0],
+                times[0] ? double(times[1]) / times[0] : 0.0);
+    return true;
 }
 
-void PriceBook(const qav::test::XTestDatabase& db, qav::entity::customer::XEnterpriseEntity& enterprise)
+bool PriceBook(const qav::test::XTestDatabase& db, qav::entity::customer::XEnterpriseEntity& enterprise)
 {
-    const int inquiries = 2000, lines = 10, replies = 3;
+    const int inquiries = qav::bench::Sized(2000, 20), lines = 10, replies = 3;
     for (int m = 0; m < 50; ++m) {
         auto* material = new qav::entity::material::XMaterialEntity(ENTERPRISE, QStringLiteral("t1"));
         material->SetId(QStringLiteral("00000000-0000-0000-0000-%1").arg(m, 12, 10, QLatin1Char('0')));
@@ -125,7 +128,7 @@ void PriceBook(const qav::test::XTestDatabase& db, qav::entity::customer::XEnter
                 }) && ok;
     if (!db.Exec(QStringLiteral("COMMIT")) || !ok) {
         std::printf("price book: seeding failed\n");
-        return;
+        return false;
     }
     qav::ui::view::XMaterialPriceBookView view(nullptr);
     view.SetEnterpriseId(ENTERPRISE);
@@ -136,6 +139,7 @@ void PriceBook(const qav::test::XTestDatabase& db, qav::entity::customer::XEnter
     view.InitUiAndData(info);
     std::printf("price book, %d inquiries x %d lines x %d replies: open %lld ms, %d statements, %d rows\n", inquiries,
                 lines, replies, timer.elapsed(), statements.GetCount(), int(view.GetMaterials().size()));
+    return true;
 }
 
 } // namespace
@@ -159,8 +163,7 @@ int main(int argc, char** argv)
         std::printf("database: %s\n", qPrintable(why));
         return 1;
     }
-    OrderPaging(db);
-    PriceBook(db, enterprise);
+    const bool ran = OrderPaging(db) && PriceBook(db, enterprise);
     qav::X_APPLICATION.enterprise = nullptr;
-    return 0;
+    return ran ? 0 : 1;
 }

@@ -10,6 +10,7 @@
 #include "api_cpp/ui/table/x_table_widget.h"
 #include "ui/view/jxc/x_petty_cash_view.h"
 #include "x_application.h"
+#include "x_bench_quick.h"
 #include "x_test_database.h"
 #include <QApplication>
 #include <QElapsedTimer>
@@ -115,7 +116,7 @@ int main(int argc, char** argv)
         return 1;
     }
     Figures figures[2];
-    const int users[2] = {50, 500};
+    const int users[2] = {qav::bench::Sized(50, 5), qav::bench::Sized(500, 10)};
     for (int c = 0; c < 2; ++c) {
         if (!db.Reset(&why) || !Seed(db, users[c])) {
             std::printf("seeding %d users failed: %s\n", users[c], qPrintable(why));
@@ -127,7 +128,7 @@ int main(int argc, char** argv)
     }
     std::printf("statements at both sizes: %d and %d (%s)\n", figures[0].statements, figures[1].statements,
                 figures[0].statements == figures[1].statements ? "the same" : "different");
-    std::printf("opening at 50,000 lines / at 5,000 = %.2f (limit 12)\n",
+    std::printf("opening at %d lines / at %d = %.2f (limit 12)\n", 100 * users[1], 100 * users[0],
                 figures[0].openMs > 0 ? double(figures[1].openMs) / double(figures[0].openMs) : 0.0);
     qav::X_APPLICATION.enterprise = nullptr;
     return 0;

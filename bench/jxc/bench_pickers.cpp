@@ -36,6 +36,8 @@
 #include "ui/dialog/jxc/x_select_jxc_order_item_dialog.h"
 #include "x_application.h"
 #include "x_bench_copy_rows.h"
+#include "x_bench_quick.h"
+#include "x_bench_records.h"
 #include "x_test_database.h"
 #include <QApplication>
 #include <QComboBox>
@@ -48,7 +50,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
-#include "x_bench_records.h"
 
 using namespace qav::entity;
 using qav::core::XInfo;
@@ -61,17 +62,13 @@ using qav::bench::Stamp;
 namespace {
 
 const QString ENTERPRISE = QStringLiteral("e1");
-const int MATERIALS = 2000;
-const int BATCHES = 50000;
+const int MATERIALS = qav::bench::Sized(2000, 50);
+const int BATCHES = qav::bench::Sized(50000, 400);
 const int PER_RECEIPT = 4;
-const int ISSUES = 25000;
-const int MOVEMENTS = 5000;
-const int ORDER_LINES = 100000;
+const int ISSUES = qav::bench::Sized(25000, 200);
+const int MOVEMENTS = qav::bench::Sized(5000, 50);
+const int ORDER_LINES = qav::bench::Sized(100000, 400);
 const int PER_ORDER = 10;
-
-
-
-
 
 // The enterprise's materials in memory, each with a box of 12.
 QList<QString> SeedMaterials(customer::XEnterpriseEntity& enterprise)
@@ -253,7 +250,7 @@ void StockPicker()
     // least of each over three rounds is the steadiest figure of the two.
     double leastRead = 0;
     double leastBuilt = 0;
-    for (int round = 0; round < 3; ++round) {
+    for (int round = 0; round < qav::bench::Sized(3, 1); ++round) {
         const double read = ReadAlone();
         QElapsedTimer clock;
         clock.start();
@@ -265,7 +262,7 @@ void StockPicker()
         leastBuilt = round == 0 ? total : std::min(leastBuilt, total);
         std::printf("  round %d: read alone %.0f ms, construction %.0f ms\n", round + 1, read, total);
     }
-    std::printf("  least of three: read alone %.0f ms, construction %.0f ms, the dialog's own work about %.0f ms\n",
+    std::printf("  least of the rounds: read alone %.0f ms, construction %.0f ms, the dialog's own work about %.0f ms\n",
                 leastRead, leastBuilt, leastBuilt - leastRead);
     QElapsedTimer timer;
     qav::test::XStatementCounter statements;
@@ -416,8 +413,8 @@ double MaterialPickerKeys(int typeCount, int materialCount)
 void MaterialPicker()
 {
     std::printf("material picker (物品列表), a key in its screen (筛选):\n");
-    const double small = MaterialPickerKeys(1500, 5000);
-    const double large = MaterialPickerKeys(15000, 50000);
+    const double small = MaterialPickerKeys(qav::bench::Sized(1500, 15), qav::bench::Sized(5000, 50));
+    const double large = MaterialPickerKeys(qav::bench::Sized(15000, 150), qav::bench::Sized(50000, 500));
     std::printf("  slowest key at 15,000 types / 50,000 materials: %.1f ms (goal under 200 ms); at 1,500 / 5,000: "
                 "%.1f ms; ratio %.1f (10 times the materials; a walk of the types for each material would be "
                 "about 100)\n",
@@ -451,8 +448,9 @@ int main(int argc, char** argv)
     QSqlDatabase sql = db.GetDataSource()->GetSqlDatabase();
     QElapsedTimer timer;
     timer.start();
-    if (!SeedStock(sql, materialIds) || !SeedOrders(sql, materialIds)) {
+    if (!qav::bench::StoreMaterials(*enterprise) || !SeedStock(sql, materialIds) || !SeedOrders(sql, materialIds)) {
         std::printf("seeding failed\n");
+        qav::X_APPLICATION.enterprise = nullptr;
         return 1;
     }
     std::printf("seeded in %.0f ms\n", Ms(timer));

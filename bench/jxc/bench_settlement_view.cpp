@@ -18,6 +18,7 @@
 #include "ui/view/jxc/x_settlement_view.h"
 #include "x_application.h"
 #include "x_bench_copy_rows.h"
+#include "x_bench_quick.h"
 #include "x_test_database.h"
 #include <QApplication>
 #include <QElapsedTimer>
@@ -165,8 +166,8 @@ int main(int argc, char** argv)
         std::printf("database: %s\n", qPrintable(why));
         return 1;
     }
-    const int unsettled[3] = {200, 2000, 20000};
-    const int payments[3] = {50, 500, 5000};
+    const int unsettled[3] = {qav::bench::Sized(200, 20), qav::bench::Sized(2000, 40), qav::bench::Sized(20000, 80)};
+    const int payments[3] = {qav::bench::Sized(50, 5), qav::bench::Sized(500, 10), qav::bench::Sized(5000, 20)};
     Figures figures[3];
     for (int c = 0; c < 3; ++c) {
         XInfo info;
@@ -182,11 +183,11 @@ int main(int argc, char** argv)
                     figures[c].paymentRows, figures[c].refreshMs,
                     figures[c].refreshMs > 0 ? figures[c].openMs / figures[c].refreshMs : 0.0);
     }
-    std::printf("open with 2,000 lines: %.1f ms (goal < 1 s)\n", figures[1].openMs);
-    std::printf("open with 20,000 lines: %.1f ms, ratio to 2,000 lines %.2f (goal: ratio <= 10)\n", figures[2].openMs,
-                figures[1].openMs > 0 ? figures[2].openMs / figures[1].openMs : 0.0);
-    std::printf("statements at 2,000 lines / at 200 / at 20,000: %d / %d / %d (goal: the same)\n",
-                figures[1].statements, figures[0].statements, figures[2].statements);
+    std::printf("open with %d lines: %.1f ms (goal < 1 s)\n", unsettled[1], figures[1].openMs);
+    std::printf("open with %d lines: %.1f ms, ratio to %d lines %.2f (goal: ratio <= 10)\n", unsettled[2],
+                figures[2].openMs, unsettled[1], figures[1].openMs > 0 ? figures[2].openMs / figures[1].openMs : 0.0);
+    std::printf("statements at %d lines / at %d / at %d: %d / %d / %d (goal: the same)\n", unsettled[1], unsettled[0],
+                unsettled[2], figures[1].statements, figures[0].statements, figures[2].statements);
     qav::X_APPLICATION.users = nullptr;
     qav::X_APPLICATION.enterprise = nullptr;
     return 0;

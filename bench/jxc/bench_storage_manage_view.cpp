@@ -21,12 +21,13 @@
 #include "ui/view/jxc/x_storage_manage_view.h"
 #include "x_application.h"
 #include "x_bench_copy_rows.h"
+#include "x_bench_quick.h"
+#include "x_bench_records.h"
 #include "x_test_database.h"
 #include <QApplication>
 #include <QElapsedTimer>
 #include <cstdio>
 #include <memory>
-#include "x_bench_records.h"
 
 using namespace qav::entity;
 using qav::core::XInfo;
@@ -41,14 +42,11 @@ namespace {
 const QString ENTERPRISE = QStringLiteral("e1");
 const int PER_GROUP = 10;
 
-
-
-
 // The enterprise's materials in memory and `batches` placed batches of them in one warehouse.
 QString Seed(const qav::test::XTestDatabase& db, customer::XEnterpriseEntity& enterprise, int batches)
 {
     for (const QString& table : {"tb_storage", "tb_in_storage", "tb_in_storage_item", "tb_warehouse_location",
-                                 "tb_out_storage", "tb_out_storage_item"})
+                                 "tb_out_storage", "tb_out_storage_item", "tb_material", "tb_material_type"})
         db.Exec(QStringLiteral("DELETE FROM ") + table);
     qDeleteAll(enterprise.GetMaterialList());
     enterprise.GetMaterialList().clear();
@@ -68,6 +66,8 @@ QString Seed(const qav::test::XTestDatabase& db, customer::XEnterpriseEntity& en
         enterprise.GetMaterialList().append(material);
         materials << material->GetId();
     }
+    if (!qav::bench::StoreMaterials(enterprise))
+        return QString();
     const QString storage = Put(new jxc::XStorageEntity(ENTERPRISE, QStringLiteral("北仓"), QString()), {});
     const QString receipt = Put(new jxc::XInStorageEntity(ENTERPRISE, QStringLiteral("u1")), {{"process_status", 3}});
     const QString batch = Put(new jxc::XInStorageItemEntity(receipt), {{"type", 2}, {"material_id", materials.first()},
@@ -173,7 +173,7 @@ int main(int argc, char** argv)
                   "XReturnsExchangesEntity", "XReturnsExchangesItemEntity", "XStorageEntity", "XShelfEntity",
                   "XWarehouseLocationEntity", "XApplyCostEntity", "XApplyCostItemEntity", "XProcessDrawEntity",
                   "XMaterialEntity", "XMaterialTypeEntity", "XMaterialExtendUnitEntity", "XUiConfigEntity",
-                  "XUsersLogEntity", "XSystemLogEntity"},
+                  "XUsersLogEntity", "XSystemLogEntity", "XJxcOrderEntity", "XJxcOrderItemEntity"},
                  &why)) {
         std::printf("database: %s\n", qPrintable(why));
         return 1;
@@ -182,18 +182,21 @@ int main(int argc, char** argv)
     enterprise->SetId(ENTERPRISE);
     qav::X_APPLICATION.enterprise = enterprise.get();
     XOpen small, large;
-    for (const int batches : {1000, 10000}) {
+    const int smallCount = qav::bench::Sized(1000, 50);
+    const int largeCount = qav::bench::Sized(10000, 500);
+    for (const int batches : {smallCount, largeCount}) {
         const QString storage = Seed(db, *enterprise, batches);
         if (storage.isEmpty()) {
             std::printf("seeding failed\n");
+            qav::X_APPLICATION.enterprise = nullptr;
             return 1;
         }
         Open(storage); // warm-up: caches and the first paint
         const XOpen open = Open(storage);
         std::printf("%d batches: view open %.1f ms, %d statements, %d groups\n", batches, open.ms, open.statements,
                     open.groups);
-        (batches == 1000 ? small : large) = open;
-        if (batches != 10000)
+        (batches == smallCount ? small : large) = open;
+        if (batches != largeCount)
             continue;
         QList<jxc::XInStorageItemEntity*> hashed = LoadLines(storage);
         QList<jxc::XInStorageItemEntity*> walked = LoadLines(storage);

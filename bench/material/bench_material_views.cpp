@@ -34,6 +34,7 @@
 #include "ui/view/material/x_material_type_view.h"
 #include "ui/view/material/x_material_view.h"
 #include "x_application.h"
+#include "x_bench_quick.h"
 #include "x_test_database.h"
 #include <QApplication>
 #include <QElapsedTimer>
@@ -158,7 +159,7 @@ struct XCatalogue
         qav::core::XPage& page = view->GetTable()->GetPage();
         const int pages = std::max(1, count / 20);
         std::vector<double> wholes, calls;
-        for (int run = 0; run < 20; ++run) {
+        for (int run = 0; run < qav::bench::Sized(20, 2); ++run) {
             page.SetPageNum(1 + (run * 37) % pages);
             QElapsedTimer timer;
             timer.start();
@@ -194,6 +195,8 @@ struct XQueryTimes
     double ratioHigh = 0.0;
 };
 
+const int BATCHES = qav::bench::Sized(41, 3);
+
 // The page query at both sizes, measured so that timer resolution and passing load do not decide the
 // ratio: a warm-up, then batches long enough to time (about 10 ms each) alternating between the sizes,
 // each batch giving the time per query; the figures are the medians over the batches (and the fastest
@@ -209,7 +212,7 @@ XQueryTimes MeasureQueries(XCatalogue& small, XCatalogue& large)
     const int smallRuns = repetitions(small);
     const int largeRuns = repetitions(large);
     std::vector<double> smallTimes, largeTimes, ratios;
-    for (int batch = 0; batch < 41; ++batch) {
+    for (int batch = 0; batch < BATCHES; ++batch) {
         const double s = small.QueryMs(smallRuns);
         const double l = large.QueryMs(largeRuns);
         smallTimes.push_back(s);
@@ -235,7 +238,7 @@ double TimeImport(qav::test::XTestDatabase& db, const QString& path, const QStri
     QString why;
     if (!db.Reset(&why)) {
         std::printf("workbook import: resetting the database failed: %s\n", qPrintable(why));
-        return 0.0;
+        return -1.0;
     }
     if (!refusedCode.isEmpty()
         && !db.Exec(QStringLiteral("CREATE TRIGGER refuse_code BEFORE INSERT ON tb_material WHEN NEW.code = '%1' "
@@ -243,7 +246,7 @@ double TimeImport(qav::test::XTestDatabase& db, const QString& path, const QStri
                         .arg(refusedCode),
                     &why)) {
         std::printf("workbook import: the refusal failed: %s\n", qPrintable(why));
-        return 0.0;
+        return -1.0;
     }
     qav::entity::customer::XEnterpriseEntity enterprise(QStringLiteral("u1"), QStringLiteral("厂"));
     qav::X_APPLICATION.enterprise = &enterprise;
@@ -266,7 +269,7 @@ double TimeImport(qav::test::XTestDatabase& db, const QString& path, const QStri
     return seconds;
 }
 
-void ImportBenchmark(int rows = 5000)
+bool ImportBenchmark(int rows = qav::bench::Sized(5000, 50))
 {
     qav::test::XTestDatabase db;
     QString why;
@@ -275,7 +278,7 @@ void ImportBenchmark(int rows = 5000)
                   "XProjectMaterialEntity", "XMaterialBrandEntity"},
                  &why)) {
         std::printf("workbook import: database failed: %s\n", qPrintable(why));
-        return;
+        return false;
     }
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("materials.xlsx"));
@@ -292,37 +295,42 @@ void ImportBenchmark(int rows = 5000)
         }
         if (!book.saveAs(path, &why)) {
             std::printf("workbook import: writing the workbook failed: %s\n", qPrintable(why));
-            return;
+            return false;
         }
     }
     int stored = 0;
     const double seconds = TimeImport(db, path, QString(), stored);
+    if (seconds < 0)
+        return false;
     std::printf("workbook import of %d rows and save on SQLite: %.2f s (target under 5 s at 5000 rows), %d materials "
                 "stored\n",
                 rows, seconds, stored);
     // The worst case of a save that stops at the first refusal: the last row refused.
     const double refused = TimeImport(db, path, QStringLiteral("C%1").arg(rows + 1), stored);
+    if (refused < 0)
+        return false;
     std::printf("the same import with its last row refused by the database: %.2f s, %d materials stored (the "
                 "rows before the refused one)\n",
                 refused, stored);
+    return true;
 }
 
 // Opening the catalogue (资源 → 物品) on 100,000 and 200,000 materials, with the use counts read
 // from a SQLite database of project materials as the program does. The reference, in the same run:
 // the duplicate check that the open made before (a list search per id), alone, on 20,000 ids.
-void OpenBenchmark()
+bool OpenBenchmark()
 {
     qav::test::XTestDatabase db;
     QString why;
     if (!db.Open(qav::core::XDST_SQLITE, QStringLiteral("bench_material_open"),
                  {"XMaterialEntity", "XProjectMaterialEntity", "XUsersLogEntity"}, &why)) {
         std::printf("catalogue open: database failed: %s\n", qPrintable(why));
-        return;
+        return false;
     }
     double reference = 0.0;
     {
         QList<QVariant> all;
-        for (int i = 0; i < 20000; ++i)
+        for (int i = 0; i < qav::bench::Sized(20000, 200); ++i)
             all.append(qav::core::XBaseEntity::GetNewId());
         QElapsedTimer timer;
         timer.start();
@@ -338,9 +346,9 @@ void OpenBenchmark()
     // thread's CPU time; the goal's ratio is judged on the CPU medians (the clock's ratio on a
     // loaded machine measures the load). Each round's pair gives a ratio, whose middle half is
     // printed, and the fastest open of each size gives a ratio that passing load cannot inflate.
-    constexpr int ROUNDS = 11;
-    XCatalogue small(100000, true);
-    XCatalogue large(200000, true);
+    const int ROUNDS = qav::bench::Sized(11, 1);
+    XCatalogue small(qav::bench::Sized(100000, 200), true);
+    XCatalogue large(qav::bench::Sized(200000, 400), true);
     XCatalogue* catalogues[2] = {&small, &large};
     std::vector<double> opens[2], cpus[2], idLists[2], counts[2], ratios;
     for (int round = 0; round < ROUNDS; ++round) {
@@ -378,6 +386,7 @@ void OpenBenchmark()
                 ratios.at(ratios.size() * 3 / 4), smallMs, largeMs, largeMs / smallMs, smallFastest, largeFastest,
                 largeFastest / smallFastest, Median(idLists[0]), Median(idLists[1]), Median(counts[0]),
                 Median(counts[1]), reference);
+    return true;
 }
 
 // An enterprise of `count` stored material types (one transaction) held in memory, as an import
@@ -509,7 +518,7 @@ struct XTypeList
 // The type list opened on 15,000 types, beside the same open on 1,500 types in the same run (the
 // reference: the work should grow with the list, not faster), in interleaved rounds after a
 // warm-up; medians. Each size is an enterprise of its own in one SQLite database.
-void TypeListBenchmark()
+bool TypeListBenchmark()
 {
     qav::test::XTestDatabase db;
     QString why;
@@ -520,17 +529,17 @@ void TypeListBenchmark()
                   "XUsersLogEntity"},
                  &why)) {
         std::printf("type list open: database failed: %s\n", qPrintable(why));
-        return;
+        return false;
     }
     bool smallSeeded = false, largeSeeded = false;
-    XTypeList small(1500, smallSeeded);
-    XTypeList large(15000, largeSeeded);
+    XTypeList small(qav::bench::Sized(1500, 30), smallSeeded);
+    XTypeList large(qav::bench::Sized(15000, 60), largeSeeded);
     if (!smallSeeded || !largeSeeded) {
         std::printf("type list open: seeding failed\n");
-        return;
+        return false;
     }
     XTypeList* lists[2] = {&small, &large};
-    constexpr int ROUNDS = 7;
+    const int ROUNDS = qav::bench::Sized(7, 1);
     std::vector<double> times[2];
     int failures[2] = {0, 0}, used[2] = {0, 0};
     for (XTypeList* list : lists) // warm-up
@@ -549,6 +558,7 @@ void TypeListBenchmark()
                 "reference in the same run: 1,500 types %.0f ms, %d found used; ratio %.1f (target at most 12 for "
                 "ten times the types); failures said: %d (target 0)\n",
                 ROUNDS, largeMs, used[1], smallMs, used[0], largeMs / smallMs, failed);
+    return true;
 }
 
 } // namespace
@@ -559,18 +569,15 @@ int main(int argc, char** argv)
     qav::core::XLanguage::LANGUAGE_TYPE = 0;
     // "import" runs the workbook import alone (for profiling it).
     if (argc > 1 && QByteArray(argv[1]) == "import") {
-        ImportBenchmark(argc > 2 ? std::max(1, QByteArray(argv[2]).toInt()) : 5000);
-        return 0;
+        return ImportBenchmark(argc > 2 ? std::max(1, QByteArray(argv[2]).toInt()) : 5000) ? 0 : 1;
     }
     // "open" runs the catalogue's open at 100,000 and 200,000 materials alone.
     if (argc > 1 && QByteArray(argv[1]) == "open") {
-        OpenBenchmark();
-        return 0;
+        return OpenBenchmark() ? 0 : 1;
     }
     // "types" runs the type list's open at 1,500 and 15,000 types alone.
     if (argc > 1 && QByteArray(argv[1]) == "types") {
-        TypeListBenchmark();
-        return 0;
+        return TypeListBenchmark() ? 0 : 1;
     }
     // "paging" runs the view's paging at 10,000 materials alone (for profiling it).
     if (argc > 1 && QByteArray(argv[1]) == "paging") {
@@ -579,34 +586,38 @@ int main(int argc, char** argv)
             large.PagingMs();
         return 0;
     }
+    const int fewMaterials = qav::bench::Sized(1000, 50);
+    const int manyMaterials = qav::bench::Sized(10000, 100);
     {
-        XCatalogue small(1000, false);
-        XCatalogue large(10000, false);
+        XCatalogue small(fewMaterials, false);
+        XCatalogue large(manyMaterials, false);
         const XQueryTimes times = MeasureQueries(small, large);
-        std::printf("catalogue page query, medians of 41 interleaved batches: 1,000 materials %.4f ms, 10,000 "
+        std::printf("catalogue page query, medians of %d interleaved batches: %d materials %.4f ms, %d "
                     "materials %.4f ms (target under 30 ms), ratio %.1f (target at most 12; middle half of the "
                     "batch ratios %.1f-%.1f; fastest batches %.4f and %.4f ms, ratio %.1f)\n",
-                    times.small, times.large, times.large / times.small, times.ratioLow, times.ratioHigh,
+                    BATCHES, fewMaterials, times.small, manyMaterials, times.large, times.large / times.small,
+                    times.ratioLow, times.ratioHigh,
                     times.smallFastest, times.largeFastest, times.largeFastest / times.smallFastest);
     }
     {
-        XCatalogue small(1000, true);
-        XCatalogue large(10000, true);
+        XCatalogue small(fewMaterials, true);
+        XCatalogue large(manyMaterials, true);
         const XQueryTimes times = MeasureQueries(small, large);
-        std::printf("catalogue page query over a list in load order (oldest first), medians of 41 interleaved "
-                    "batches: 1,000 materials %.4f ms, 10,000 materials %.4f ms, ratio %.1f (middle half %.1f-%.1f; "
+        std::printf("catalogue page query over a list in load order (oldest first), medians of %d interleaved "
+                    "batches: %d materials %.4f ms, %d materials %.4f ms, ratio %.1f (middle half %.1f-%.1f; "
                     "fastest batches ratio %.1f)\n",
-                    times.small, times.large, times.large / times.small, times.ratioLow, times.ratioHigh,
+                    BATCHES, fewMaterials, times.small, manyMaterials, times.large, times.large / times.small,
+                    times.ratioLow, times.ratioHigh,
                     times.largeFastest / times.smallFastest);
     }
     {
         // The page changes last: the shown views' widgets and paintings leave the heap as the
         // program does, which would slow the query figures above through memory locality alone.
-        XCatalogue small(1000, false);
-        XCatalogue large(10000, false);
+        XCatalogue small(fewMaterials, false);
+        XCatalogue large(manyMaterials, false);
         // Baseline and reused cells alternate, three rounds each; the medians of the rounds' medians.
         std::vector<double> smallWhole, largeWhole, smallCall, largeCall, smallBase, largeBase;
-        for (int round = 0; round < 3; ++round) {
+        for (int round = 0; round < qav::bench::Sized(3, 1); ++round) {
             smallBase.push_back(small.PagingMs(false).wholeMs);
             largeBase.push_back(large.PagingMs(false).wholeMs);
             const auto s = small.PagingMs(true);
@@ -618,14 +629,11 @@ int main(int argc, char** argv)
         }
         const double sw = Median(smallWhole), lw = Median(largeWhole);
         std::printf("catalogue page change as the user waits for it (query, the table's 20 rows, the old page's "
-                    "widgets deleted, layout and repaint), medians: 1,000 materials %.2f ms, 10,000 materials %.2f ms "
+                    "widgets deleted, layout and repaint), medians: %d materials %.2f ms, %d materials %.2f ms "
                     "(target under 30 ms), ratio %.1f (target at most 12); the Paging call alone %.2f ms and %.2f ms; "
                     "baseline with every page's cells built anew %.2f ms and %.2f ms (%.1fx and %.1fx the time)\n",
-                    sw, lw, lw / sw, Median(smallCall), Median(largeCall), Median(smallBase), Median(largeBase),
+                    fewMaterials, sw, manyMaterials, lw, lw / sw, Median(smallCall), Median(largeCall), Median(smallBase), Median(largeBase),
                     Median(smallBase) / sw, Median(largeBase) / lw);
     }
-    OpenBenchmark();
-    TypeListBenchmark();
-    ImportBenchmark();
-    return 0;
+    return OpenBenchmark() && TypeListBenchmark() && ImportBenchmark() ? 0 : 1;
 }

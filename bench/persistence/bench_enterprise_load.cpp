@@ -17,6 +17,7 @@
 #include "api_cpp/service/jxc/x_returns_exchanges_service.h"
 #include "api_cpp/service/material/x_material_service.h"
 #include "api_h/tool/x_bean_tool.h"
+#include "x_bench_quick.h"
 #include "x_test_database.h"
 #include <QCoreApplication>
 #include <cstdio>
@@ -53,7 +54,7 @@ public:
     }
 
     // `n` rows of `table`; `extra(i)` gives further "column", "value literal" pairs of row i.
-    void Insert(const QString& table, int n, const std::function<QStringList(int)>& extra)
+    bool Insert(const QString& table, int n, const std::function<QStringList(int)>& extra)
     {
         const QDateTime start(QDate(2024, 1, 1), QTime(0, 0));
         for (int i = 0; i < n; ++i) {
@@ -66,11 +67,13 @@ public:
                 columns << more.at(k);
                 values << more.at(k + 1);
             }
-            db_.Exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, columns.join(','), values.join(',')));
+            if (!db_.Exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, columns.join(','), values.join(','))))
+                return false;
         }
+        return true;
     }
 
-    void Fill(const Counts& counts)
+    bool Fill(const Counts& counts)
     {
         using namespace qav::service;
         const QString customer = customer::XCustomerService::GetService().GetTableName();
@@ -78,25 +81,26 @@ public:
         const QString job = customer::XEngineeringService::GetService().GetTableName();
 
         const std::function<QStringList(int)> none;
-        db_.Exec(QStringLiteral("BEGIN"));
-        Insert(material::XMaterialService::GetService().GetTableName(), counts.materials, none);
-        Insert(customer, counts.customers, none);
-        Insert(project, counts.projects,
-               [&](int i) { return QStringList{"customer_id", Id(customer, i % counts.customers)}; });
-        Insert(job, counts.jobs, [&](int i) {
-            return QStringList{"project_id", Id(project, i % counts.projects), "sort", QString::number(i / counts.projects)};
-        });
-        Insert(doorwindow::XDoorWindowService::GetService().GetTableName(), counts.doorWindows, [&](int i) {
-            return QStringList{"engineering_id", Id(job, i % counts.jobs), "sort", QString::number(i / counts.jobs)};
-        });
+        bool ok = db_.Exec(QStringLiteral("BEGIN"));
+        ok = ok && Insert(material::XMaterialService::GetService().GetTableName(), counts.materials, none);
+        ok = ok && Insert(customer, counts.customers, none);
+        ok = ok && Insert(project, counts.projects, [&](int i) {
+                 return QStringList{"customer_id", Id(customer, i % counts.customers)};
+             });
+        ok = ok && Insert(job, counts.jobs, [&](int i) {
+                 return QStringList{"project_id", Id(project, i % counts.projects), "sort", QString::number(i / counts.projects)};
+             });
+        ok = ok && Insert(doorwindow::XDoorWindowService::GetService().GetTableName(), counts.doorWindows, [&](int i) {
+                 return QStringList{"engineering_id", Id(job, i % counts.jobs), "sort", QString::number(i / counts.jobs)};
+             });
         const QStringList documents{jxc::XApplyCostService::GetService().GetTableName(),
                                     jxc::XInStorageService::GetService().GetTableName(),
                                     jxc::XOutStorageService::GetService().GetTableName(),
                                     jxc::XJxcOrderService::GetService().GetTableName(),
                                     jxc::XReturnsExchangesService::GetService().GetTableName()};
         for (const QString& table : documents)
-            Insert(table, counts.documents / documents.size(), none);
-        db_.Exec(QStringLiteral("COMMIT"));
+            ok = ok && Insert(table, counts.documents / documents.size(), none);
+        return ok && db_.Exec(QStringLiteral("COMMIT"));
     }
 
 private:
@@ -123,18 +127,20 @@ int main(int argc, char** argv)
     QString why;
     if (!db.Open(XDST_SQLITE, QStringLiteral("bench_enterprise"), classes, &why)) {
         std::printf("no database: %s\n", qPrintable(why));
-        return 0;
+        return 1;
     }
     // Both enterprises live in one database, so that both loads meet the same table sizes, and
     // their rounds alternate, so that both meet the same machine load.
-    const Counts base{2000, 500, 2000, 5000, 20000, 20000};
-    const Counts twice{4000, 1000, 4000, 10000, 40000, 40000};
-    Filler(db, QStringLiteral("ent1")).Fill(base);
-    Filler(db, QStringLiteral("ent2")).Fill(twice);
+    const Counts base = qav::bench::Sized(Counts{2000, 500, 2000, 5000, 20000, 20000}, Counts{20, 5, 20, 50, 200, 200});
+    const Counts twice = qav::bench::Sized(Counts{4000, 1000, 4000, 10000, 40000, 40000}, Counts{40, 10, 40, 100, 400, 400});
+    if (!Filler(db, QStringLiteral("ent1")).Fill(base) || !Filler(db, QStringLiteral("ent2")).Fill(twice)) {
+        std::printf("seeding failed\n");
+        return 1;
+    }
     double best[2] = {1e300, 1e300};
     int statements[2] = {0, 0};
     int projects[2] = {0, 0};
-    for (int round = 0; round < 5; ++round) {
+    for (int round = 0; round < qav::bench::Sized(5, 1); ++round) {
         for (int scale = 0; scale < 2; ++scale) {
             qav::entity::customer::XEnterpriseEntity enterprise;
             enterprise.SetId(scale == 0 ? QStringLiteral("ent1") : QStringLiteral("ent2"));

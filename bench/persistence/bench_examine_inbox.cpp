@@ -12,6 +12,7 @@
 #include "api_cpp/other/x_info.h"
 #include "api_cpp/repository/x_transaction_guard.h"
 #include "api_cpp/service/jxc/x_apply_cost_service.h"
+#include "x_bench_quick.h"
 #include "x_test_database.h"
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -23,6 +24,7 @@ using namespace qav::entity;
 namespace {
 
 const QString E1 = QStringLiteral("E1");
+const int APPLICATIONS = qav::bench::Sized(1000, 50);
 
 bool Store(XBaseEntity& record)
 {
@@ -65,7 +67,7 @@ bool Seed(QStringList& holders)
         if (u % 4 == 0)
             grant(811, jobs.mid((u * 5) % 100, 10));
     }
-    for (int a = 0; a < 1000; ++a) {
+    for (int a = 0; a < APPLICATIONS; ++a) {
         jxc::XApplyCostEntity application(E1, holders.at(a % 20));
         application.SetEngineeringId(jobs.at(a % 100)).SetProjectId(projects.at((a % 100) / 2));
         application.SetProcessStatus(XACIE_Submit);
@@ -99,7 +101,7 @@ int main(int argc, char** argv)
         return 1;
     }
     auto& service = qav::service::jxc::XApplyCostService::GetService();
-    for (int round = 0; round < 3; ++round) {
+    for (int round = 0; round < qav::bench::Sized(3, 1); ++round) {
         int listed = 0;
         qav::test::XStatementCounter counter;
         QElapsedTimer timer;
@@ -108,14 +110,16 @@ int main(int argc, char** argv)
             XInfo info;
             QList<jxc::XApplyCostEntity*> inbox =
                 service.GetAllEntityBySubmitAndUsers(E1, holder, {}, {809, 810, 811}, info);
-            if (!info.GetIsFunResult())
+            if (!info.GetIsFunResult()) {
                 std::printf("inbox not read: %s\n", qPrintable(info.GetInfo()));
+                return 1;
+            }
             listed += inbox.size();
             qDeleteAll(inbox);
         }
-        std::printf("inbox of each of 20 holders over 1000 applications / 10000 records: %.1f ms per inbox, "
+        std::printf("inbox of each of 20 holders over %d applications / %d records: %.1f ms per inbox, "
                     "%.1f statements per inbox, %d listed in all\n",
-                    double(timer.nsecsElapsed()) / 1e6 / holders.size(), double(counter.GetCount()) / holders.size(),
+                    APPLICATIONS, APPLICATIONS * 10, double(timer.nsecsElapsed()) / 1e6 / holders.size(), double(counter.GetCount()) / holders.size(),
                     listed);
     }
     return 0;

@@ -28,6 +28,7 @@
 #include "api_cpp/service/material/x_material_service.h"
 #include "api_cpp/service/material/x_material_type_service.h"
 #include "api_cpp/service/material/x_section_polyline_service.h"
+#include "x_bench_quick.h"
 #include "x_test_database.h"
 #include <QApplication>
 #include <QElapsedTimer>
@@ -41,10 +42,12 @@ using namespace qav::service::material;
 
 namespace {
 
-const int TYPES = 2000;
-const int PLACEMENTS = 20000;
-const int MODELS = 200;
-const int MATERIALS = 400;
+// The types: the first half placed in models, of the second half a fifth with materials, then some
+// named in formulas and some in scripts.
+const int TYPES = qav::bench::Sized(2000, 200);
+const int PLACEMENTS = qav::bench::Sized(20000, 200);
+const int MODELS = qav::bench::Sized(200, 20);
+const int MATERIALS = TYPES / 5;
 
 template <typename Service, typename Entity>
 bool Store(Entity& entity)
@@ -81,20 +84,20 @@ bool Seed(QList<XMaterialTypeEntity*>& types, QList<QVariant>& materialIds)
         types << type;
         if (!Store<XMaterialTypeService>(*type)) // materials are paged joined with their type
             return false;
-        if (i >= 1000 && i < 1000 + MATERIALS) {
+        if (i >= TYPES / 2 && i < TYPES / 2 + MATERIALS) {
             XMaterialEntity material(QStringLiteral("e1"), type->GetId());
             material.SetName(QStringLiteral("M%1").arg(i));
             if (!Store<XMaterialService>(material))
                 return false;
             materialIds << material.GetId();
-        } else if (i >= 1400 && i < 1700) {
+        } else if (i >= TYPES * 7 / 10 && i < TYPES * 17 / 20) {
             formula << QStringLiteral("1+T%1.x").arg(i);
-        } else if (i >= 1700 && i < 1900) {
+        } else if (i >= TYPES * 17 / 20 && i < TYPES * 19 / 20) {
             script += QStringLiteral("1+T%1.x;").arg(i);
         }
     }
     for (int p = 0; p < PLACEMENTS; ++p) {
-        const XMaterialTypeEntity* type = types.at(p % 1000);
+        const XMaterialTypeEntity* type = types.at(p % (TYPES / 2));
         const QString& model = models.at(p % MODELS);
         bool ok = true;
         switch (type->GetType()) {

@@ -9,6 +9,7 @@
 #include "api_cpp/repository/x_schema_builder.h"
 #include "api_cpp/repository/x_transaction_guard.h"
 #include "api_h/repository/x_base_repository.h"
+#include "x_bench_quick.h"
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLoggingCategory>
@@ -68,7 +69,7 @@ X_REGISTER_ENTITY(qav::bench::XBenchRowEntity)
 
 namespace {
 
-const int ROWS = 100000;
+const int ROWS = qav::bench::Sized(100000, 2000);
 
 // Best of `rounds` runs of each of two kinds of work, in milliseconds. The runs alternate, so that
 // load from other programs on the machine falls on both sides alike.
@@ -123,8 +124,8 @@ void Fill(QSqlDatabase db)
     db.commit();
 }
 
-const int THREADS = 16;
-const int TRANSACTION_ROWS = 400;
+const int THREADS = qav::bench::Sized(16, 4);
+const int TRANSACTION_ROWS = qav::bench::Sized(400, 20);
 
 // What every thread of one transaction run prepares before the clock starts: its rows, either as
 // entities for the repository or as the INSERT texts the repository writes for them.
@@ -248,7 +249,7 @@ void BenchTransactions(XDataSource& source, const char* label)
     double best[kinds] = {1e300, 1e300, 1e300};
     int failures[kinds] = {0, 0, 0};
     int missing = 0;
-    const int rounds = 9; // best of several: other programs load the machine unevenly
+    const int rounds = qav::bench::Sized(9, 1); // best of several: other programs load the machine unevenly
     for (int round = 0; round < rounds; ++round) {
         for (int kind = 0; kind < kinds; ++kind) {
             best[kind] = qMin(best[kind], RunTransactions(pool, source, repository, XTransactionKind(kind), failures[kind]));
@@ -335,7 +336,8 @@ int main(int argc, char** argv)
         XBaseRepository<XBenchRowEntity> repository;
         // One page in the middle of the table, newest first (the default order).
         XQueryObject page;
-        page.GetQueryProjections().SetLimit(true).SetLimitBegin(40000).SetLimitCount(20);
+        const int middle = ROWS * 2 / 5;
+        page.GetQueryProjections().SetLimit(true).SetLimitBegin(middle).SetLimitCount(20);
         QString pageSql;
         {
             XQueryObject probe = page;
@@ -346,9 +348,10 @@ int main(int argc, char** argv)
                                  "entity_name,entity.code AS entity_code,entity.amount AS entity_amount,entity.price AS "
                                  "entity_price,entity.customer_id AS entity_customer_id,entity.submit_time AS "
                                  "entity_submit_time FROM tb_bench_row AS entity ORDER BY entity.createtime DESC "
-                                 "LIMIT 40000,20 ");
+                                 "LIMIT %1,20 ")
+                      .arg(middle);
         const QPair<double, double> pageMs = BestMs(
-            300, [&] { ReadRaw(source.GetSqlDatabase(), pageSql); },
+            qav::bench::Sized(300, 3), [&] { ReadRaw(source.GetSqlDatabase(), pageSql); },
             [&] {
                 QList<XBenchRowEntity*> rows = repository.Find(page);
                 XBeanTool::ClearEntityList(rows);
@@ -363,7 +366,7 @@ int main(int argc, char** argv)
         int rawRows = 0;
         int filled = 0;
         const QPair<double, double> allMs = BestMs(
-            7, [&] { rawRows = ReadRaw(source.GetSqlDatabase(), allSql); },
+            qav::bench::Sized(7, 1), [&] { rawRows = ReadRaw(source.GetSqlDatabase(), allSql); },
             [&] {
                 QList<XBenchRowEntity*> rows = repository.Find(all);
                 filled = rows.size();
@@ -381,6 +384,9 @@ int main(int argc, char** argv)
 
     std::unique_ptr<XDataSource> mariaDb;
     if (!OpenMariaDb(mariaDb)) {
+        // A server named but not reached is a failure; no server named, no figure for it.
+        if (!qEnvironmentVariableIsEmpty("QAV_TEST_MYSQL_HOST"))
+            return 1;
         std::printf("MariaDB: not measured (QAV_TEST_MYSQL_* name no server)\n");
         return 0;
     }

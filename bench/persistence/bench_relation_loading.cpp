@@ -17,6 +17,7 @@
 #include "entity/x_test_order_entity.h"
 #include "service/x_test_order_line_service.h"
 #include "service/x_test_order_service.h"
+#include "x_bench_quick.h"
 #include "x_test_database.h"
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -29,6 +30,9 @@ using qav::test::XTestOrderLineEntity;
 namespace {
 
 const int CHILDREN = 5;
+const int PARENTS = qav::bench::Sized(1000, 50);
+const int WINDOW_TYPES = qav::bench::Sized(20, 5);
+const int ROUNDS = qav::bench::Sized(5, 1);
 
 // Parents with ids p0..p(n-1), their lines already stored; the caller owns the list.
 QList<XTestOrderEntity*> Parents(int n)
@@ -67,8 +71,10 @@ QString StoreWindowType(int n)
         type.AppendSub(fan);
     }
     XInfo info;
-    if (!type.Save(info))
+    if (!type.Save(info)) {
         std::printf("window type not stored: %s\n", qPrintable(info.GetInfo()));
+        return QString();
+    }
     return id;
 }
 
@@ -89,23 +95,27 @@ int main(int argc, char** argv)
                               "XSemiFinishedEntity",  "XSubWindowTypeEntity"};
     if (!db.Open(XDST_SQLITE, QStringLiteral("bench_loader"), classes, &why)) {
         std::printf("no database: %s\n", qPrintable(why));
-        return 0;
+        return 1;
     }
-    db.Exec(QStringLiteral("BEGIN"));
-    for (int i = 0; i < 1000; ++i) {
+    bool seeded = db.Exec(QStringLiteral("BEGIN"));
+    for (int i = 0; i < PARENTS; ++i) {
         for (int c = 0; c < CHILDREN; ++c)
-            db.Exec(QStringLiteral("INSERT INTO tb_test_order_line (id, order_id, quantity) VALUES ('l%1_%2', 'p%1', %2)")
-                        .arg(i)
-                        .arg(c));
+            seeded = seeded
+                     && db.Exec(QStringLiteral("INSERT INTO tb_test_order_line (id, order_id, quantity) VALUES ('l%1_%2', 'p%1', %2)")
+                                    .arg(i)
+                                    .arg(c));
     }
-    db.Exec(QStringLiteral("COMMIT"));
+    if (!(seeded && db.Exec(QStringLiteral("COMMIT")))) {
+        std::printf("seeding failed\n");
+        return 1;
+    }
 
     std::printf("%-10s %-10s %-12s %-10s\n", "parents", "children", "best ms", "statements");
-    for (int n : {10, 100, 1000}) {
+    for (int n : {qMax(1, PARENTS / 100), PARENTS / 10, PARENTS}) {
         double best = 1e300;
         int statements = 0;
         int handed = 0;
-        for (int round = 0; round < 5; ++round) {
+        for (int round = 0; round < ROUNDS; ++round) {
             QList<XTestOrderEntity*> parents = Parents(n);
             qav::test::XStatementCounter counter;
             handed = 0;
@@ -126,14 +136,18 @@ int main(int argc, char** argv)
     std::printf("target: one statement per relation, time linear in rows, under 200 ms for 1,000 parents\n");
 
     QList<QVariant> ids;
-    for (int n = 0; n < 20; ++n)
-        ids.append(StoreWindowType(n));
+    for (int n = 0; n < WINDOW_TYPES; ++n) {
+        const QString id = StoreWindowType(n);
+        if (id.isEmpty())
+            return 1;
+        ids.append(id);
+    }
     std::printf("\n%-14s %-12s %-10s %-12s\n", "window types", "best ms", "statements", "sub-entities");
-    for (int count : {1, 5, 20}) {
+    for (int count : {1, WINDOW_TYPES / 4, WINDOW_TYPES}) {
         double best = 1e300;
         int statements = 0;
         int subs = 0;
-        for (int round = 0; round < 5; ++round) {
+        for (int round = 0; round < ROUNDS; ++round) {
             qav::test::XStatementCounter counter;
             QElapsedTimer timer;
             timer.start();

@@ -4,6 +4,7 @@
 #include "api_cpp/entity/doorwindow/x_window_type_entity.h"
 #include "api_cpp/other/x_info.h"
 #include "api_cpp/service/doorwindow/x_window_type_service.h"
+#include "x_bench_quick.h"
 #include "x_test_database.h"
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -68,15 +69,17 @@ int main(int argc, char** argv)
         return 1;
     }
     // 59 outlines: 59 * (1 + 40 + 4 + 40) + 3 = 5,018 rows.
-    const QJsonObject big = Document(59);
+    const int outlines = qav::bench::Sized(59, 2);
+    const int rows = outlines * (1 + 40 + 4 + 40) + 3;
+    const QJsonObject big = Document(outlines);
     XInfo info;
     QElapsedTimer timer;
     timer.start();
     const bool imported = XWindowTypeService::GetService().SaveByJsonObject("ent", "series", big, info);
-    std::printf("import of 5,018 rows: %s in %.0f ms (target < 1000)\n", imported ? "done" : "FAILED", Ms(timer));
+    std::printf("import of %d rows: %s in %.0f ms (target < 1000)\n", rows, imported ? "done" : "FAILED", Ms(timer));
     timer.restart();
     const QString copy = XWindowTypeService::GetService().CloneEntity(big.value("id").toString());
-    std::printf("copy of 5,018 rows: %s in %.0f ms (target < 1000)\n", copy.isEmpty() ? "FAILED" : "done", Ms(timer));
+    std::printf("copy of %d rows: %s in %.0f ms (target < 1000)\n", rows, copy.isEmpty() ? "FAILED" : "done", Ms(timer));
 
     // Three levels: A holds B holds C, each a small model.
     const QJsonObject c = Document(1);
@@ -92,5 +95,9 @@ int main(int argc, char** argv)
     XWindowTypeService::GetService().QueryParam({loaded.get()}, codes);
     std::printf("three-level load: %.1f ms, %d statements (1 row read + codes x 3 levels)\n", Ms(timer), counter.GetCount());
     db.Close();
+    if (!imported || copy.isEmpty() || !loaded) {
+        std::printf("%s\n", qPrintable(info.GetInfo() + nested.GetInfo()));
+        return 1;
+    }
     return 0;
 }

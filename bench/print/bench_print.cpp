@@ -4,6 +4,7 @@
 #include "api_cpp/entity/print/x_print_template_entity.h"
 #include "api_cpp/entity/print/x_print_widget_entity.h"
 #include "api_cpp/ui/print/x_graphics_view.h"
+#include "x_bench_quick.h"
 #include <QApplication>
 #include <QElapsedTimer>
 #include <cstdio>
@@ -15,8 +16,8 @@ using qav::entity::print::XPrintWidgetEntity;
 
 namespace {
 
-constexpr int ENTITY_COUNT = 10000;
-constexpr int DESIGNER_ITEMS = 500;
+const int ENTITY_COUNT = qav::bench::Sized(10000, 100);
+const int DESIGNER_ITEMS = qav::bench::Sized(500, 12);
 
 // A printed record whose "rows" property is a list of entities.
 class XBenchPrintedEntity : public XBaseEntity

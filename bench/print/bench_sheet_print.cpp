@@ -12,6 +12,7 @@
 #include "ui/print/x_sheet_label_print.h"
 #include "ui/print/x_sheet_plan_print.h"
 #include "x_application.h"
+#include "x_bench_quick.h"
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPrinter>
@@ -24,9 +25,9 @@ using qav::entity::material::XMaterialEntity;
 
 namespace {
 
-constexpr int SHEETS = 2000;
-constexpr int IRREGULAR = 60;
-constexpr int LABELS = 1100;
+const int SHEETS = qav::bench::Sized(2000, 60);
+const int IRREGULAR = qav::bench::Sized(60, 6);
+const int LABELS = qav::bench::Sized(1100, 33);
 
 // Prints pages [from, to] of the form into `file` through the dispatcher's page loop; seconds.
 double Print(qav::core::XBasePrint& form, const QString& file, QPageLayout::Orientation orientation, int from = 0, int to = 0)

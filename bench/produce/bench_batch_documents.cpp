@@ -20,6 +20,8 @@
 #include "ui/print/x_batch_print.h"
 #include "ui/view/produce/x_batch_view.h"
 #include "x_application.h"
+#include "x_bench_quick.h"
+#include "x_bench_records.h"
 #include "x_test_database.h"
 #include <QApplication>
 #include <QElapsedTimer>
@@ -36,16 +38,7 @@ using namespace qav::entity;
 
 namespace {
 
-QString Put(XBaseEntity* entity, const QVariantMap& columns)
-{
-    std::unique_ptr<XBaseEntity> owned(entity);
-    for (auto it = columns.cbegin(); it != columns.cend(); ++it)
-        entity->setProperty(it.key().toLatin1().constData(), it.value());
-    XInfo info;
-    if (!entity->Save(info))
-        std::fprintf(stderr, "could not store %s: %s\n", entity->metaObject()->className(), qPrintable(info.GetInfo()));
-    return entity->GetId();
-}
+using qav::bench::Put;
 
 const QStringList kClasses{
     "XWindowTypeEntity", "XWindowTypeParamEntity", "XSemiFinishedEntity", "XPolylineEntity", "XPolylinePointEntity",
@@ -56,7 +49,7 @@ const QStringList kClasses{
     "XRepeatMaterialSelectEntity", "XAloneMaterialSelectEntity", "XProjectMaterialEntity", "XProjectParamEntity",
     "XUiConfigEntity", "XBatchEntity", "XProcessDrawEntity", "XProcessDrawParamValueEntity", "XProcessDrawImgEntity",
     "XDoorWindowImgEntity", "XMaterialPlanEntity", "XOptimizeEntity", "XMaterialEntity", "XMaterialTypeEntity",
-    "XUsersLogEntity"};
+    "XUsersLogEntity", "XSeriesEntity"};
 
 // A batch of `drawings` drawings of one window type with 10 parts of their own material types,
 // each drawing with 2 open thumbnails; its id.
@@ -70,40 +63,53 @@ QString Seed(customer::XEnterpriseEntity& enterprise, int drawings)
     const QString wt = Put(new doorwindow::XWindowTypeEntity(ent, series->GetId(), QStringLiteral("W"), QStringLiteral("W")),
                            {{"is_symmetric", false}, {"area_formula", QStringLiteral("1.5")},
                             {"specs_formula", QStringLiteral("1000x1500")}});
+    QStringList stored{project, job, wt};
     for (int i = 0; i < 10; ++i) {
         auto* type = new material::XMaterialTypeEntity(ent, QStringLiteral("T%1").arg(i), QString(), QString(),
                                                        material::XMaterialType(2), QColor(1, 2, 3));
         type->SetSort(i);
         enterprise.AppendMaterialType(type);
-        Put(new doorwindow::XPartsMaterialEntity(wt, type->GetId(), QStringLiteral("p%1").arg(i)), {{"amound", 1}});
+        stored << Put(new doorwindow::XPartsMaterialEntity(wt, type->GetId(), QStringLiteral("p%1").arg(i)), {{"amound", 1}});
     }
     const QString doorWindow = Put(new doorwindow::XDoorWindowEntity(),
                                    {{"enterprise_id", ent}, {"engineering_id", job}, {"window_type_id", wt},
                                     {"name", QStringLiteral("C1")}, {"code", QStringLiteral("C1")},
                                     {"right_symmetric_amound", 2}});
     const QString batch = Put(new produce::XBatchEntity(ent, project, QStringLiteral("B")), {});
+    stored << doorWindow << batch;
     QImage picture(400, 320, QImage::Format_RGB32);
     picture.fill(Qt::gray);
     for (int i = 0; i < drawings; ++i) {
         const QString drawing = Put(new produce::XProcessDrawEntity(ent, batch, doorWindow, QStringLiteral("D%1").arg(i)),
                                     {{"right_symmetric_amound", 1}, {"sort", i}});
+        stored << drawing;
         for (int k = 0; k < 2; ++k) {
             auto* img = new produce::XProcessDrawImgEntity(drawing, k, k, true);
             img->SetImage(picture);
-            Put(img, {});
+            stored << Put(img, {});
         }
     }
-    return batch;
+    return stored.contains(QString()) ? QString() : batch;
 }
 
-void Run(qav::test::XTestDatabase& db, int drawings, double& elapsed, int& statements)
+// False, with why printed, when the seeding, the view or the print fails.
+bool Run(qav::test::XTestDatabase& db, int drawings, double& elapsed, int& statements)
 {
     QString why;
-    db.Reset(&why);
+    if (!db.Reset(&why)) {
+        std::fprintf(stderr, "database: %s\n", qPrintable(why));
+        return false;
+    }
     customer::XEnterpriseEntity enterprise;
     qav::X_APPLICATION.enterprise = &enterprise;
     qav::service::ui::XUiConfigService::GetService().SetVal(250, true);
     const QString batchId = Seed(enterprise, drawings);
+    if (batchId.isEmpty()) {
+        std::fprintf(stderr, "seeding failed\n");
+        qav::X_APPLICATION.enterprise = nullptr;
+        return false;
+    }
+    bool ok = true;
 
     qav::test::XStatementCounter counter;
     QElapsedTimer timer;
@@ -111,12 +117,16 @@ void Run(qav::test::XTestDatabase& db, int drawings, double& elapsed, int& state
     {
         qav::ui::view::XBatchView view(qav::service::produce::XBatchService::GetService().Get(batchId), nullptr);
         XInfo info;
-        if (!view.InitUiAndData(info))
+        if (!view.InitUiAndData(info)) {
             std::fprintf(stderr, "view: %s\n", qPrintable(info.GetInfo()));
+            ok = false;
+        }
         qav::ui::print::XBatchPrint print(batchId, view.GetProjectEntity());
         XInfo printed;
-        if (!print.InitData(printed))
+        if (!print.InitData(printed)) {
             std::fprintf(stderr, "print: %s\n", qPrintable(printed.GetInfo()));
+            ok = false;
+        }
         QPrinter printer(QPrinter::HighResolution);
         printer.setFullPage(true);
         printer.setPageSize(QPageSize(QPageSize::A4));
@@ -135,6 +145,7 @@ void Run(qav::test::XTestDatabase& db, int drawings, double& elapsed, int& state
         std::printf("%3d drawings: %d pages, %.3f s, %d statements\n", drawings, print.GetSumPage(), elapsed, statements);
     }
     qav::X_APPLICATION.enterprise = nullptr;
+    return ok;
 }
 
 } // namespace
@@ -152,9 +163,11 @@ int main(int argc, char** argv)
     }
     double small = 0, large = 0;
     int smallCount = 0, largeCount = 0;
-    Run(db, 10, small, smallCount);
-    Run(db, 100, large, largeCount);
-    std::printf("statements equal: %s; time ratio 100/10: %.1f (goal <= 12); 100 drawings ready in %.3f s (goal < 5)\n",
-                smallCount == largeCount ? "yes" : "no", small > 0 ? large / small : 0.0, large);
+    const int few = qav::bench::Sized(10, 2);
+    const int many = qav::bench::Sized(100, 4);
+    if (!Run(db, few, small, smallCount) || !Run(db, many, large, largeCount))
+        return 1;
+    std::printf("statements equal: %s; time ratio %d/%d: %.1f (goal <= 12); %d drawings ready in %.3f s (goal < 5)\n",
+                smallCount == largeCount ? "yes" : "no", many, few, small > 0 ? large / small : 0.0, many, large);
     return 0;
 }

@@ -12,6 +12,7 @@
 #include "tool/x_xlsx_document.h"
 #include "ui/view/produce/x_custom_optimize_edit_view.h"
 #include "ui/view/produce/x_optimize_slab_edit_view.h"
+#include "x_bench_quick.h"
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -33,8 +34,8 @@ using qav::ui::view::XOptimizeSlabEditView;
 
 namespace {
 
-constexpr int IMPORTED = 1000;
-constexpr int LARGE = 100000;
+const int IMPORTED = qav::bench::Sized(1000, 50);
+const int LARGE = qav::bench::Sized(100000, 500);
 
 // A workbook of `rows` rows under the given header, row r holding r % 97 + 100, 50 + r % 31, ...
 bool Workbook(const QString& path, const QStringList& header, int rows)
@@ -146,10 +147,10 @@ XLine BarLine(int held)
 void Print(const char* list, int held, const XLine& line)
 {
     const double perThousand = line.import / ((held + IMPORTED) / 1000.0);
-    std::printf("%s: 1,000 rows into %6d rows: %9.1f ms (%.1f ms per 1,000 rows of the list: goal no growth with the "
+    std::printf("%s: %d rows into %6d rows: %9.1f ms (%.1f ms per 1,000 rows of the list: goal no growth with the "
                 "list); the list of %6d rows filled once: %9.1f ms; ratio %.2f (goal <= 2: the refill takes the "
                 "old rows down and builds the new)\n",
-                list, held, line.import, perThousand, held + IMPORTED, line.reference, line.import / line.reference);
+                list, IMPORTED, held, line.import, perThousand, held + IMPORTED, line.reference, line.import / line.reference);
 }
 
 } // namespace
@@ -171,7 +172,7 @@ int main(int argc, char** argv)
     std::printf("goal: an import costs time in proportion to the rows of the list it leaves, whatever the list "
                 "held before\n");
     // Other sizes of the lists held may be named on the command line.
-    QList<int> held{0, 10000, 50000};
+    QList<int> held{0, qav::bench::Sized(10000, 100), qav::bench::Sized(50000, 200)};
     if (argc > 1) {
         held.clear();
         for (int i = 1; i < argc; ++i)
@@ -213,11 +214,11 @@ int main(int argc, char** argv)
         const double ms = Ms([&] { ImportSheet(view.get()); });
         timer.stop();
         const double read = Ms([&] { qav::core::XXlsxDocument book(large); });
-        std::printf("sheet job demands: a workbook of 100,000 rows into an empty job: %.1f ms, %d rows, \"%s\" "
+        std::printf("sheet job demands: a workbook of %d rows into an empty job: %.1f ms, %d rows, \"%s\" "
                     "(goal: shown within 3 s, or refused naming the limit); the workbook read alone: %.1f ms; "
                     "the longest stall of the window meanwhile: %lld ms (the read is off the GUI thread, the rows "
                     "added and the list filled on it)\n",
-                    ms, int(view->GetOptimizeSlabEntity()->GetDemandList().size()), qPrintable(said), read,
+                    LARGE, ms, int(view->GetOptimizeSlabEntity()->GetDemandList().size()), qPrintable(said), read,
                     stall);
     }
     return 0;

@@ -7,6 +7,7 @@
 #include "api_cpp/thread/x_thread_pool.h"
 #include "thread/optimize/x_optimize_runnable.h"
 #include "tool/optimize/x_line_optimize.h"
+#include "x_bench_quick.h"
 #include "x_main_sequence.h"
 #include <QApplication>
 #include <QElapsedTimer>
@@ -26,8 +27,8 @@ using qav::entity::produce::XOptimizeEntity;
 
 namespace {
 
-constexpr int MATERIALS = 60;
-constexpr int DEMANDS = 200;
+const int MATERIALS = qav::bench::Sized(60, 4);
+const int DEMANDS = qav::bench::Sized(200, 20);
 
 // The records of one run, equal for every run (fixed seed).
 QList<XOptimizeEntity*> MakeRecords()

@@ -483,7 +483,7 @@ bool XLineOptimize::CheckBounds(const XOptimizeEntity* job, XInfo& info)
     XDemandList demands;
     job->GetDemandListByNotDel(demands);
     qint64 pieces = 0;
-    qint64 total = 0; // the job's sums of lengths are ints
+    qint64 total = 0; // one run's total length is held within int
     for (XOptimizeDemandEntity* demand : demands) {
         if (outside(demand->GetLength(), 1, maxLength))
             fail(demand->ToString() + lengths);

@@ -515,42 +515,55 @@ int XOptimizeEntity::GetDemandAmound() const
     return int(std::count_if(demandList_.begin(), demandList_.end(), InUse<XOptimizeDemandEntity>));
 }
 
-int XOptimizeEntity::GetDemandSumAmound() const
+qint64 XOptimizeEntity::GetDemandSumAmound() const
 {
-    int sumLength = 0;
-    int sumAmound = 0;
+    qint64 sumLength = 0;
+    qint64 sumAmound = 0;
     GetDemandSumLengthAndSumAmound(sumLength, sumAmound);
     return sumAmound;
 }
 
-int XOptimizeEntity::GetDemandSumLength() const
+qint64 XOptimizeEntity::GetDemandSumLength() const
 {
-    int sumLength = 0;
-    int sumAmound = 0;
+    qint64 sumLength = 0;
+    qint64 sumAmound = 0;
     GetDemandSumLengthAndSumAmound(sumLength, sumAmound);
     return sumLength;
 }
 
-void XOptimizeEntity::GetDemandSumLengthAndSumAmound(int& sumLength, int& sumAmound) const
+void XOptimizeEntity::GetDemandSumLengthAndSumAmound(qint64& sumLength, qint64& sumAmound) const
 {
     for (const XOptimizeDemandEntity* row : demandList_) {
         if (!InUse(row))
             continue;
-        sumLength += row->GetLength() * row->GetAmound();
+        sumLength += qint64(row->GetLength()) * row->GetAmound();
         sumAmound += row->GetAmound();
     }
+}
+
+void XOptimizeEntity::GetDemandSumLengthAndSumAmound(int& sumLength, int& sumAmound) const
+{
+    qint64 length = sumLength;
+    qint64 amound = sumAmound;
+    GetDemandSumLengthAndSumAmound(length, amound);
+    const auto held = [](qint64 value) { return int(qBound<qint64>(INT_MIN, value, INT_MAX)); };
+    sumLength = held(length);
+    sumAmound = held(amound);
 }
 
 int XOptimizeEntity::GetDemandAverAmound() const
 {
     const int rows = GetDemandAmound();
-    return rows == 0 ? 0 : GetDemandSumAmound() / rows;
+    return rows == 0 ? 0 : int(GetDemandSumAmound() / rows);
 }
 
+// A mean of int lengths (weighted by the amounts) is an int again.
 int XOptimizeEntity::GetDemandAverLength() const
 {
-    const int amound = GetDemandSumAmound();
-    return amound == 0 ? 0 : GetDemandSumLength() / amound;
+    qint64 sumLength = 0;
+    qint64 sumAmound = 0;
+    GetDemandSumLengthAndSumAmound(sumLength, sumAmound);
+    return sumAmound == 0 ? 0 : int(sumLength / sumAmound);
 }
 
 XOptimizeDemandEntity* XOptimizeEntity::GetDemandByEnd() const
@@ -696,10 +709,10 @@ double XOptimizeEntity::GetOptimizeRate() const
     const qint64 stock = GetResultSumLength();
     if (stock == 0)
         return 0.0;
-    int sumLength = 0;
-    int sumAmound = 0;
+    qint64 sumLength = 0;
+    qint64 sumAmound = 0;
     GetDemandSumLengthAndSumAmound(sumLength, sumAmound);
-    return (double(kerfWidth_) * sumAmound + sumLength + kerfWidth_) / double(stock);
+    return (double(kerfWidth_) * double(sumAmound) + double(sumLength) + kerfWidth_) / double(stock);
 }
 
 void XOptimizeEntity::GetSourceMaterialPolylineVector(QVector<QVector2D>& points) const

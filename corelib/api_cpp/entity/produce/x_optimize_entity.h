@@ -138,8 +138,13 @@ public:
 
     // ---- counts and sums over the rows in use (not in a deleted state)
     Q_INVOKABLE int GetDemandAmound() const;
-    Q_INVOKABLE int GetDemandSumAmound() const;
-    Q_INVOKABLE int GetDemandSumLength() const;
+    // Rows at the cells' bounds (length and amount 100000, up to MAX_ROWS rows) pass int: the sums
+    // are 64-bit.
+    Q_INVOKABLE qint64 GetDemandSumAmound() const;
+    Q_INVOKABLE qint64 GetDemandSumLength() const;
+    // Adds length × amount and the amount of every row in use to the two sums.
+    void GetDemandSumLengthAndSumAmound(qint64& sumLength, qint64& sumAmound) const;
+    // The same into ints, each sum held at the int range instead of wrapping.
     void GetDemandSumLengthAndSumAmound(int& sumLength, int& sumAmound) const;
     Q_INVOKABLE int GetDemandAverAmound() const;
     Q_INVOKABLE int GetDemandAverLength() const;

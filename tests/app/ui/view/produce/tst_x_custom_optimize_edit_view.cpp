@@ -289,6 +289,18 @@ private slots:
         QVERIFY(again->GetNoticeLabel()->text().isEmpty());
     }
 
+    // 21,475 rows of the largest amount a cell takes: 需求数量 shows their sum, past int.
+    void demandAmountPastInt()
+    {
+        QList<QPair<int, int>> demands;
+        for (int i = 0; i < 21475; ++i)
+            demands.append({1500, XOptimizeEntity::MAX_AMOUNT});
+        auto view = openView(storeJob(demands));
+        QVERIFY(view);
+        const QStringList texts = labelTexts(view.get());
+        QVERIFY2(texts.contains(QStringLiteral("需求数量:2147500000")), qPrintable(texts.join(QLatin1Char('/'))));
+    }
+
     void pastedRowsKeepTheBoundsOfTheirCells_data()
     {
         QTest::addColumn<bool>("demands"); // pasted over the demand table, else over the offcuts

@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QtTest>
+#include <climits>
 #include <memory>
 
 using namespace qav::entity::produce;
@@ -167,8 +168,8 @@ private slots:
         job.GetDemandList().last()->SetEntityState(2);
         job.GetDemandList().last()->SetEntityDel(); // marked rows do not count
         QCOMPARE(job.GetDemandAmound(), 2);
-        QCOMPARE(job.GetDemandSumAmound(), 6);
-        QCOMPARE(job.GetDemandSumLength(), 1470 * 2 + 800 * 4);
+        QCOMPARE(job.GetDemandSumAmound(), Q_INT64_C(6));
+        QCOMPARE(job.GetDemandSumLength(), qint64(1470 * 2 + 800 * 4));
         QCOMPARE(job.GetDemandAverAmound(), 3);
         QCOMPARE(job.GetDemandAverLength(), (1470 * 2 + 800 * 4) / 6);
         int sumLength = 10;
@@ -208,6 +209,55 @@ private slots:
         QCOMPARE(empty.GetDemandAverLength(), 0);
         empty.DelDemandAll();
         QVERIFY(empty.GetDemandList().isEmpty());
+    }
+
+    void sumsAtTheCellsBounds_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<int>("amount");
+        QTest::newRow("four rows of 6000 x 100000") << 4 << 6000 << XOptimizeEntity::MAX_AMOUNT;
+        QTest::newRow("21,475 rows of 100000") << 21475 << 1 << XOptimizeEntity::MAX_AMOUNT;
+        QTest::newRow("the row limit at both bounds") << XOptimizeEntity::MAX_ROWS << XOptimizeEntity::MAX_LENGTH
+                                                       << XOptimizeEntity::MAX_AMOUNT;
+    }
+
+    // Rows at the bounds of the length and amount cells take the sums of lengths and amounts past
+    // int: the sums, the averages and the rate read from them stay exact, and the int form of the
+    // sums holds at INT_MAX instead of wrapping.
+    void sumsAtTheCellsBounds()
+    {
+        QFETCH(int, rows);
+        QFETCH(int, length);
+        QFETCH(int, amount);
+        XOptimizeEntity job;
+        QList<XOptimizeDemandEntity*> demands;
+        for (int i = 0; i < rows; ++i)
+            demands.append(new XOptimizeDemandEntity(job.GetId(), length, amount, 90, 90));
+        job.AppendDemandList(demands);
+        const qint64 sumAmound = qint64(rows) * amount;
+        const qint64 sumLength = sumAmound * length;
+        QVERIFY(sumLength > INT_MAX);
+        QCOMPARE(job.GetDemandSumAmound(), sumAmound);
+        QCOMPARE(job.GetDemandSumLength(), sumLength);
+        QCOMPARE(job.GetDemandAverAmound(), amount);
+        QCOMPARE(job.GetDemandAverLength(), length);
+        qint64 wideLength = 0;
+        qint64 wideAmound = 0;
+        job.GetDemandSumLengthAndSumAmound(wideLength, wideAmound);
+        QCOMPARE(wideLength, sumLength);
+        QCOMPARE(wideAmound, sumAmound);
+        int narrowLength = 0;
+        int narrowAmound = 0;
+        job.GetDemandSumLengthAndSumAmound(narrowLength, narrowAmound);
+        QCOMPARE(narrowLength, INT_MAX);
+        QCOMPARE(narrowAmound, int(qMin<qint64>(sumAmound, INT_MAX)));
+
+        auto* result = new XOptimizeResultEntity(&job, nullptr);
+        result->SetAmound(1);
+        job.SetResultList({result});
+        const XOptimizeEntity& constJob = job;
+        QCOMPARE(constJob.GetOptimizeRate(), (4.0 * double(sumAmound) + double(sumLength) + 4) / 6000.0);
     }
 
     void ratesAndPlacedCounts()

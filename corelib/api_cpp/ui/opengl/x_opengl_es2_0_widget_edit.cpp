@@ -204,7 +204,10 @@ void XOpenglEs20Widget::ReturnToWindowType(XDeletedEntity& deleted)
         windowType->AppendSub(deleted.entity);
         deleted.isOwned = false;
     }
-    if (deleted.entity->GetEntityState() != deleted.stateBefore)
+    // A save since the delete took the stored row away, and the undo made the entity new again:
+    // it goes back as a new row, not as an update of the row that is gone.
+    const bool rowGone = deleted.stateBefore != 0 && deleted.entity->GetEntityState() == 0;
+    if (!rowGone && deleted.entity->GetEntityState() != deleted.stateBefore)
         deleted.entity->SetEntityState(deleted.stateBefore);
 }
 

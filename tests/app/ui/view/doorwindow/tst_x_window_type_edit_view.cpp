@@ -1739,6 +1739,8 @@ private slots:
             << steps("rect v750 sash h400 undo redo undo undo redo redo") << false;
         QTest::newRow("dividers deleted, back and forth")
             << steps("rect v750 h400 del@1100,400 undo redo del@750,1000 undo undo redo redo h750") << false;
+        QTest::newRow("saved dividers deleted, back and forth")
+            << steps("rect v750 sash h400 save del@750,1000 save undo save redo save undo h1000 save") << false;
     }
     void UndoAndRedoRestoreEachStep()
     {

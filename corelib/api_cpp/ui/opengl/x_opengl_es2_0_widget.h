@@ -172,6 +172,9 @@ private:
     {
         int operation = -1;
         std::vector<XDeletedEntity> entities;
+        // Entities of the same undo group that were changed, not deleted, after the deleted ones
+        // (an outline whose own fill shows again once its last separator is gone).
+        int changedAlong = 0;
     };
 
     // ---- creation tools (step machines; step 0 starts, the last step commits)
@@ -327,6 +330,12 @@ private:
     // After undo or redo of the group at `operation`: separators in it take their post parameters
     // and the script's materials and formulas along (the outline's script runs again).
     void AfterSeparatorHistory(int operation);
+    // After separators or regions among `entities` were placed, deleted, undone or redone: the
+    // post parameters follow the live separators and each outline concerned runs its script again.
+    void AfterSeparatorChange(const QVector<qav::core::XBaseEntity*>& entities);
+    // Shows the own fill of each outline that lost its last separator among `removed` (recorded
+    // for undo); returns those outlines.
+    QVector<qav::core::XBaseEntity*> ShowOutlinesWithoutSeparators(const QVector<qav::core::XBaseEntity*>& removed);
 
     // ---- polyline tool, separator tool, sub window types and polyline conversions
     static QString GetPolylinePointStepText();

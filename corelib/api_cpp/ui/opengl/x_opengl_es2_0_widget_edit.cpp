@@ -204,7 +204,10 @@ void XOpenglEs20Widget::ReturnToWindowType(XDeletedEntity& deleted)
         windowType->AppendSub(deleted.entity);
         deleted.isOwned = false;
     }
-    if (deleted.entity->GetEntityState() != deleted.stateBefore)
+    // A save since the delete took the stored row away, and the undo made the entity new again:
+    // it goes back as a new row, not as an update of the row that is gone.
+    const bool rowGone = deleted.stateBefore != 0 && deleted.entity->GetEntityState() == 0;
+    if (!rowGone && deleted.entity->GetEntityState() != deleted.stateBefore)
         deleted.entity->SetEntityState(deleted.stateBefore);
 }
 
@@ -261,9 +264,9 @@ void XOpenglEs20Widget::DropUnreachableDeleteRecords(bool beforeNewGroup)
         if (beforeNewGroup && record.operation > operationIndex)
             return true;
         const auto& group = operationList.at(record.operation);
-        if (group.size() != int(record.entities.size()))
+        if (group.size() != int(record.entities.size()) + record.changedAlong)
             return true;
-        for (int i = 0; i < group.size(); ++i) {
+        for (int i = 0; i < int(record.entities.size()); ++i) {
             if (group.at(i).data() != record.entities.at(size_t(i)).entity)
                 return true;
         }
@@ -317,8 +320,11 @@ void XOpenglEs20Widget::DeleteSelection()
         record.entities.push_back(deleted);
     }
     emit SendDelEntity(removed);
-    DropUnreachableDeleteRecords(true);
     QVector<XBaseEntity*> group = removed;
+    const QVector<XBaseEntity*> shown = ShowOutlinesWithoutSeparators(removed);
+    group += shown;
+    record.changedAlong = shown.size();
+    DropUnreachableDeleteRecords(true);
     AddOperation(group);
     record.operation = operationIndex;
     for (XDeletedEntity& deleted : record.entities)
@@ -326,7 +332,28 @@ void XOpenglEs20Widget::DeleteSelection()
     deleteHistory.push_back(std::move(record));
     selectedEntityList.clear();
     highlightEntity = nullptr;
+    // The outlines lose the deleted dividers' mullions, panes and formulas as undo and redo do.
+    AfterSeparatorChange(group);
     NotifyAndEvaluate();
+}
+
+// The outline's own fill gave way to its panes' when its first separator was placed; with its
+// last separator deleted it is the one pane again and shows its fill, as an undone placement does.
+QVector<XBaseEntity*> XOpenglEs20Widget::ShowOutlinesWithoutSeparators(const QVector<XBaseEntity*>& removed)
+{
+    QVector<XBaseEntity*> shown;
+    for (XBaseEntity* entity : removed) {
+        auto* sep = qobject_cast<qav::entity::doorwindow::XPolylineSepEntity*>(entity);
+        XPolylineEntity* outline = sep && sep->GetPolyline() ? sep->GetPolyline()->GetRoot() : nullptr;
+        if (!outline || outline->GetIsDelEntityState() || outline->GetRegionIsShow() || shown.contains(outline)
+            || outline->GetSepCount(false, false) > 0)
+            continue;
+        outline->AddGiveUpAndRedo(2);
+        outline->SetRegionIsShow(true);
+        outline->AddGiveUpAndRedo(3);
+        shown.append(outline);
+    }
+    return shown;
 }
 
 // ---- undo and redo
@@ -403,14 +430,26 @@ void XOpenglEs20Widget::AfterSeparatorHistory(int operation)
     // A preset's own undo record runs the script itself.
     if (IsPresetOperation(operation))
         return;
+    QVector<XBaseEntity*> entities;
+    for (const QPointer<XBaseEntity>& entity : operationList.at(operation)) {
+        if (entity)
+            entities.append(entity.data());
+    }
+    AfterSeparatorChange(entities);
+}
+
+void XOpenglEs20Widget::AfterSeparatorChange(const QVector<XBaseEntity*>& entities)
+{
+    if (!windowType)
+        return;
     QVector<XPolylineEntity*> outlines;
     bool separators = false;
-    for (const QPointer<XBaseEntity>& entity : operationList.at(operation)) {
+    for (XBaseEntity* entity : entities) {
         XPolylineEntity* polyline = nullptr;
-        if (auto* sep = qobject_cast<qav::entity::doorwindow::XPolylineSepEntity*>(entity.data())) {
+        if (auto* sep = qobject_cast<qav::entity::doorwindow::XPolylineSepEntity*>(entity)) {
             polyline = sep->GetPolyline();
             separators = true;
-        } else if (auto* region = qobject_cast<XPolylineEntity*>(entity.data())) {
+        } else if (auto* region = qobject_cast<XPolylineEntity*>(entity)) {
             // An edited region or outline (its type, its points): what the script built follows.
             polyline = region->GetIsDelEntityState() ? nullptr : region;
         }

@@ -565,8 +565,9 @@ QString RowDifference(const QStringList& seen, const QStringList& expected)
 // or on the left frame with "@frame", the distance typed into the tool's box, Enter, Esc),
 // "vclick32" (the vertical divider tool clicked at x 32, inside the frame band), "sash" (the
 // right-most pane made a sash in the property sheet: the outline itself before any divider), "move700" (the first divider put at 700
-// in the property sheet), "bar" (a profile of the frame's type placed with the mouse), "undo"
-// (放弃), "redo" (重作) and "save" (保存).
+// in the property sheet), "bar" (a profile of the frame's type placed with the mouse),
+// "del@750,1000" (in 选择 the mullion clicked at that point, the Delete key, 确定 to a question),
+// "undo" (放弃), "redo" (重作) and "save" (保存).
 struct Session
 {
     FirstWindow& window;
@@ -632,10 +633,29 @@ struct Session
         Escape();
         return Design()->GetState() == qav::core::Select;
     }
+    // In 选择 a click on each point (the drawing as the user sees it first), then the Delete key.
+    bool DeleteAt(const QList<QVector3D>& points)
+    {
+        if (Design()->GetState() != qav::core::Select)
+            return false;
+        Design()->grabFramebuffer();
+        for (const QVector3D& point : points)
+            ClickAt(Design(), point);
+        if (Design()->GetSelectedEntityList().size() != points.size())
+            return false;
+        Design()->setFocus();
+        QTest::keyClick(Design(), Qt::Key_Delete);
+        return Design()->GetSelectedEntityList().isEmpty();
+    }
     bool Do(const QString& step)
     {
         Answers answers;
         answers.button = QStringLiteral("确认");
+        if (step.startsWith(QLatin1String("del@"))) {
+            answers.button = XLanguage::Tr(15);
+            const QStringList at = step.mid(4).split(QLatin1Char(','));
+            return at.size() == 2 && DeleteAt({QVector3D(at.at(0).toFloat(), at.at(1).toFloat(), 0)});
+        }
         if (step == QLatin1String("rect")) {
             View()->StateSwitch(qav::core::CreateRectByPolyline);
             return true;
@@ -1717,6 +1737,10 @@ private slots:
             << steps("rect sash v750 h400 undo undo redo undo redo redo save undo undo") << false;
         QTest::newRow("sash in a pane split again, back and forth")
             << steps("rect v750 sash h400 undo redo undo undo redo redo") << false;
+        QTest::newRow("dividers deleted, back and forth")
+            << steps("rect v750 h400 del@1100,400 undo redo del@750,1000 undo undo redo redo h750") << false;
+        QTest::newRow("saved dividers deleted, back and forth")
+            << steps("rect v750 sash h400 save del@750,1000 save undo save redo save undo h1000 save") << false;
     }
     void UndoAndRedoRestoreEachStep()
     {
@@ -1742,7 +1766,7 @@ private slots:
             const QString& step = steps.at(i);
             // The first rectangle also turns the view to the front, where the mouse steps aim.
             const bool ok = i == 0 ? window.Rectangle() : session.Do(step);
-            QVERIFY2(ok, qPrintable(QStringLiteral("step %1 (%2)").arg(i).arg(step)));
+            QVERIFY2(ok, qPrintable(QStringLiteral("step %1 (%2)").arg(i).arg(step) + window.editor.host.All().right(600)));
             if (step == QLatin1String("undo")) {
                 at = qMax(0, at - 1);
             } else if (step == QLatin1String("redo")) {
@@ -1880,6 +1904,147 @@ private slots:
         QVERIFY(session.Do(QStringLiteral("redo")));
         QCOMPARE(paneTypes(window.editor.Type()), panes);
         QCOMPARE(sashes(window.editor.Type()), int(panes.count(QStringLiteral("SK"))));
+        QVERIFY2(window.errors.isEmpty(), qPrintable(window.Errors()));
+    }
+
+    // Delete of dividers in 选择 (their mullions clicked, the Delete key, 确定 to a question) gives
+    // back the window as it was before they were placed: no mullion of theirs in the rows or in the
+    // picture, their panes one again with the fill of the pane they split, no parameter or formula
+    // naming them, and a formula of the user's that names one offered for deletion. The save
+    // stores that window, and it opens so again; undo gives the dividers with their mullions and
+    // panes back, redo deletes them again.
+    void DeletedDividerTakesItsPartsAlong_data()
+    {
+        QTest::addColumn<QStringList>("steps"); // the design before the delete
+        QTest::addColumn<int>("kept");          // how many of the steps stand after the delete
+        QTest::addColumn<QString>("clicked");   // the points of the mullions clicked, "x,y x,y"
+        QTest::addColumn<QString>("formula");   // one of the user's, written before the delete
+        QTest::addColumn<QString>("asked");     // the formulas the question names
+        const QString w0 = QStringLiteral("po0.sep_i0.value=W0");
+        QTest::newRow("plain") << Words("rect v750") << 1 << "750,1000" << QString() << w0;
+        QTest::newRow("nested") << Words("rect v750 h400") << 2 << "1100,400" << QString() << "po0.sep_i1.value=H1";
+        QTest::newRow("two selected at once")
+            << Words("rect v750 h400") << 1 << "750,1000 1100,400" << QString() << "po0.sep_i0.value=W0;po0.sep_i1.value=H1";
+        QTest::newRow("sash in a split pane") << Words("rect v750 sash") << 1 << "750,1000" << QString() << w0;
+        QTest::newRow("sash on the outline") << Words("rect sash v750") << 2 << "750,1000" << QString() << w0;
+        QTest::newRow("sashes on both sides of a nested one")
+            << Words("rect v750 sash h400") << 3 << "1100,400" << QString() << "po0.sep_i1.value=H1";
+        QTest::newRow("named in a formula of the user's")
+            << Words("rect v750") << 1 << "750,1000" << "t=po0.sep_i0.l" << "po0.sep_i0.value=W0;t=po0.sep_i0.l";
+    }
+    void DeletedDividerTakesItsPartsAlong()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(int, kept);
+        QFETCH(QString, clicked);
+        QFETCH(QString, formula);
+        QFETCH(QString, asked);
+        QString why;
+        QVERIFY2(qav::test::XWindowBaseData::Seed(world_->enterprise.get(), &why), qPrintable(why));
+        FirstWindow window(world_->b);
+        XWindowTypeEditView* view = window.editor.view.get();
+        auto* design = view->GetDesignWidget();
+        Session session(window);
+        // The window after each step: its rows, its picture, and what a save stores of its parts.
+        struct Seen
+        {
+            QStringList rows;
+            QImage picture;
+            QStringList stored;
+        };
+        const auto sizes = [](XWindowTypeEntity* type) {
+            QStringList texts;
+            for (XBaseEntity* sub : type->GetSubList(false, false)) {
+                if (auto* bar = qobject_cast<doorwindow::XLineMaterialEntity*>(sub))
+                    texts << QStringLiteral("bar %1").arg(qRound(bar->GetLength()));
+                if (auto* sheet = qobject_cast<doorwindow::XSlabMaterialEntity*>(sub))
+                    texts << QStringLiteral("sheet %1x%2").arg(qRound(sheet->GetLength())).arg(qRound(sheet->GetWidth()));
+            }
+            for (doorwindow::XPolylineEntity* outline : type->GetWtPolyline(false))
+                for (auto* sep : outline->GetSepList())
+                    if (!sep->GetIsDelEntityState())
+                        texts << QStringLiteral("separator ") + sep->GetName();
+            texts.sort();
+            return texts;
+        };
+        const auto see = [&]() {
+            return Seen{SavedRows(window.editor.Type()), design->grabFramebuffer(), sizes(window.editor.Type())};
+        };
+        QVERIFY(window.Rectangle());
+        QList<Seen> seen{see()};
+        for (int i = 1; i < steps.size(); ++i) {
+            QVERIFY2(session.Do(steps.at(i)), qPrintable(steps.at(i)));
+            seen << see();
+        }
+        const Seen& expected = seen.at(kept - 1);
+        const Seen& built = seen.last();
+        if (!formula.isEmpty())
+            window.editor.Type()->AppendFormula(formula, false);
+
+        QList<QVector3D> points;
+        for (const QString& point : clicked.split(QLatin1Char(' ')))
+            points << QVector3D(point.section(QLatin1Char(','), 0, 0).toFloat(), point.section(QLatin1Char(','), 1, 1).toFloat(), 0);
+        Answers answers;
+        answers.button = XLanguage::Tr(15);
+        QVERIFY(session.DeleteAt(points));
+        QCOMPARE(answers.asked, QStringList{XLanguage::Tr(10026) + QStringLiteral("->") + asked});
+        const Seen deleted = see();
+        QVERIFY2(deleted.rows == expected.rows, qPrintable(RowDifference(deleted.rows, expected.rows)));
+        QCOMPARE(deleted.stored, expected.stored);
+        // Around each point clicked (the mullion with its edges) the picture is the one before the
+        // mullion was placed, pixel for pixel.
+        for (const QVector3D& point : qAsConst(points)) {
+            const QRect around(Pixel(design, point) - QPoint(20, 20), QSize(41, 41));
+            QVERIFY(built.picture.copy(around) != expected.picture.copy(around));
+            QVERIFY(deleted.picture.copy(around) == expected.picture.copy(around));
+        }
+        if (QTest::currentDataTag() == QLatin1String("plain")) {
+            const QImage shot(qav::test::Screenshot(view, QStringLiteral("window_type_editor_divider_deleted.png")));
+            QVERIFY(!shot.isNull());
+        }
+
+        // The rows of the parts as the save stored them.
+        QVERIFY2(view->BeginSave(), qPrintable(window.editor.host.All()));
+        const auto column = [this](const QString& sql) {
+            QStringList values;
+            const QString joined = db_.Scalar(sql.arg(world_->b)).toString();
+            for (const QString& value : joined.split(QLatin1Char(','), Qt::SkipEmptyParts))
+                values << value;
+            return values;
+        };
+        QStringList stored;
+        for (const QString& name : column(QStringLiteral("SELECT GROUP_CONCAT(name) FROM tb_polyline_sep WHERE window_type_id = '%1'")))
+            stored << QStringLiteral("separator ") + name;
+        for (const QString& length : column(QStringLiteral("SELECT GROUP_CONCAT(length) FROM tb_line_material WHERE window_type_id = '%1'")))
+            stored << QStringLiteral("bar %1").arg(qRound(length.toDouble()));
+        const QStringList lengths = column(QStringLiteral("SELECT GROUP_CONCAT(length) FROM tb_slab_material WHERE window_type_id = '%1'"));
+        const QStringList widths = column(QStringLiteral("SELECT GROUP_CONCAT(width) FROM tb_slab_material WHERE window_type_id = '%1'"));
+        QCOMPARE(lengths.size(), widths.size());
+        for (int i = 0; i < lengths.size(); ++i)
+            stored << QStringLiteral("sheet %1x%2").arg(qRound(lengths.at(i).toDouble())).arg(qRound(widths.at(i).toDouble()));
+        stored.sort();
+        QCOMPARE(stored, expected.stored);
+        // Of the plain window: the frame's four bars and one pane, the whole region less the glass
+        // clearance (BLJX) on every side; no mullion, no separator.
+        if (QTest::currentDataTag() == QLatin1String("plain")) {
+            using Base = qav::test::XWindowBaseData;
+            const int pane = qRound(1500 - 2 * Base::FRAME_WIDTH - 2 * Base::GLASS_CLEARANCE);
+            QCOMPARE(stored, (QStringList{"bar 1500", "bar 1500", "bar 1500", "bar 1500",
+                                          QStringLiteral("sheet %1x%1").arg(pane)}));
+        }
+
+        // Undo: the dividers with their mullions and panes; redo: deleted again.
+        QVERIFY(session.Do(QStringLiteral("undo")));
+        const QStringList undone = SavedRows(window.editor.Type());
+        QVERIFY2(undone == built.rows, qPrintable(RowDifference(undone, built.rows)));
+        QVERIFY(session.Do(QStringLiteral("redo")));
+        const QStringList redone = SavedRows(window.editor.Type());
+        QVERIFY2(redone == expected.rows, qPrintable(RowDifference(redone, expected.rows)));
+        QVERIFY2(view->BeginSave(), qPrintable(window.editor.host.All()));
+        Editor again(world_->b);
+        QVERIFY(again.opened);
+        const QStringList reopened = SavedRows(again.Type());
+        QVERIFY2(reopened == expected.rows, qPrintable(RowDifference(reopened, expected.rows)));
         QVERIFY2(window.errors.isEmpty(), qPrintable(window.Errors()));
     }
 

@@ -1625,6 +1625,11 @@ private slots:
         QCOMPARE(view->GetParamEditMap().value(paramId)->text(), QString::number(value));
         view->Save();
         QVERIFY2(!view->GetIsChanged(), qPrintable(host.All()));
+        QCOMPARE(db_.Scalar(QStringLiteral("SELECT value FROM tb_door_window_param_value WHERE door_window_id='%1' "
+                                           "AND window_type_param_id='%2'")
+                                .arg(first.instance, paramId))
+                     .toDouble(),
+                 value);
 
         // The plan as 生成物品计划 makes it, refused naming the instance.
         auto& jobs = qav::service::customer::XEngineeringService::GetService();

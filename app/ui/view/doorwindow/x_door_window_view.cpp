@@ -481,16 +481,18 @@ void XDoorWindowView::Reevaluate()
 {
     XInfo info;
     windowType->BeginProperty(info);
-    ShowEvaluation(info);
+    ShowEvaluation(info, true);
 }
 
-void XDoorWindowView::ShowEvaluation(XInfo& evaluation)
+void XDoorWindowView::ShowEvaluation(XInfo& evaluation, bool afterEdit)
 {
     const bool evaluated = evaluation.GetIsFunResult();
-    // A model that cannot be computed for the instance's sizes has no area.
-    doorWindowEntity->SetUnitArea(evaluated ? evaluation.GetParam(QStringLiteral("area")).toDouble() : 0.0);
-    RefreshAreaText();
-    imageWidget->Update(-1);
+    if (evaluated || !afterEdit) {
+        // A model that cannot be computed for the instance's sizes when the view opens has no area.
+        doorWindowEntity->SetUnitArea(evaluated ? evaluation.GetParam(QStringLiteral("area")).toDouble() : 0.0);
+        RefreshAreaText();
+        imageWidget->Update(-1);
+    }
     if (evaluated) {
         if (evaluationErrorLabel)
             evaluationErrorLabel->hide();

@@ -108,10 +108,12 @@ private:
     void AddPropertyText(QGridLayout* grid, const QString& property, int row);
     // Evaluates the window type again and shows the outcome (ShowEvaluation).
     void Reevaluate();
-    // Shows the instance as the window type's evaluation left it, the same on opening and after an
-    // edit: the picture drawn again, the unit area and totals (0 when the evaluation failed), and
-    // a failure's message in red above the view and sent as an error; a success hides the message.
-    void ShowEvaluation(qav::core::XInfo& evaluation);
+    // Shows the outcome of the window type's evaluation: a success draws the picture again, sets
+    // the unit area and totals and hides an earlier message; a failure's message stands in red
+    // above the view and is sent as an error. A failure on opening shows the picture as the
+    // evaluation left it and no area (0); a failure after an edit keeps the picture and the areas
+    // of the last evaluation that succeeded, never drawn from a model that could not be computed.
+    void ShowEvaluation(qav::core::XInfo& evaluation, bool afterEdit = false);
     // Sets every proposed editor to the instance's recommended machining value: those without a
     // proposed value of their own follow the instance's sizes.
     void RefreshProposedValues();

@@ -41,6 +41,11 @@ bool XEngineeringEntity::CollectMaterials(const XMaterialPlanSource& source, boo
             qDeleteAll(collected);
             collected.clear();
             if (evaluate) {
+                // Which instance could not be built: project, job and instance.
+                info.Prepend(qav::core::XInfo::LINE_BREAK);
+                info.Prepend(QStringLiteral("位置：")
+                             + (parentProject_ ? parentProject_->GetName() + QLatin1Char('-') : QString()) + GetName()
+                             + QLatin1Char('-') + doorWindow->GetName());
                 info.Prepend(qav::core::XInfo::LINE_BREAK);
                 info.Prepend(QStringLiteral("查询工程物品出现异常，模型公式计算失败："));
                 info.SetCommandType(306);

@@ -6,8 +6,10 @@
 #include "api_cpp/entity/doorwindow/x_door_window_entity.h"
 #include "api_cpp/entity/doorwindow/x_door_window_param_value_entity.h"
 #include "api_cpp/entity/doorwindow/x_door_window_propose_param_value_entity.h"
+#include "api_cpp/entity/doorwindow/x_line_material_entity.h"
 #include "api_cpp/entity/doorwindow/x_polyline_entity.h"
 #include "api_cpp/entity/doorwindow/x_repeat_material_select_entity.h"
+#include "api_cpp/entity/doorwindow/x_slab_material_entity.h"
 #include "api_cpp/entity/doorwindow/x_sub_window_type_entity.h"
 #include "api_cpp/entity/doorwindow/x_window_type_entity.h"
 #include "api_cpp/entity/doorwindow/x_window_type_formula_source.h"
@@ -26,6 +28,7 @@
 #include "api_cpp/thread/x_wt_begin_property_runnable.h"
 #include "api_cpp/tool/x_animation_function_tool.h"
 #include "api_cpp/tool/x_data_type_tool.h"
+#include "api_cpp/tool/x_format_tool.h"
 #include "api_cpp/tool/x_geometric_tool.h"
 #include "api_cpp/tool/x_inverse_polish_tool.h"
 #include "api_cpp/tool/x_string_tool.h"
@@ -123,6 +126,33 @@ bool FillSpecification(QString& text, const QHash<QString, QVariant>& table, con
     for (const QString& name : names)
         text.replace(name, table.value(name).toString());
     return true;
+}
+
+// Why a formula's value cannot be the size it sets: a bar's length, or a pane's length or width,
+// that comes out zero or negative (the window smaller than its frames, a sash smaller than its
+// overlaps). The setters store the absolute value, as drags and mirrored shapes need, which would
+// list a bar that cannot be cut; the evaluation refuses such a value instead. Empty when the
+// target is no such size or the value is positive; a value that is no number is the setter's.
+QString NonPositiveSize(const XWindowTypeEntity& windowType, const QString& target, const QVariant& value)
+{
+    const int dot = target.indexOf(QLatin1Char('.'));
+    if (dot <= 0)
+        return QString();
+    const QString property = target.mid(dot + 1);
+    const XBaseEntity* placed = windowType.GetSubByName(target.left(dot));
+    bool isSize = false;
+    if (qobject_cast<const XLineMaterialEntity*>(placed))
+        isSize = property == QLatin1String("length") || property == QLatin1String("show_length");
+    else if (qobject_cast<const XSlabMaterialEntity*>(placed))
+        isSize = property == QLatin1String("length") || property == QLatin1String("width")
+                 || property == QLatin1String("show_length") || property == QLatin1String("show_width");
+    bool isNumber = false;
+    const double size = value.toDouble(&isNumber);
+    if (!isSize || !isNumber || size > 0)
+        return QString();
+    return target.left(dot) + QStringLiteral("的") + property + QStringLiteral("计算为")
+           + (std::isfinite(size) ? qav::core::XFormatTool::FormatDouble(size, 2) : value.toString())
+           + QStringLiteral("，须大于0：尺寸容不下框料，或扇容不下搭接");
 }
 
 // Stores an evaluated animation time, refusing what cannot be a time of a bounded animation.
@@ -338,9 +368,8 @@ bool XWindowTypeEntity::EvaluateAssignment(const XWT_Formula& record, const QStr
                                            XWindowTypeFormulaSource& source, XInfo& info)
 {
     const QString& formula = record.formula;
-    info.Clear();
-    QVariant result;
-    if (!XInversePolishTool::BeginResult(record.GetEquation(), formulaParams_, source, result, info)) {
+    // The formula's failure, its reason in `info`: "公式错误:在第N行<-reason<-formula".
+    auto failFormula = [&]() {
         info.Prepend(XInfo::LINE_BREAK);
         const int line = info.Prepend(qav::core::XLanguageContentType(10359));
         info.Insert(line, 1, QString::number(record.sort));
@@ -351,7 +380,11 @@ bool XWindowTypeEntity::EvaluateAssignment(const XWT_Formula& record, const QStr
         MarkEditor(info, GetId());
         info.SetIsFunResult(false);
         return false;
-    }
+    };
+    info.Clear();
+    QVariant result;
+    if (!XInversePolishTool::BeginResult(record.GetEquation(), formulaParams_, source, result, info))
+        return failFormula();
     emit SendFormulaResult(formula, record.sort, result);
 
     if (target.startsWith(QLatin1String("var_"))) {
@@ -366,6 +399,12 @@ bool XWindowTypeEntity::EvaluateAssignment(const XWT_Formula& record, const QStr
         }
         formulaParams_.insert(target, value);
         return true;
+    }
+    const QString badSize = NonPositiveSize(*this, target, result);
+    if (!badSize.isEmpty()) {
+        info.Append(badSize);
+        info.SetError();
+        return failFormula();
     }
     if (!SetPropertyValByFormula(target, result, info)) {
         info.Prepend(XInfo::LINE_BREAK);

@@ -50,6 +50,9 @@ bool XBatchEntity::CollectMaterials(const qav::entity::customer::XMaterialPlanSo
         }
         source.evaluate(windowType, info);
         if (!info.GetIsFunResult()) {
+            // Which instance could not be built: project, batch, drawing and instance.
+            info.Prepend(XInfo::LINE_BREAK);
+            info.Prepend(QStringLiteral("位置：") + drawing->GetNameAndParent() + QLatin1Char('-') + doorWindow->GetName());
             Fail(collected, QStringLiteral("查询生产批次物品，模型公式计算失败："), info);
             info.SetCommandType(306);
             info.AppendParam(QStringLiteral("curEntityId"), windowType->GetId());

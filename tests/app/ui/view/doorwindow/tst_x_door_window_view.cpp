@@ -1,10 +1,10 @@
 // The door/window instance view with its real widgets and its real picture (OpenGL under Xvfb), on
 // SQLite and on the MariaDB test server: counts and drawings by symmetry, areas following typed
-// sizes, a count edit, an evaluation failure after an edit, dimension edits in the picture, the
-// commands it sends, the save round trip, a refused save, and instances whose job, project or
-// window type is gone or whose window type cannot be evaluated; in the real main window, a size
-// the model cannot be computed for, shown as a reopened view shows it, and the status bar's
-// progress after 生成物品计划 fails on that model or is refused.
+// sizes, a count edit, an evaluation failure after an edit (the last good picture and areas kept),
+// dimension edits in the picture, the commands it sends, the save round trip, a refused save, and
+// instances whose job, project or window type is gone or whose window type cannot be evaluated;
+// in the real main window, a size the model cannot be computed for, then the view reopened on
+// it, and the status bar's progress after 生成物品计划 fails on that model or is refused.
 #include "api_cpp/entity/basics/x_privileges_entity.h"
 #include "api_cpp/entity/basics/x_users_entity.h"
 #include "api_cpp/entity/basics/x_users_privileges_entity.h"
@@ -490,30 +490,70 @@ private slots:
                                            + QString::number(picture.height())));
     }
 
-    // An edit whose evaluation fails reports the evaluation's message and shows it above the view;
-    // the typed value stays on the instance, the view is changed, the areas read 0.
+    // A good size (W 1000), then one the split model cannot be computed for (W 500, no part right
+    // of the mullion at 600), typed or through the picture's dimension box: the evaluation's message
+    // is sent and stands above the view, the typed value stays on the instance and the view is
+    // changed; the picture's pixels and both areas stay those of the good size. The good size
+    // typed again in W's editor evaluates as before, and the message goes.
+    void failingEvaluationKeepsValue_data()
+    {
+        QTest::addColumn<bool>("popup");
+        QTest::newRow("typed") << false;
+        QTest::newRow("in the picture") << true;
+    }
     void failingEvaluationKeepsValue()
     {
+        QFETCH(bool, popup);
         QString why;
-        QVERIFY2(world_->Seed(false, &why), qPrintable(why));
+        QVERIFY2(world_->Seed(false, &why, true), qPrintable(why));
         Shown shown(world_->instance);
         QVERIFY2(shown.opened, qPrintable(shown.info.GetInfo()));
-        const qint64 before = shown.view->GetImageWidget()->GetImage().cacheKey();
-        shown.view->GetDoorWindow()->GetWindowTypeEntity()->SetAreaFormula(QStringLiteral("W*("));
-        Shown::Type(shown.ParamEdit(world_->h), QStringLiteral("1000"));
+        auto* picture = shown.view->GetImageWidget();
+        QTRY_VERIFY(picture->GetImageRegionSize().isValid());
+        // Typed in W's editor, or into the dimension box of the overall width the picture shows.
+        const auto type = [&](const QString& text, double shownWidth) {
+            if (!popup) {
+                Shown::Type(shown.ParamEdit(world_->w), text);
+                return true;
+            }
+            return qav::test::TypeIntoDimension(picture, shown.view->GetDoorWindow()->GetDoorWindowImgList().first(),
+                                                shownWidth, text);
+        };
+        // What the user sees of the evaluation: the picture's pixels and the two areas.
+        const auto seen = [&shown, picture]() {
+            QCoreApplication::processEvents();
+            return std::make_pair(picture->GetTabDataList().first().imageLabelList.first()->grab().toImage(),
+                                  shown.view->GetUnitAreaValueLabel()->text() + QLatin1Char('|')
+                                      + shown.view->GetTotalAreaValueLabel()->text());
+        };
+        QVERIFY(type(QStringLiteral("1000"), 1500));
+        const auto good = seen();
+        QCOMPARE(good.second, QStringLiteral("1.2㎡|1.2㎡"));
+        QVERIFY(shown.host.messages.isEmpty());
+
+        QVERIFY(type(QStringLiteral("500"), 1000));
         QCOMPARE(shown.host.messages.size(), 1);
-        QVERIFY2(shown.host.messages.first().contains(QStringLiteral("[WN]")), qPrintable(shown.host.All()));
+        QVERIFY2(shown.host.messages.first().contains(QStringLiteral("PL1.region1.length")), qPrintable(shown.host.All()));
         QVERIFY(shown.view->GetIsChanged());
         auto& values = shown.view->GetDoorWindow()->GetDoorWindowParamValueList();
-        QCOMPARE(values.size(), 2);
-        QCOMPARE(values.last()->GetWindowTypeParamId(), world_->h);
-        QCOMPARE(values.last()->GetValue(), 1000.0);
-        QCOMPARE(shown.view->GetUnitAreaValueLabel()->text(), QStringLiteral("0㎡"));
-        QCOMPARE(shown.view->GetTotalAreaValueLabel()->text(), QStringLiteral("0㎡"));
-        QVERIFY(shown.view->GetImageWidget()->GetImage().cacheKey() != before);
+        QCOMPARE(values.size(), 1);
+        QCOMPARE(values.first()->GetWindowTypeParamId(), world_->w);
+        QCOMPARE(values.first()->GetValue(), 500.0);
+        QCOMPARE(shown.ParamEdit(world_->w)->text(), QStringLiteral("500"));
+        const auto failed = seen();
+        QCOMPARE(failed.second, good.second);
+        QVERIFY(failed.first == good.first);
         QLabel* error = shown.view->GetEvaluationErrorLabel();
         QVERIFY(error && error->isVisible());
         QCOMPARE(error->text(), shown.host.messages.first().split(XInfo::LINE_BREAK).join(QLatin1Char('\n')));
+
+        // (The picture still shows 1000, so the size goes in through W's editor.)
+        Shown::Type(shown.ParamEdit(world_->w), QStringLiteral("1000"));
+        QCOMPARE(shown.host.messages.size(), 1);
+        QVERIFY(!error->isVisible());
+        const auto again = seen();
+        QCOMPARE(again.second, good.second);
+        QVERIFY(qav::test::SamePicture(again.first, good.first, 8));
     }
 
     // A dimension typed in the picture adds its change to the parameter and shows it in the editor;
@@ -843,9 +883,10 @@ private slots:
     }
 
     // In the main window, W typed 500 on an instance of the model split at W0 = 600: the model
-    // cannot be computed. The open view shows what the view reopened on the saved instance shows:
-    // the error in red above it, 0㎡, and the picture of the model as computed, not the 1500-wide
-    // one. 生成物品计划 of the job then fails on that model, and one for a job whose project is
+    // cannot be computed. The open view says so in red above it and keeps the picture and the
+    // areas of the 1500-wide window it last computed; the view reopened on the saved instance
+    // shows the same error, no area (0㎡) and the picture of the model as far as it was computed,
+    // not the 1500-wide one. 生成物品计划 of the job then fails on that model, and one for a job whose project is
     // gone is refused: after each the status bar's progress has ended, as a run that goes through
     // leaves it.
     void failedSizeShowsWhatReopeningShows()
@@ -897,13 +938,10 @@ private slots:
         const QStringList typed = shownState(view);
         QVERIFY2(typed.first().contains(QStringLiteral("PL1.region1.length")), qPrintable(typed.join('|')));
         QCOMPARE(typed.at(1), QStringLiteral("#c00000"));
-        QCOMPARE(typed.mid(2), (QStringList{"0㎡", "0㎡"}));
+        QCOMPARE(typed.mid(2), (QStringList{"1.8㎡", "1.8㎡"}));
         QVERIFY2(window.GetCommandDockwidget()->GetMsgText().contains(QStringLiteral("PL1.region1.length")),
                  qPrintable(window.GetCommandDockwidget()->GetMsgText()));
-        // The 500-wide outline and the mullion beside it, not the 1500-wide window.
-        const QRect computedInk = InkBox(view->GetImageWidget()->GetImage());
-        QVERIFY2(computedInk.width() < InkBox(whole).width() * 3 / 4,
-                 qPrintable(QStringLiteral("%1 of %2").arg(computedInk.width()).arg(InkBox(whole).width())));
+        QVERIFY(view->GetImageWidget()->GetImage() == whole);
         Screenshot(&window, "door_window_view_failed_size_in_main_window");
 
         QPushButton* save = qav::test::DockButton(window, Tr(41));
@@ -916,13 +954,11 @@ private slots:
         QVERIFY(reopened);
         QVERIFY(fitted(reopened));
         QCOMPARE(reopened->GetParamEditMap().value(world_->w)->text(), QStringLiteral("500"));
-        QCOMPARE(shownState(reopened), typed);
-        // Drawn again, the same lines (the edges' smoothing may differ by a shade).
+        QCOMPARE(shownState(reopened), (QStringList{typed.at(0), typed.at(1), "0㎡", "0㎡"}));
+        // The 500-wide outline and the mullion beside it, not the 1500-wide window.
         const QRect reopenedInk = InkBox(reopened->GetImageWidget()->GetImage());
-        QVERIFY2((reopenedInk.topLeft() - computedInk.topLeft()).manhattanLength() <= 2
-                     && (reopenedInk.bottomRight() - computedInk.bottomRight()).manhattanLength() <= 2,
-                 qPrintable(QStringLiteral("%1,%2 %3x%4").arg(reopenedInk.x()).arg(reopenedInk.y())
-                                .arg(reopenedInk.width()).arg(reopenedInk.height())));
+        QVERIFY2(reopenedInk.width() < InkBox(whole).width() * 3 / 4,
+                 qPrintable(QStringLiteral("%1 of %2").arg(reopenedInk.width()).arg(InkBox(whole).width())));
 
         // 生成物品计划 fails on the model, then is refused without the job's project.
         QVERIFY(progressEnded());

@@ -57,6 +57,7 @@
 #include "api_cpp/entity/doorwindow/x_slab_material_entity.h"
 #include "api_cpp/entity/material/x_material_type_entity.h"
 #include "api_cpp/tool/x_geometric_tool.h"
+#include "api_cpp/ui/opengl/x_opengl_image_widget.h"
 #include "api_cpp/ui/opengl/x_opengl_param.h"
 #include "api_cpp/ui/opengl/x_opengl_user_input_widget.h"
 #include <QFile>
@@ -390,6 +391,27 @@ struct FirstWindow
         XInfo edit;
         return view->PropertyChanged({Right()->GetId()}, {QStringLiteral("region_type")}, {QStringLiteral("SK")}, edit);
     }
+    // Types `text` into the 默认值 cell of the parameter `name` in the parameter table, as a user
+    // does, and leaves it with Enter; false without that cell.
+    bool TypeParam(const QString& name, const QString& text)
+    {
+        XWindowTypeEditView* view = editor.view.get();
+        emit view->GetParamTable()->SendPaging();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const QStringList names = editor.Column(view->GetParamTable(), QStringLiteral("name"));
+        qav::ui::custom::XLineEdit* cell = nullptr;
+        int row = 0;
+        for (auto* edit : view->GetParamTable()->GetTableWidget()->findChildren<qav::ui::custom::XLineEdit*>())
+            if (edit->GetPropertyName() == QLatin1String("def_val") && row++ == names.indexOf(name))
+                cell = edit;
+        if (!cell)
+            return false;
+        cell->setFocus();
+        cell->selectAll();
+        QTest::keyClicks(cell, text);
+        QTest::keyClick(cell, Qt::Key_Return);
+        return true;
+    }
     doorwindow::XPolylineEntity* Right() const
     {
         doorwindow::XPolylineEntity* right = nullptr;
@@ -445,6 +467,9 @@ QColor AverageColour(const QImage& picture, const QPoint& centre)
         }
     return n ? QColor(r / n, g / n, b / n) : QColor();
 }
+
+// What the evaluation says of the circle preset's pane under the default script.
+const QString CIRCLE_PANE = QStringLiteral("bl0的width计算为-8，须大于0");
 
 // The bounding box of a pane, "length x width".
 QString PaneSize(doorwindow::XSlabMaterialEntity* sheet)
@@ -1449,23 +1474,7 @@ private slots:
         const auto w0 = [&window]() { return window.editor.Type()->GetParamByName(QStringLiteral("W0")); };
         QVERIFY(w0());
         // W0's 默认值 cell of the parameter table, typed into.
-        const auto typeW0 = [&](const QString& text) {
-            emit view->GetParamTable()->SendPaging();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            const QStringList names = window.editor.Column(view->GetParamTable(), QStringLiteral("name"));
-            qav::ui::custom::XLineEdit* cell = nullptr;
-            int row = 0;
-            for (auto* edit : view->GetParamTable()->GetTableWidget()->findChildren<qav::ui::custom::XLineEdit*>())
-                if (edit->GetPropertyName() == QLatin1String("def_val") && row++ == names.indexOf(QStringLiteral("W0")))
-                    cell = edit;
-            if (!cell)
-                return false;
-            cell->setFocus();
-            cell->selectAll();
-            QTest::keyClicks(cell, text);
-            QTest::keyClick(cell, Qt::Key_Return);
-            return true;
-        };
+        const auto typeW0 = [&](const QString& text) { return window.TypeParam(QStringLiteral("W0"), text); };
         window.warnings.clear();
         window.editor.host.messages.clear();
         QVERIFY(typeW0(typed));
@@ -1497,6 +1506,180 @@ private slots:
         QCOMPARE(mullions(), 1);
         QCOMPARE(aboutDividers(), QString());
         QCOMPARE(window.Problems(), QString());
+    }
+
+    // The first window (1500 x 1500, frames 60, mullion 80, sash 70 overlapping 10, panes 4 short)
+    // at a size its bars or panes do not fit in, typed in the parameter table: the evaluation
+    // fails with a message naming the first material whose size comes out zero or negative and
+    // its formula (H or W 100: a frame bar; W 900: a sash bar, the sash narrower than its two
+    // profiles; H 248 and W 978: the sash's pane, its opening 8 wide). Sizes just large enough
+    // (the smallest piece 1 mm) say nothing.
+    void UndersizedWindowIsSaid_data()
+    {
+        QTest::addColumn<QString>("param");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("said"); // empty: evaluates silently
+        QTest::newRow("H 100") << "H" << "100" << "pkk1的length计算为-100，须大于0";
+        QTest::newRow("W 100") << "W" << "100" << "pkk0的length计算为-100，须大于0";
+        QTest::newRow("W 900") << "W" << "900" << "sk0的length计算为-70，须大于0";
+        QTest::newRow("H 248") << "H" << "248" << "bl0的width计算为0，须大于0";
+        QTest::newRow("W 978") << "W" << "978" << "bl0的length计算为0，须大于0";
+        QTest::newRow("H 249") << "H" << "249" << QString();
+        QTest::newRow("W 979") << "W" << "979" << QString();
+    }
+    void UndersizedWindowIsSaid()
+    {
+        QFETCH(QString, param);
+        QFETCH(QString, typed);
+        QFETCH(QString, said);
+        QString why;
+        QVERIFY2(qav::test::XWindowBaseData::Seed(world_->enterprise.get(), &why), qPrintable(why));
+        FirstWindow window(world_->b);
+        QVERIFY(window.Build());
+        QCOMPARE(window.Problems(), QString());
+        QVERIFY(window.TypeParam(param, typed));
+        QCOMPARE(window.editor.Type()->GetParamByName(param)->GetDefVal(), typed.toDouble());
+        if (said.isEmpty()) {
+            QCOMPARE(window.Problems(), QString());
+            for (const QString& bar : Placed(window.editor.Type()).bars)
+                QVERIFY2(bar.section(QLatin1Char(':'), 1).toInt() >= 1, qPrintable(bar));
+            return;
+        }
+        QVERIFY2(!window.errors.isEmpty(), qPrintable(window.warnings.join('|')));
+        const QString message = window.errors.last().GetInfo();
+        QVERIFY2(message.contains(said) && message.contains(XLanguage::Tr(1045)), qPrintable(message));
+        // The material's own formula closes the message.
+        const QString formula = message.split(XInfo::LINE_BREAK).last();
+        const QString material = formula.section(QLatin1Char('.'), 0, 0);
+        QVERIFY2(window.editor.Type()->GetSubByName(material) && window.editor.Formulas().contains(formula),
+                 qPrintable(message));
+        if (said.contains(QStringLiteral("须大于0")))
+            QVERIFY2(message.contains(material + QStringLiteral("的")), qPrintable(message));
+    }
+
+    // The first window's instance C1 (1800 x 1500) at a size it cannot be built at, typed in the
+    // instance view or through the picture's dimension box: the message names what cannot be
+    // made, the picture and the areas stay those of the good size, the typed value stays and is
+    // saved. 生成物品计划 of its job is then refused naming the project, the job and C1, storing
+    // no plan; the good size typed again in the view evaluates as before.
+    void UndersizedInstanceIsRefused_data()
+    {
+        QTest::addColumn<QString>("param");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<bool>("popup");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("H 100 typed") << "H" << 100.0 << false << "pkk1的length计算为-100，须大于0";
+        QTest::newRow("W 100 typed") << "W" << 100.0 << false << "pkk0的length计算为-100，须大于0";
+        QTest::newRow("H 100 in the picture") << "H" << 100.0 << true << "pkk1的length计算为-100，须大于0";
+        QTest::newRow("W 100 in the picture") << "W" << 100.0 << true << "pkk0的length计算为-100，须大于0";
+    }
+    void UndersizedInstanceIsRefused()
+    {
+        QFETCH(QString, param);
+        QFETCH(double, value);
+        QFETCH(bool, popup);
+        QFETCH(QString, said);
+        QString why;
+        QVERIFY2(qav::test::XWindowBaseData::Seed(world_->enterprise.get(), &why), qPrintable(why));
+        FirstWindow window(world_->b);
+        QVERIFY(window.Build());
+        const FirstInstance first(window, world_->enterprise->GetId(), world_->b, 2);
+        QVERIFY2(first.Stored(), qPrintable(window.editor.host.All()));
+        auto view = std::make_unique<qav::ui::view::XDoorWindowView>(
+            qav::service::doorwindow::XDoorWindowService::GetService().Get(first.instance), nullptr);
+        qav::test::XViewHost host;
+        host.Attach(view.get(), first.enterprise);
+        QStringList errors;
+        QObject::connect(view.get(), &qav::ui::view::XBaseView::SendCommandMsg, view.get(), [&errors](XInfo& info) {
+            if (info.GetType() == 1)
+                errors << info.GetInfo();
+        });
+        XInfo opened;
+        QVERIFY2(view->InitUiAndData(opened), qPrintable(opened.GetInfo()));
+        view->resize(1400, 900);
+        view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+        auto* picture = view->GetImageWidget();
+        QTRY_VERIFY(picture->GetImageRegionSize().isValid());
+        QCoreApplication::processEvents();
+        const XWindowTypeEntity* model = view->GetDoorWindow()->GetWindowTypeEntity();
+        const QString paramId = model->GetParamByName(param)->GetId();
+        const double good = param == QLatin1String("W") ? 1800 : 1500;
+        // What the user sees of the evaluation: the picture's pixels and the two areas.
+        const auto seen = [&view, picture]() {
+            QCoreApplication::processEvents();
+            return std::make_pair(picture->GetTabDataList().first().imageLabelList.first()->grab().toImage(),
+                                  view->GetUnitAreaValueLabel()->text() + QLatin1Char('|')
+                                      + view->GetTotalAreaValueLabel()->text());
+        };
+        const auto typeInView = [&view, &paramId](double size) {
+            qav::ui::custom::XLineEdit* edit = view->GetParamEditMap().value(paramId);
+            edit->setFocus();
+            edit->selectAll();
+            QTest::keyClicks(edit, QString::number(size));
+            QTest::keyClick(edit, Qt::Key_Return);
+        };
+        const auto typeInPicture = [&](double size) {
+            return qav::test::TypeIntoDimension(picture, view->GetDoorWindow()->GetDoorWindowImgList().first(), good,
+                                                QString::number(size));
+        };
+        const auto before = seen();
+        QVERIFY(errors.isEmpty());
+        QCOMPARE(before.second, QStringLiteral("2.7㎡|5.4㎡"));
+
+        if (popup)
+            QVERIFY(typeInPicture(value));
+        else
+            typeInView(value);
+        QCOMPARE(errors.size(), 1);
+        QVERIFY2(errors.first().contains(said), qPrintable(errors.first()));
+        const auto failed = seen();
+        QCOMPARE(failed.second, before.second);
+        QVERIFY(failed.first == before.first);
+        QVERIFY(view->GetIsChanged());
+        double typed = 0;
+        for (auto* own : view->GetDoorWindow()->GetDoorWindowParamValueList())
+            if (own->GetWindowTypeParamId() == paramId)
+                typed = own->GetValue();
+        QCOMPARE(typed, value);
+        QCOMPARE(view->GetParamEditMap().value(paramId)->text(), QString::number(value));
+        view->Save();
+        QVERIFY2(!view->GetIsChanged(), qPrintable(host.All()));
+        QCOMPARE(db_.Scalar(QStringLiteral("SELECT value FROM tb_door_window_param_value WHERE door_window_id='%1' "
+                                           "AND window_type_param_id='%2'")
+                                .arg(first.instance, paramId))
+                     .toDouble(),
+                 value);
+
+        // The plan as 生成物品计划 makes it, refused naming the instance.
+        auto& jobs = qav::service::customer::XEngineeringService::GetService();
+        std::unique_ptr<qav::entity::customer::XEngineeringEntity> planned(jobs.Get(first.job));
+        QVERIFY(planned);
+        jobs.QueryParam({planned.get()}, qav::core::XBeanTool::InitLoadMap({"emp", "edw", "dwpv", "dwppv", "rms", "ams",
+                                                                            "wt", "wtp", "pel", "subWt"}));
+        auto& projects = qav::service::customer::XProjectService::GetService();
+        std::unique_ptr<qav::entity::customer::XProjectEntity> owner(projects.Get(first.project));
+        QVERIFY(owner);
+        planned->SetParentProject(owner.get());
+        owner->SetEnterpriseEntity(world_->enterprise.get());
+        projects.QueryParam({owner.get()}, qav::core::XBeanTool::InitLoadMap({"pm"}));
+        XInfo plan;
+        planned->GenerateMaterialPlan(plan);
+        planned->SetParentProject(nullptr);
+        QVERIFY(!plan.GetIsFunResult());
+        QVERIFY2(plan.GetInfo().contains(QStringLiteral("位置：P1-工程1-C1")) && plan.GetInfo().contains(said),
+                 qPrintable(plan.GetInfo()));
+        QVERIFY(!plan.GetParamsMap().contains(QStringLiteral("materialList")));
+        QCOMPARE(db_.Scalar(QStringLiteral("SELECT COUNT(*) FROM tb_material_plan WHERE engineering_id='%1'").arg(first.job))
+                     .toInt(),
+                 0);
+
+        // The good size typed again: evaluated as before, nothing said.
+        typeInView(good);
+        QCOMPARE(errors.size(), 1);
+        const auto again = seen();
+        QCOMPARE(again.second, before.second);
+        QVERIFY(qav::test::SamePicture(again.first, before.first, 8));
     }
 
     // The shipped base data's first window at 1800 x 1500, one piece, its series priced and given
@@ -2089,7 +2272,10 @@ private slots:
         QCOMPARE(params(), QStringList{"R"});
         QVERIFY(pointFormulas().contains(QStringLiteral("po0.x1=R*2")));
         QCOMPARE(window.editor.Type()->GetAreaFormula(), QStringLiteral("C_PI*R*R/1000000"));
-        QCOMPARE(evaluates(), QString());
+        // The default script sizes a pane by its region's extent over the outline's points, which
+        // the circle's two points on one line do not have: its pane would be 8 short of nothing.
+        QVERIFY2(evaluates().contains(CIRCLE_PANE), qPrintable(evaluates()));
+        window.errors.clear();
         view->GetDesignWidget()->Redo();
         QCOMPARE(pointFormulas(), (QStringList{"po0.x1=W", "po0.x2=W", "po0.y2=H", "po0.y3=H"}));
         QCOMPARE(params(), (QStringList{"W", "H"}));
@@ -2143,6 +2329,9 @@ private slots:
         QCOMPARE(window.outline->GetSepCount(false, false), 0);
         QVERIFY(!state().contains(QStringLiteral("W0=750")));
         QCOMPARE(Placed(window.editor.Type()).byType.value("SK").size(), 0);
+        // (The circle's pane cannot be sized by the default script, and says so.)
+        QVERIFY2(window.Errors().contains(CIRCLE_PANE), qPrintable(window.Errors()));
+        window.errors.clear();
         auto* design = view->GetDesignWidget();
         design->GiveUp();
         QCOMPARE(state(), whole);
@@ -2153,6 +2342,8 @@ private slots:
         design->Redo();
         QCOMPARE(window.outline->GetSepCount(false, false), 0);
         QCOMPARE(Placed(window.editor.Type()).byType.value("SK").size(), 0);
+        QVERIFY2(window.Errors().contains(CIRCLE_PANE), qPrintable(window.Errors()));
+        window.errors.clear();
         design->GiveUp();
         QCOMPARE(state(), whole);
         QCOMPARE(Placed(window.editor.Type()).bars, built.bars);

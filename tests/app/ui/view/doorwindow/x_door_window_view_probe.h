@@ -1,12 +1,21 @@
 // Shared pieces of the door/window list view tests: storing seed rows, a view's host (privileges
-// and messages), triggers that make the database refuse a write, and screenshots.
+// and messages), triggers that make the database refuse a write, screenshots, pictures compared,
+// and a size typed into an instance picture's dimension box.
 #pragma once
+#include "api_cpp/entity/doorwindow/x_door_window_img_entity.h"
 #include "api_cpp/other/x_info.h"
+#include "api_cpp/ui/opengl/x_opengl_image_widget.h"
+#include "api_cpp/ui/opengl/x_opengl_textures_item.h"
+#include "api_cpp/ui/opengl/x_opengl_user_input_widget.h"
 #include "api_cpp/ui/widget/x_base_view.h"
+#include "api_cpp/ui/widget/x_image_label.h"
 #include "x_test_database.h"
 #include <QCoreApplication>
 #include <QEvent>
+#include <QImage>
+#include <QLineEdit>
 #include <QStringList>
+#include <QTest>
 #include <QWidget>
 
 namespace qav::test {
@@ -76,6 +85,57 @@ inline QString Screenshot(QWidget* widget, const QString& name)
     const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/") + name;
     widget->grab().save(path);
     return path;
+}
+
+// Two pictures of the same size whose every channel differs by at most `tolerance` levels: the
+// same scene drawn again (its shading may differ by a shade).
+inline bool SamePicture(const QImage& a, const QImage& b, int tolerance)
+{
+    if (a.size() != b.size())
+        return false;
+    const QImage x = a.convertToFormat(QImage::Format_ARGB32);
+    const QImage y = b.convertToFormat(QImage::Format_ARGB32);
+    for (int row = 0; row < x.height(); ++row)
+        for (int column = 0; column < x.width(); ++column) {
+            const QRgb p = x.pixel(column, row), q = y.pixel(column, row);
+            if (qAbs(qRed(p) - qRed(q)) > tolerance || qAbs(qGreen(p) - qGreen(q)) > tolerance
+                || qAbs(qBlue(p) - qBlue(q)) > tolerance || qAbs(qAlpha(p) - qAlpha(q)) > tolerance)
+                return false;
+        }
+    return true;
+}
+
+// Double-clicks the first dimension text of the instance's first picture that reads `shown`, as a
+// user does, types `text` into the box that opens and leaves it with Enter; false when the
+// picture has no such text or no box opened.
+inline bool TypeIntoDimension(qav::ui::custom::XOpenglImageWidget* picture,
+                              const qav::entity::doorwindow::XDoorWindowImgEntity* image, double shown,
+                              const QString& text)
+{
+    if (picture->GetTabDataList().isEmpty() || picture->GetTabDataList().first().imageLabelList.isEmpty())
+        return false;
+    qav::ui::custom::XImageLabel* label = picture->GetTabDataList().first().imageLabelList.first();
+    const QSize size = label->GetSize();
+    QPoint at(-1, -1);
+    for (const auto* item : image->GetOpenglTexturesItemVector()) {
+        const QVector<QVector3D>& quad = item->GetNormalizedPointList();
+        const QVariant value = item->GetExtraParamMap().value(QStringLiteral("value"));
+        if (quad.size() < 4 || !value.isValid() || qAbs(value.toDouble() - shown) > 0.005)
+            continue;
+        // The text's centre from the picture's normalised coordinates to the label's pixels.
+        const QVector3D centre = (quad[0] + quad[1] + quad[2] + quad[3]) / 4;
+        at = QPoint(qRound((centre.x() + 1) / 2 * size.width()), qRound((1 - centre.y()) / 2 * size.height()));
+        break;
+    }
+    if (at.x() < 0)
+        return false;
+    QTest::mouseDClick(label, Qt::LeftButton, {}, at);
+    auto* box = picture->GetInputWidget() ? picture->GetInputWidget()->findChild<QLineEdit*>() : nullptr;
+    if (!box || picture->GetInputWidget()->isHidden())
+        return false;
+    QTest::keyClicks(box, text);
+    QTest::keyClick(box, Qt::Key_Return);
+    return true;
 }
 
 } // namespace qav::test

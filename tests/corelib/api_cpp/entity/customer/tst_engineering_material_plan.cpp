@@ -1,14 +1,16 @@
 // An engineering job's material plan from real window types: the placed materials each window type
 // lists for its instance become plan lines stored in the database, and a window type that cannot be
-// evaluated leaves the stored plan as it was.
+// evaluated (also at an instance's size too small for its bars) leaves the stored plan as it was.
 #include "api_cpp/entity/customer/x_engineering_entity.h"
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
 #include "api_cpp/entity/customer/x_project_entity.h"
 #include "api_cpp/entity/doorwindow/x_door_window_entity.h"
+#include "api_cpp/entity/doorwindow/x_door_window_param_value_entity.h"
 #include "api_cpp/entity/doorwindow/x_line_material_entity.h"
 #include "api_cpp/entity/doorwindow/x_parts_material_entity.h"
 #include "api_cpp/entity/doorwindow/x_slab_material_entity.h"
 #include "api_cpp/entity/doorwindow/x_window_type_entity.h"
+#include "api_cpp/entity/doorwindow/x_window_type_param_entity.h"
 #include "api_cpp/entity/material/x_material_entity.h"
 #include "api_cpp/entity/material/x_material_plan_entity.h"
 #include "api_cpp/entity/material/x_material_type_entity.h"
@@ -207,6 +209,65 @@ private slots:
         QCOMPARE(w.job->GetMpList(), QList<XMaterialPlanEntity*>{old});
         QCOMPARE(PlanRows(w.job->GetId()), 1);
         QCOMPARE(db_.Scalar(QStringLiteral("SELECT material_id FROM tb_material_plan")).toString(), QStringLiteral("old"));
+    }
+
+    // The second instance's size H (1500 by default) leaves a bar (its formula H-120) or a pane
+    // (its width H-200) of zero or negative size: the generation is refused naming the project,
+    // the job and that instance, with the material and its formula, and the old plan stays; no
+    // absolute value reaches a plan line. At a size just large enough (the pane 1 mm wide) the
+    // plan is made.
+    void undersizedInstanceIsRefused_data()
+    {
+        QTest::addColumn<double>("h");
+        QTest::addColumn<QString>("said"); // empty: the plan is made
+        QTest::newRow("bar -20") << 100.0 << QStringLiteral("P0的length计算为-20，须大于0");
+        QTest::newRow("bar 0") << 120.0 << QStringLiteral("P0的length计算为0，须大于0");
+        QTest::newRow("pane -50") << 150.0 << QStringLiteral("P1的width计算为-50，须大于0");
+        QTest::newRow("just large enough") << 201.0 << QString();
+    }
+    void undersizedInstanceIsRefused()
+    {
+        QFETCH(double, h);
+        QFETCH(QString, said);
+        Job w;
+        XMaterialPlanEntity* old = StoreOldPlan(w.job);
+        w.Place<XLineMaterialEntity>(w.AddInstance(0, 1, false), 0)->SetLength(1200);
+        XWindowTypeEntity* sized = w.AddInstance(0, 1, false);
+        auto* param = new XWindowTypeParamEntity(sized->GetId(), QStringLiteral("H"), 1500, QStringLiteral("高"));
+        sized->AppendParam(param);
+        w.Place<XLineMaterialEntity>(sized, 0);
+        w.Place<XSlabMaterialEntity>(sized, 1)->SetLength(300);
+        sized->AppendFormula(QStringLiteral("P0.length=H-120"), false, 1);
+        sized->AppendFormula(QStringLiteral("P1.width=H-200"), false, 2);
+        XDoorWindowEntity* instance = w.job->GetDoorWindowList().last();
+        instance->AppendDoorWindowParamValue(new XDoorWindowParamValueEntity(instance->GetId(), param->GetId(), h));
+
+        XInfo info;
+        w.job->GenerateMaterialPlan(info);
+        if (said.isEmpty()) {
+            QVERIFY2(info.GetIsFunResult(), qPrintable(info.GetInfo()));
+            // 1.2 m and 81 mm of the bar, the pane 300 x 1 mm.
+            QCOMPARE(w.job->GetMpList().size(), 2);
+            QVERIFY(qAbs(w.job->GetMpList().at(0)->GetAmound() - 1.281) < 1e-9);
+            QVERIFY(qAbs(w.job->GetMpList().at(1)->GetAmound() - 0.0003) < 1e-9);
+            QCOMPARE(PlanRows(w.job->GetId()), 2);
+            return;
+        }
+        QVERIFY(!info.GetIsFunResult());
+        const QStringList parts = info.GetInfo().split(XInfo::LINE_BREAK);
+        QVERIFY2(parts.size() > 2, qPrintable(info.GetInfo()));
+        QCOMPARE(parts.at(0), QStringLiteral("查询工程物品出现异常，模型公式计算失败："));
+        QCOMPARE(parts.at(1), QStringLiteral("位置：Tower-B1-C2"));
+        QVERIFY2(info.GetInfo().contains(said), qPrintable(info.GetInfo()));
+        QVERIFY2(parts.last() == (said.startsWith(QLatin1String("P0")) ? QStringLiteral("P0.length=H-120")
+                                                                        : QStringLiteral("P1.width=H-200")),
+                 qPrintable(info.GetInfo()));
+        QCOMPARE(info.GetCommandType(), 306);
+        QCOMPARE(info.GetParam(QStringLiteral("curEntityId")).toString(), sized->GetId());
+        QCOMPARE(w.job->GetMpList(), QList<XMaterialPlanEntity*>{old});
+        QCOMPARE(PlanRows(w.job->GetId()), 1);
+        // The instance's typed size stays as it was given.
+        QCOMPARE(instance->GetDoorWindowParamValueList().first()->GetValue(), h);
     }
 };
 

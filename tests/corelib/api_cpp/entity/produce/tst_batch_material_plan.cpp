@@ -273,23 +273,40 @@ private slots:
         QVERIFY(info.GetParam(QStringLiteral("materialList")).value<QList<XMaterialEntity*>>().isEmpty());
     }
 
-    // The second drawing's window type cannot be evaluated: the old plan stays, in memory and in
-    // the database, the editor is pointed at that window type and no bars are handed over.
+    // The second drawing's window type cannot be evaluated (a broken area formula, or a bar whose
+    // formula gives a negative length): the old plan stays, in memory and in the database, the
+    // message says which drawing and instance, the editor is pointed at that window type and no
+    // bars are handed over.
+    void brokenFormulaKeepsThePlan_data()
+    {
+        QTest::addColumn<bool>("negativeBar");
+        QTest::newRow("area formula") << false;
+        QTest::newRow("negative bar") << true;
+    }
     void brokenFormulaKeepsThePlan()
     {
+        QFETCH(bool, negativeBar);
         Batch w;
         XMaterialPlanEntity* old = StoreOldPlan(w.batch);
         w.Place<XLineMaterialEntity>(w.AddDrawing(0, 1, false), OptimisedBar)->SetLength(1200);
         XWindowTypeEntity* broken = w.AddDrawing(0, 1, false);
+        w.batch->GetProcessDrawList().last()->GetDoorWindowEntity()->SetName(QStringLiteral("C2"));
         w.Place<XLineMaterialEntity>(broken, Bar)->SetLength(800);
-        broken->SetAreaFormula(QStringLiteral("(1+"));
+        if (negativeBar)
+            broken->AppendFormula(QStringLiteral("P0.length=100-120"), false, 1);
+        else
+            broken->SetAreaFormula(QStringLiteral("(1+"));
 
         QSignalSpy spy(w.batch, &XBatchEntity::SendInitProgress);
         XInfo info;
         w.batch->GenerateMaterialPlan(info);
         QVERIFY(!info.GetIsFunResult());
-        QVERIFY2(info.GetInfo().startsWith(QStringLiteral("查询生产批次物品，模型公式计算失败：")), qPrintable(info.GetInfo()));
-        QVERIFY(info.GetInfo().contains(XInfo::LINE_BREAK));
+        const QStringList parts = info.GetInfo().split(XInfo::LINE_BREAK);
+        QVERIFY2(parts.size() > 2, qPrintable(info.GetInfo()));
+        QCOMPARE(parts.at(0), QStringLiteral("查询生产批次物品，模型公式计算失败："));
+        QCOMPARE(parts.at(1), QStringLiteral("位置：Tower-Run 1-D2-C2"));
+        if (negativeBar)
+            QVERIFY2(info.GetInfo().contains(QStringLiteral("P0的length计算为-20，须大于0")), qPrintable(info.GetInfo()));
         QCOMPARE(info.GetCommandType(), 306);
         QCOMPARE(info.GetParam(QStringLiteral("curEntityId")).toString(), broken->GetId());
         QVERIFY(!info.GetParamsMap().contains(QStringLiteral("materialList")));

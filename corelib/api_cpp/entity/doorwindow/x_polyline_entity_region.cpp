@@ -310,6 +310,26 @@ bool XPolylineEntity::BuildInnerContour(XInfo& info)
     return true;
 }
 
+namespace {
+// Widens the box by the points where the arc from q to next reaches furthest left, right, down and
+// up: an arched region's size spans its arch, not only its corners.
+void IncludeArcExtremes(const XPolylinePointEntity* q, const XPolylinePointEntity* next, QVector2D& min, QVector2D& max)
+{
+    double r = 0.0;
+    const QVector2D c = q->GetCenter(next, true, r);
+    if (!(r > 0.0))
+        return;
+    const float radius = float(r);
+    for (const QVector2D& towards : {QVector2D(1, 0), QVector2D(-1, 0), QVector2D(0, 1), QVector2D(0, -1)}) {
+        const QVector2D p = c + radius * towards;
+        if (!XGeometricTool::IsPointInArc2D(q->GetBasePoint2D(), next->GetBasePoint2D(), q->GetArchHeight(), c, p))
+            continue;
+        min = QVector2D(std::min(min.x(), p.x()), std::min(min.y(), p.y()));
+        max = QVector2D(std::max(max.x(), p.x()), std::max(max.y(), p.y()));
+    }
+}
+} // namespace
+
 bool XPolylineEntity::BuildRegionShape(XInfo& info)
 {
     QVector2D min(std::numeric_limits<float>::max(), std::numeric_limits<float>::max());
@@ -330,6 +350,7 @@ bool XPolylineEntity::BuildRegionShape(XInfo& info)
             return false;
         }
         q->SetArchHeight(std::copysign(ah, q->GetArchHeight()));
+        IncludeArcExtremes(q, next, min, max);
     }
     // Offsets can carry an inner contour beyond what a region size holds: refused, not converted.
     const double width = n == 0 ? 0.0 : double(max.x()) - double(min.x());

@@ -59,7 +59,9 @@
 #include "api_cpp/tool/x_geometric_tool.h"
 #include "api_cpp/ui/opengl/x_opengl_image_widget.h"
 #include "api_cpp/ui/opengl/x_opengl_param.h"
+#include "api_cpp/ui/opengl/x_opengl_textures_item.h"
 #include "api_cpp/ui/opengl/x_opengl_user_input_widget.h"
+#include "api_cpp/ui/opengl/x_opengl_vertices_item.h"
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -311,8 +313,10 @@ struct Placed
                 continue;
             const QString name = typeNames.value(placed->GetMaterialTypeId());
             byType[name] << placed->GetName();
+            // A bar bent by a curve is marked "~".
             if (auto* bar = qobject_cast<doorwindow::XLineMaterialEntity*>(sub))
-                bars << name + QLatin1Char(':') + QString::number(qRound(bar->GetLength()));
+                bars << name + QLatin1Char(':') + QString::number(qRound(bar->GetLength()))
+                            + (bar->GetBendingCurves().isEmpty() ? QString() : QStringLiteral("~"));
             if (auto* sheet = qobject_cast<doorwindow::XSlabMaterialEntity*>(sub))
                 sheets << sheet;
         }
@@ -1363,6 +1367,165 @@ private slots:
                          && std::abs(left.blue() - right.blue()) < 40,
                      qPrintable(seen));
         }
+    }
+
+    // The arched presets with the default script, plain, split by a divider at 750 and with the
+    // right-hand (arched) pane a sash: each bar drawn lies within the outline (a bar on an arc is
+    // bent along it by a curve that names it), each bent bar is as long as its arc with the
+    // allowances of its two ends, one bent bar for each arc of the frame and of the sash, and each
+    // pane has its region's arched shape and a size BLJX short of the region's on every side.
+    // Saved and opened again the type is the same, and the material plan's source lists each bent
+    // bar at that length.
+    void ArchedPresetsKeepTheirBarsInside_data()
+    {
+        QTest::addColumn<int>("preset");
+        QTest::addColumn<double>("height"); // of the outline, which is 1500 wide
+        QTest::addColumn<QStringList>("steps");
+        // "length x width" of each pane, sorted: its region's box over the arch (frame 60 and
+        // half the mullion 40 in from the outline, the sash's pane 60 further in) less 4 a side.
+        QTest::addColumn<QStringList>("panes");
+        const struct
+        {
+            const char* name;
+            qav::core::XOpenGLState state;
+            double height;
+            QStringList panes[3];
+        } presets[] = {
+            {"半圆", qav::core::CreateSemicircleByPolyline, 500,
+             {{"1299x372"}, {"605x370", "605x370"}, {"432x244", "605x370"}}},
+            {"圆形", qav::core::CreateCircularByPolyline, 1500,
+             {{"1372x1372"}, {"642x1369", "642x1369"}, {"522x1236", "642x1369"}}},
+            {"上圆下方", qav::core::CreateCircularSquareByPolyline, 2000,
+             {{"1372x1872"}, {"642x1870", "642x1870"}, {"522x1744", "642x1870"}}},
+        };
+        const QStringList steps[] = {{}, {"v750"}, {"v750", "sash"}};
+        const char* variants[] = {"plain", "divider", "divider, sash"};
+        for (const auto& preset : presets)
+            for (int v = 0; v < 3; ++v)
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QString::fromUtf8(preset.name), variants[v])))
+                    << int(preset.state) << preset.height << steps[v] << preset.panes[v];
+    }
+    void ArchedPresetsKeepTheirBarsInside()
+    {
+        QFETCH(int, preset);
+        QFETCH(double, height);
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, panes);
+        QString why;
+        QVERIFY2(qav::test::XWindowBaseData::Seed(world_->enterprise.get(), &why), qPrintable(why));
+        FirstWindow window(world_->b);
+        QVERIFY(window.Rectangle(qav::core::XOpenGLState(preset)));
+        Session session(window);
+        for (const QString& step : steps) {
+            // The divider tool's cursor rests inside every one of the arched outlines.
+            const bool done = step == QLatin1String("v750") ? session.Divider(true, QStringLiteral("750"), QVector3D(1100, 250, 0))
+                                                            : session.Do(step);
+            QVERIFY2(done, qPrintable(step));
+        }
+        QCOMPARE(window.Problems(), QString());
+        XWindowTypeEntity* type = window.editor.Type();
+        doorwindow::XPolylineEntity* outline = type->GetWtPolyline(false).value(0);
+        QVERIFY(outline);
+
+        // Each bar as drawn, within the outline's box. A joint with an arc takes a straight bar's
+        // allowance (the width over the tangent of the half corner angle between the tangents),
+        // which ends a few millimetres off the outline's corner: 10 are allowed.
+        auto* param = window.editor.view->GetDesignWidget()->GetOpenglParam();
+        QStringList outside, bent;
+        QVector<QVector3D> all;
+        for (XBaseEntity* sub : type->GetSubList(false, false)) {
+            auto* bar = qobject_cast<doorwindow::XLineMaterialEntity*>(sub);
+            if (!bar)
+                continue;
+            QVector<qav::core::XOpenglVerticesItem*> vertices;
+            QVector<qav::core::XOpenglTexturesItem*> textures;
+            XInfo drawn;
+            QVERIFY2(bar->GetOpenglVerticesAndTexturesList(param, vertices, textures, drawn), qPrintable(drawn.GetInfo()));
+            QVector<QVector3D> points;
+            for (auto* item : vertices)
+                points += item->GetVerticesListByVector3D();
+            qDeleteAll(vertices);
+            qDeleteAll(textures);
+            QVERIFY(!points.isEmpty());
+            all += points;
+            QVector3D low, high;
+            qav::core::XGeometricTool::GetMinAndMaxPoint(points, low, high, true);
+            if (low.x() < -10 || low.y() < -10 || high.x() > 1510 || high.y() > height + 10)
+                outside << QStringLiteral("%1 %2,%3..%4,%5").arg(bar->GetName()).arg(low.x()).arg(low.y()).arg(high.x()).arg(high.y());
+            if (!bar->GetBendingCurves().isEmpty())
+                bent << QStringLiteral("%1:%2").arg(bar->GetName().left(2)).arg(bar->GetLength(), 0, 'f', 1);
+        }
+        QVERIFY2(outside.isEmpty(), qPrintable(outside.join(QStringLiteral(" | "))));
+        // Together the bars reach the outline's box on every side: the bent ones fill their arcs.
+        QVector3D low, high;
+        qav::core::XGeometricTool::GetMinAndMaxPoint(all, low, high, true);
+        QVERIFY2(low.x() < 10 && low.y() < 10 && high.x() > 1490 && high.y() > height - 10,
+                 qPrintable(QStringLiteral("%1,%2..%3,%4").arg(low.x()).arg(low.y()).arg(high.x()).arg(high.y())));
+
+        // A bent bar for each arc of the frame and of the sash, as long as the arc its outside
+        // follows (the profile's width beyond the frame's arc, which bulges outwards in these
+        // outlines) with its ends' allowances, the width over the tangent of each half corner angle.
+        QStringList arcs;
+        const auto arcBars = [&arcs](const doorwindow::XPolylineEntity* polyline, const char* prefix, double width) {
+            for (const qav::core::X_POLYLINE_FRAME& frame : polyline->GetFrameList())
+                if (frame.archHeight != 0)
+                    arcs << QStringLiteral("%1:%2").arg(QLatin1String(prefix))
+                                .arg((frame.radius + width) * frame.arcAngle * M_PI / 180
+                                         + width / std::tan(frame.beginAngle * M_PI / 180)
+                                         + width / std::tan(frame.endAngle * M_PI / 180),
+                                     0, 'f', 1);
+        };
+        arcBars(outline, "pk", qav::test::XWindowBaseData::FRAME_WIDTH);
+        QVector<doorwindow::XPolylineEntity*> regions;
+        outline->GetSubRegionByAll(regions);
+        for (auto* region : regions)
+            if (region->GetRegionType() == QLatin1String("SK"))
+                arcBars(region, "sk", qav::test::XWindowBaseData::SASH_WIDTH);
+        arcs.sort();
+        bent.sort();
+        QVERIFY(!arcs.isEmpty());
+        QCOMPARE(bent, arcs);
+
+        // Each pane follows its region's arch and is positive, BLJX short of the region.
+        const Placed placed(type);
+        QStringList sizes;
+        for (auto* sheet : placed.sheets) {
+            bool arched = false;
+            for (auto* point : sheet->GetPolylineEntity()->GetPointVector())
+                arched = arched || point->GetArchHeight() > 0;
+            QVERIFY2(arched, qPrintable(sheet->GetName()));
+            sizes << QStringLiteral("%1x%2").arg(qRound(sheet->GetLength())).arg(qRound(sheet->GetWidth()));
+        }
+        sizes.sort();
+        QCOMPARE(sizes, panes);
+        const QImage shot(qav::test::Screenshot(window.editor.view.get(),
+                                                QStringLiteral("window_type_editor_arched_%1.png").arg(QTest::currentDataTag())
+                                                    .replace(QLatin1Char(' '), QLatin1Char('_')).replace(QLatin1Char(','), QString())));
+        QVERIFY(!shot.isNull());
+
+        // Saved and opened again: the same type, and the material plan's source lists each bent
+        // bar at its length.
+        const QStringList before = SavedRows(type);
+        QVERIFY2(window.editor.view->BeginSave(), qPrintable(window.editor.host.All()));
+        Editor again(world_->b);
+        QVERIFY(again.opened);
+        const QStringList reopened = SavedRows(again.Type());
+        QVERIFY2(reopened == before, qPrintable(RowDifference(reopened, before)));
+        QCOMPARE(db_.Scalar(QStringLiteral("SELECT COUNT(*) FROM tb_curve WHERE window_type_id = '%1'").arg(world_->b)).toInt(),
+                 arcs.size());
+        const qav::entity::customer::XMaterialPlanSource source =
+            qav::entity::customer::XEngineeringEntity::GetDefaultMaterialPlanSource();
+        XInfo evaluated, listed;
+        source.evaluate(again.Type(), evaluated);
+        QVERIFY2(evaluated.GetIsFunResult(), qPrintable(evaluated.GetInfo()));
+        QList<qav::entity::material::XMaterialEntity*> materials;
+        source.collect(again.Type(), materials, listed);
+        QStringList lengths;
+        for (auto* record : materials)
+            lengths << QString::number(record->GetLength(), 'f', 1);
+        qDeleteAll(materials);
+        for (const QString& arc : qAsConst(arcs))
+            QVERIFY2(lengths.contains(arc.section(QLatin1Char(':'), 1)), qPrintable(arc + QLatin1String(" in ") + lengths.join(QLatin1Char(' '))));
     }
 
     // A distance typed into the divider tool's box places the divider through the pane at that

@@ -200,6 +200,10 @@ private slots:
         QVERIFY2(Close(frames[2].radius, 725, 0.5), qPrintable(QString::number(frames[2].radius)));
         QVERIFY(frames[2].length > frames[2].chord);
         QCOMPARE(w->GetFrameList()[2].subFrames.size(), 2);
+        // The sizes span the arch: the outline's up to the crown, the left half's up to where the
+        // post meets the arc (its highest point).
+        QCOMPARE(w->GetRegionSize(), QSize(1000, 1200));
+        QCOMPARE(left->GetRegionSize(), QSize(480, int(top)));
     }
 
     // A mullion in a round window crosses one arc twice: it begins and ends on it, and the cap

@@ -472,9 +472,6 @@ QColor AverageColour(const QImage& picture, const QPoint& centre)
     return n ? QColor(r / n, g / n, b / n) : QColor();
 }
 
-// What the evaluation says of the circle preset's pane under the default script.
-const QString CIRCLE_PANE = QStringLiteral("bl0的width计算为-8，须大于0");
-
 // The bounding box of a pane, "length x width".
 QString PaneSize(doorwindow::XSlabMaterialEntity* sheet)
 {
@@ -2435,10 +2432,7 @@ private slots:
         QCOMPARE(params(), QStringList{"R"});
         QVERIFY(pointFormulas().contains(QStringLiteral("po0.x1=R*2")));
         QCOMPARE(window.editor.Type()->GetAreaFormula(), QStringLiteral("C_PI*R*R/1000000"));
-        // The default script sizes a pane by its region's extent over the outline's points, which
-        // the circle's two points on one line do not have: its pane would be 8 short of nothing.
-        QVERIFY2(evaluates().contains(CIRCLE_PANE), qPrintable(evaluates()));
-        window.errors.clear();
+        QCOMPARE(evaluates(), QString());
         view->GetDesignWidget()->Redo();
         QCOMPARE(pointFormulas(), (QStringList{"po0.x1=W", "po0.x2=W", "po0.y2=H", "po0.y3=H"}));
         QCOMPARE(params(), (QStringList{"W", "H"}));
@@ -2492,9 +2486,6 @@ private slots:
         QCOMPARE(window.outline->GetSepCount(false, false), 0);
         QVERIFY(!state().contains(QStringLiteral("W0=750")));
         QCOMPARE(Placed(window.editor.Type()).byType.value("SK").size(), 0);
-        // (The circle's pane cannot be sized by the default script, and says so.)
-        QVERIFY2(window.Errors().contains(CIRCLE_PANE), qPrintable(window.Errors()));
-        window.errors.clear();
         auto* design = view->GetDesignWidget();
         design->GiveUp();
         QCOMPARE(state(), whole);
@@ -2505,8 +2496,6 @@ private slots:
         design->Redo();
         QCOMPARE(window.outline->GetSepCount(false, false), 0);
         QCOMPARE(Placed(window.editor.Type()).byType.value("SK").size(), 0);
-        QVERIFY2(window.Errors().contains(CIRCLE_PANE), qPrintable(window.Errors()));
-        window.errors.clear();
         design->GiveUp();
         QCOMPARE(state(), whole);
         QCOMPARE(Placed(window.editor.Type()).bars, built.bars);

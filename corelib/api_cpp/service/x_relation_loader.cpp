@@ -89,6 +89,27 @@ XRelationLoader::XParallelReads::~XParallelReads()
     tl_parallelReads = previous_;
 }
 
+// Only a loaded or changed record records a column write (see XBaseEntity::PropertyChanged); one
+// listed twice is held once, with the state it came with.
+void XRelationLoader::XKeptStates::Hold(XBaseEntity* entity)
+{
+    if (!entity)
+        return;
+    const XEntityState state = entity->GetEntityState();
+    if (state != 1 && state != 2)
+        return;
+    kept_.emplace_back(entity, state);
+    entity->SetEntityState(0);
+}
+
+XRelationLoader::XKeptStates::~XKeptStates()
+{
+    for (const auto& entry : kept_) {
+        if (entry.first->GetEntityState() == 0)
+            entry.first->SetEntityState(entry.second);
+    }
+}
+
 int XRelationLoader::GetReadPartSize()
 {
     return g_readPartSize.load();

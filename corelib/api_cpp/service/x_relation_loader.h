@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace qav::core {
@@ -204,17 +205,33 @@ public:
         loaded.swap(left);
     }
 
-    // The end of a QueryParam: each record of `entities` counts as loaded again (the marks its
-    // relation setters left are cleared), except one deleted or to delete in memory, which keeps
-    // its state: reading a record's relations never brings a deleted record back to life.
-    template <typename T>
-    static void SetLoaded(const QList<T*>& entities)
+    // Opens every QueryParam: through the attaching of relations to `entities`, on every way out,
+    // each record keeps its persistence state and its changed columns. The setters the load calls
+    // on them are no user's change: while it lives a loaded or changed record is held as new,
+    // which records no changed column; at its end each has its own state back. So a new record
+    // stays new (its insert is still to come), a changed one keeps the columns its user changed, a
+    // loaded one stays loaded (the rows a load reads are loaded when they reach it), and one
+    // deleted or to delete stays so. A state the load itself gave a held record stands. The load
+    // must not delete the records it was given.
+    class QAV_CORE_API XKeptStates
     {
-        for (T* entity : entities) {
-            if (entity && !entity->GetIsDelEntityState())
-                entity->SetEntityState(2);
+    public:
+        template <typename T>
+        explicit XKeptStates(const QList<T*>& entities)
+        {
+            kept_.reserve(size_t(entities.size()));
+            for (T* entity : entities)
+                Hold(entity);
         }
-    }
+        ~XKeptStates();
+        XKeptStates(const XKeptStates&) = delete;
+        XKeptStates& operator=(const XKeptStates&) = delete;
+
+    private:
+        void Hold(XBaseEntity* entity);
+
+        std::vector<std::pair<XBaseEntity*, XEntityState>> kept_;
+    };
 
     // The first loaded row with that id, or null.
     template <typename C>

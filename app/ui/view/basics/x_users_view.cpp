@@ -111,6 +111,9 @@ bool XUsersView::InitUiAndData(XInfo& info)
 void XUsersView::SubViewAskRefresh(const QMap<QString, QVariant>& params)
 {
     Q_UNUSED(params);
+    // Unsaved edits are asked about, not silently dropped by the reload.
+    if (SaveMessageBox() == 3)
+        return;
     LoadUsers();
     Paging();
 }

@@ -175,10 +175,8 @@ void XInStorageItemView::SubViewAskRefresh(const QMap<QString, QVariant>& params
     XInStorageItemEntity* line = FindLiveRecord(document->GetItemList(), params.value(QStringLiteral("inStorageItemId")).toString());
     if (line) {
         // Only the places are read again; the line keeps its unsaved edits.
-        const qav::core::XEntityState state = line->GetEntityState();
         qav::service::jxc::XInStorageItemService::GetService().QueryParam(
             {line}, qav::core::XBeanTool::InitLoadMap({QStringLiteral("isiwl"), QStringLiteral("wlS"), QStringLiteral("wlSh")}));
-        line->SetEntityState(state);
         SortPlaces(line);
     }
     Paging();

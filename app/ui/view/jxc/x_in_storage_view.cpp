@@ -245,9 +245,7 @@ void XInStorageView::SubViewAskRefresh(const QMap<QString, QVariant>& params)
 {
     if (XInStorageEntity* document = FindLiveRecord(documents, params.value(QStringLiteral("inStorageId")).toString())) {
         // Reading the relations again leaves an unsaved remark edit marked for the next save.
-        const qav::core::XEntityState state = document->GetEntityState();
         qav::service::jxc::XInStorageService::GetService().QueryParam({document}, loadMap);
-        document->SetEntityState(state);
     }
     Paging();
 }
@@ -328,9 +326,7 @@ void XInStorageView::Confirm(XInStorageEntity* document)
     }
     // The places may have been saved in a lines or places view since this list read the receipt:
     // its lines and places are read again, so that the check sees what is stored.
-    const qav::core::XEntityState state = document->GetEntityState();
     qav::service::jxc::XInStorageService::GetService().QueryParam({document}, loadMap);
-    document->SetEntityState(state);
     XInfo check;
     document->GetIsSetConfirm(check);
     if (!check.GetIsFunResult()) {

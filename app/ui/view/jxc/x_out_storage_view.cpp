@@ -193,15 +193,10 @@ void XOutStorageView::CreateOutStorage(const QList<XOutStorageItemEntity*>& line
         line->SetOutStorageId(document->GetId());
         document->AppendItem(line);
     }
-    // The line service marks what it loads as stored; the lines keep their own state, so that
-    // new lines are inserted with the document.
-    QList<qav::core::XEntityState> states;
-    for (XOutStorageItemEntity* line : taken)
-        states << line->GetEntityState();
+    // The lines keep their own state through the load, so that new lines are inserted with the
+    // document.
     qav::service::jxc::XOutStorageItemService::GetService().QueryParam(
         taken, qav::core::XBeanTool::InitLoadMap({QStringLiteral("isi")}));
-    for (int i = 0; i < taken.size(); ++i)
-        taken.at(i)->SetEntityState(states.at(i));
     ListAndStore(documents, document);
     Paging();
 }

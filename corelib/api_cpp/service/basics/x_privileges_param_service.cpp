@@ -47,6 +47,7 @@ XPrivilegesParamService& XPrivilegesParamService::GetService()
 void XPrivilegesParamService::QueryParam(const QList<XPrivilegesParamEntity*>& entities,
                                          const QMap<QString, QVariant>& params)
 {
+    const qav::core::XRelationLoader::XKeptStates kept(entities);
     if (entities.isEmpty() || !params.contains(QStringLiteral("ppe")))
         return;
     QList<XPrivilegesParamEntity*> projects;

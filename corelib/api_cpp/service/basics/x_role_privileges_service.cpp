@@ -21,6 +21,7 @@ XRolePrivilegesService& XRolePrivilegesService::GetService()
 void XRolePrivilegesService::QueryParam(const QList<qav::entity::basics::XRolePrivilegesEntity*>& entities,
                        const QMap<QString, QVariant>& params)
 {
+    const qav::core::XRelationLoader::XKeptStates kept(entities);
     using namespace qav::entity::basics;
     using qav::core::XRelationLoader;
     if (entities.isEmpty() || !params.contains(QStringLiteral("urrrppp")))

@@ -21,6 +21,7 @@ XRoleService& XRoleService::GetService()
 void XRoleService::QueryParam(const QList<qav::entity::basics::XRoleEntity*>& entities,
                               const QMap<QString, QVariant>& params)
 {
+    const qav::core::XRelationLoader::XKeptStates kept(entities);
     using namespace qav::entity::basics;
     using qav::core::XRelationLoader;
     if (entities.isEmpty() || !params.contains(QStringLiteral("urrrp")))

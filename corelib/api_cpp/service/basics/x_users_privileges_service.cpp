@@ -21,6 +21,7 @@ XUsersPrivilegesService& XUsersPrivilegesService::GetService()
 void XUsersPrivilegesService::QueryParam(const QList<qav::entity::basics::XUsersPrivilegesEntity*>& entities,
                        const QMap<QString, QVariant>& params)
 {
+    const qav::core::XRelationLoader::XKeptStates kept(entities);
     using namespace qav::entity::basics;
     using qav::core::XRelationLoader;
     if (entities.isEmpty() || !params.contains(QStringLiteral("uppp")))

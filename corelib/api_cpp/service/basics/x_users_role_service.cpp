@@ -37,6 +37,7 @@ QList<qav::entity::basics::XUsersRoleEntity*> XUsersRoleService::GetAllByEnterpr
 void XUsersRoleService::QueryParam(const QList<qav::entity::basics::XUsersRoleEntity*>& entities,
                                    const QMap<QString, QVariant>& params)
 {
+    const qav::core::XRelationLoader::XKeptStates kept(entities);
     using namespace qav::entity::basics;
     using qav::core::XRelationLoader;
     if (entities.isEmpty())
@@ -61,7 +62,6 @@ void XUsersRoleService::QueryParam(const QList<qav::entity::basics::XUsersRoleEn
         if (XUsersEntity* user = XRelationLoader::FindById(users, link->GetUsersId()))
             link->SetUsersEntity(user->Clone());
     }
-    XRelationLoader::SetLoaded(entities);
     qDeleteAll(users);
 }
 

@@ -41,6 +41,7 @@ XUsersService& XUsersService::GetService()
 void XUsersService::QueryParam(const QList<qav::entity::basics::XUsersEntity*>& entities,
                                const QMap<QString, QVariant>& params)
 {
+    const qav::core::XRelationLoader::XKeptStates kept(entities);
     using namespace qav::entity::basics;
     using qav::core::XRelationLoader;
     if (entities.isEmpty())
@@ -67,7 +68,6 @@ void XUsersService::QueryParam(const QList<qav::entity::basics::XUsersEntity*>& 
     LoadDepartments(entities, params);
     LoadPettyCash(entities, params);
     LoadApplyCosts(entities, ids, params);
-    qav::core::XRelationLoader::SetLoaded(entities);
 }
 
 void XUsersService::LoadDepartments(const QList<qav::entity::basics::XUsersEntity*>& entities,

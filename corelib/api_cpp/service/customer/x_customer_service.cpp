@@ -27,6 +27,7 @@ XCustomerService& XCustomerService::GetService()
 
 void XCustomerService::QueryParam(const QList<XCustomerEntity*>& entities, const QMap<QString, QVariant>& params)
 {
+    const qav::core::XRelationLoader::XKeptStates kept(entities);
     using qav::entity::jxc::XCollectionEntity;
     using qav::entity::jxc::XJxcClassifyEntity;
     if (entities.isEmpty())
@@ -67,7 +68,6 @@ void XCustomerService::QueryParam(const QList<XCustomerEntity*>& entities, const
                                         customer->SetCollectionList(own);
                                     });
     }
-    qav::core::XRelationLoader::SetLoaded(entities);
 }
 
 } // namespace qav::service::customer

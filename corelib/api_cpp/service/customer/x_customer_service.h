@@ -17,7 +17,7 @@ public:
     // Relations named in `params`: "customerP" the projects (loaded without "c") and their count,
     // "projectNum" (without "customerP") the count alone, "jxcClassify" an own copy of the
     // classification, "customerC" the collections. A failed read keeps what the customer held;
-    // every customer ends loaded (state 2), also for an empty map.
+    // every customer keeps its state (XRelationLoader::XKeptStates), also for an empty map.
     void QueryParam(const QList<qav::entity::customer::XCustomerEntity*>& entities,
                     const QMap<QString, QVariant>& params) override;
 

@@ -92,6 +92,7 @@ XEngineeringService& XEngineeringService::GetService()
 
 void XEngineeringService::QueryParam(const QList<XEngineeringEntity*>& entities, const QMap<QString, QVariant>& params)
 {
+    const qav::core::XRelationLoader::XKeptStates kept(entities);
     if (entities.isEmpty() || params.isEmpty())
         return;
     const QString link = QStringLiteral("engineering_id");
@@ -132,7 +133,6 @@ void XEngineeringService::QueryParam(const QList<XEngineeringEntity*>& entities,
                                         job->SetMpList(own);
                                     });
     }
-    qav::core::XRelationLoader::SetLoaded(entities);
 }
 
 XEngineeringEntity* XEngineeringService::GetEntityByProjectEngineeringName(const QString& enterpriseId,

@@ -124,13 +124,13 @@ XEnterpriseService& XEnterpriseService::GetService()
 
 void XEnterpriseService::QueryParam(const QList<XEnterpriseEntity*>& entities, const QMap<QString, QVariant>& params)
 {
+    const qav::core::XRelationLoader::XKeptStates kept(entities);
     if (entities.isEmpty() || params.isEmpty())
         return;
     const QString progressId = qav::core::XBaseEntity::GetNewId();
     const QString text = QStringLiteral("加载企业数据");
     emit SendInitProgress(progressId, text, 10);
     LoadKeys(entities, params, [&](int step) { emit SendInitProgress(progressId, text, step); });
-    qav::core::XRelationLoader::SetLoaded(entities);
     emit SendInitProgress(progressId, text, 100);
 }
 
@@ -150,6 +150,7 @@ void XEnterpriseService::LoadKeys(const QList<XEnterpriseEntity*>& entities, con
 void XEnterpriseService::QueryParamSideBySide(const QList<XEnterpriseEntity*>& entities,
                                               const QList<QMap<QString, QVariant>>& groups)
 {
+    const qav::core::XRelationLoader::XKeptStates kept(entities);
     bool anyKey = false;
     for (const QMap<QString, QVariant>& group : groups)
         anyKey = anyKey || !group.isEmpty();
@@ -166,7 +167,6 @@ void XEnterpriseService::QueryParamSideBySide(const QList<XEnterpriseEntity*>& e
     XRelationLoader::RunSideBySide(loads);
     // The steps QueryParam reports after its keys, each key's whether loaded or not.
     LoadKeys(entities, XKeyMap(), [&](int step) { emit SendInitProgress(progressId, text, step); });
-    qav::core::XRelationLoader::SetLoaded(entities);
     emit SendInitProgress(progressId, text, 100);
 }
 

@@ -22,7 +22,7 @@ public:
     // January 1st of their year key's value ("acYear" ..., raised to 1970). Marked keys first load
     // their rows' own relations with the same map. A failed read keeps the enterprise's list for
     // that key. Progress "加载企业数据" goes 10, 20 ... 90, 100 under one id whatever the keys; every
-    // enterprise ends loaded (state 2). Nothing happens for an empty list or map.
+    // enterprise keeps its state (XRelationLoader::XKeptStates). Nothing happens for an empty list or map.
     void QueryParam(const QList<qav::entity::customer::XEnterpriseEntity*>& entities,
                     const QMap<QString, QVariant>& params) override;
 

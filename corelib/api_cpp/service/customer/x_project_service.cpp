@@ -53,6 +53,7 @@ XProjectService& XProjectService::GetService()
 
 void XProjectService::QueryParam(const QList<XProjectEntity*>& entities, const QMap<QString, QVariant>& params)
 {
+    const qav::core::XRelationLoader::XKeptStates kept(entities);
     if (entities.isEmpty() || params.isEmpty())
         return;
     const QString link = QStringLiteral("project_id");
@@ -104,7 +105,6 @@ void XProjectService::QueryParam(const QList<XProjectEntity*>& entities, const Q
                                        project->SetCustomerEntity(customer);
                                    });
     }
-    qav::core::XRelationLoader::SetLoaded(entities);
 }
 
 XProjectEntity* XProjectService::QueryParamAndParent(const QString& id, const QString& type,

@@ -19,7 +19,7 @@ public:
     // Relations named in `params`: "e" the engineering jobs in ascending `sort` (loaded without
     // "ep"), "pm" project materials, "pp" parameters, "b" batches, "pc" costs, "pup" unit prices,
     // "c" an own copy of the customer. One statement per present key; a failed read keeps what
-    // the project held. Every project ends loaded (state 2).
+    // the project held. Every project keeps its state (XRelationLoader::XKeptStates).
     void QueryParam(const QList<qav::entity::customer::XProjectEntity*>& entities,
                     const QMap<QString, QVariant>& params) override;
 

@@ -70,6 +70,7 @@ qav::core::XQueryObject Ordered(const QList<QString>& columns, const QList<bool>
 
 void XDoorWindowService::QueryParam(const QList<XDoorWindowEntity*>& entities, const QMap<QString, QVariant>& params)
 {
+    const qav::core::XRelationLoader::XKeptStates kept(entities);
     if (entities.isEmpty() || params.isEmpty())
         return;
     if (params.contains(QStringLiteral("dwe"))) {
@@ -104,7 +105,6 @@ void XDoorWindowService::QueryParam(const QList<XDoorWindowEntity*>& entities, c
         LoadOwned(entities, qav::service::produce::XProcessDrawService::GetService(), &XDoorWindowEntity::GetProcessDrawList,
                   nested, Ordered({QStringLiteral("sort")}, {false}), true);
     }
-    qav::core::XRelationLoader::SetLoaded(entities);
 }
 
 XDoorWindowEntity* XDoorWindowService::GetEntityByProjectEngineeringCode(const QString& enterpriseId, const QString& projectName,

@@ -22,7 +22,7 @@ public:
     // "dwe" the engineering job (loaded with the keys but "edw"), "wt" the window type (loaded with
     // the same keys), "dwpv" parameter values, "dwppv" proposed values, "rms" repeat and "ams" alone
     // material selections (oldest first), "dwi" pictures (by group and place), "dwpd" process drawings
-    // (loaded with the keys but "dw", descending "sort"); every instance is then loaded. A failed read leaves that
+    // (loaded with the keys but "dw", descending "sort"); every instance keeps its state (XRelationLoader::XKeptStates). A failed read leaves that
     // relation as the instance held it.
     void QueryParam(const QList<qav::entity::doorwindow::XDoorWindowEntity*>& entities,
                     const QMap<QString, QVariant>& params) override;

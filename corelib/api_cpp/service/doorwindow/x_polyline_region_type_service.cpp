@@ -35,6 +35,7 @@ XPolylineRegionTypeService& XPolylineRegionTypeService::GetService()
 void XPolylineRegionTypeService::QueryParam(const QList<XPolylineRegionTypeEntity*>& entities,
                                             const QMap<QString, QVariant>& params)
 {
+    const qav::core::XRelationLoader::XKeptStates kept(entities);
     if (entities.isEmpty() || params.isEmpty() || !params.contains(QStringLiteral("prti")))
         return;
     if (!params.contains(QStringLiteral("prtin"))) {

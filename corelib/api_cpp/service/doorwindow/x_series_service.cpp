@@ -139,6 +139,7 @@ QMap<QString, double> XSeriesService::GetDoorWindowAreaByEngineering(const QStri
 
 void XSeriesService::QueryParam(const QList<XSeriesEntity*>& entities, const QMap<QString, QVariant>& params)
 {
+    const qav::core::XRelationLoader::XKeptStates kept(entities);
     if (entities.isEmpty() || params.isEmpty())
         return;
     if (params.contains(QStringLiteral("swt"))) {
@@ -152,7 +153,6 @@ void XSeriesService::QueryParam(const QList<XSeriesEntity*>& entities, const QMa
     }
     if (params.contains(QStringLiteral("dwb")))
         SetBrands(entities, false);
-    qav::core::XRelationLoader::SetLoaded(entities);
 }
 
 } // namespace qav::service::doorwindow

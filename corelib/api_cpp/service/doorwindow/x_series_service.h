@@ -33,7 +33,7 @@ public:
     // out, its messages stay in `info`.
     QMap<QString, double> GetDoorWindowAreaByEngineering(const QString& engineeringId, qav::core::XInfo& info);
     // "swt" window types (ascending sort, loaded with the same keys), "dwb" the brand; every series
-    // is then loaded. A failed read leaves that relation as it was.
+    // keeps its state (XRelationLoader::XKeptStates). A failed read leaves that relation as it was.
     void QueryParam(const QList<qav::entity::doorwindow::XSeriesEntity*>& entities,
                     const QMap<QString, QVariant>& params) override;
 

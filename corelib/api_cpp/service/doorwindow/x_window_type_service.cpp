@@ -154,6 +154,7 @@ void XWindowTypeService::QueryParam(const QList<XWindowTypeEntity*>& entities, c
 void XWindowTypeService::LoadRelations(const QList<XWindowTypeEntity*>& entities, const QMap<QString, QVariant>& params,
                                        const QHash<QString, QSet<QString>>& ancestors, int depth, XInfo& info)
 {
+    const qav::core::XRelationLoader::XKeptStates kept(entities);
     if (entities.isEmpty())
         return;
     const QList<QVariant> ids = XRelationLoader::GetPropertyValueList(entities, "id");
@@ -200,7 +201,6 @@ void XWindowTypeService::LoadRelations(const QList<XWindowTypeEntity*>& entities
     }
     for (XWindowTypeEntity* entity : entities)
         entity->InitFormulaToList();
-    XRelationLoader::SetLoaded(entities);
 }
 
 void XWindowTypeService::LoadDrawing(const QList<XWindowTypeEntity*>& entities, const QList<QVariant>& ids, XInfo& info)

@@ -32,6 +32,7 @@ XApplyCostItemService& XApplyCostItemService::GetService()
 void XApplyCostItemService::QueryParam(const QList<qav::entity::jxc::XApplyCostItemEntity*>& entities,
                                        const QMap<QString, QVariant>& params)
 {
+    const qav::core::XRelationLoader::XKeptStates kept(entities);
     using namespace qav::entity::jxc;
     using qav::core::XRelationLoader;
     if (params.isEmpty() || entities.isEmpty())
@@ -66,7 +67,6 @@ void XApplyCostItemService::QueryParam(const QList<qav::entity::jxc::XApplyCostI
                                     withoutItems, [](XApplyCostItemEntity* item, const QList<XInStorageItemEntity*>& received) {
                                         item->SetInStorageItemList(received);
                                     });
-    qav::core::XRelationLoader::SetLoaded(entities);
 }
 
 QList<qav::entity::jxc::XApplyCostItemEntity*> XApplyCostItemService::GetAllByInStorage(const QString& enterpriseId,

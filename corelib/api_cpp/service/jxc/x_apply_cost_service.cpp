@@ -192,6 +192,7 @@ QList<XApplyCostEntity*> XApplyCostService::GetAllEntityBySubmitAndUsers(const Q
 
 void XApplyCostService::QueryParam(const QList<XApplyCostEntity*>& entities, const QMap<QString, QVariant>& params)
 {
+    const qav::core::XRelationLoader::XKeptStates kept(entities);
     using qav::entity::jxc::XApplyCostItemEntity;
     if (entities.isEmpty())
         return;
@@ -247,7 +248,6 @@ void XApplyCostService::QueryParam(const QList<XApplyCostEntity*>& entities, con
         for (XApplyCostEntity* application : entities)
             application->SetVouchersNum(counts.value(application->GetId(), 0));
     }
-    qav::core::XRelationLoader::SetLoaded(entities);
 }
 
 void XApplyCostService::QueryParamByAsyn(const QList<XApplyCostEntity*>& entities, const QList<QString>& keys,

@@ -82,6 +82,7 @@ void XExamineService::QueryParam(const QList<XExamineEntity*>& entities, const Q
 bool XExamineService::QueryParam(const QList<XExamineEntity*>& entities, const QMap<QString, QVariant>& params,
                                  XInfo& info)
 {
+    const qav::core::XRelationLoader::XKeptStates kept(entities);
     info.SetIsFunResult(true);
     if (entities.isEmpty())
         return true;

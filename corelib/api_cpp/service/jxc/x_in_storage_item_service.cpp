@@ -42,6 +42,7 @@ XInStorageItemService& XInStorageItemService::GetService()
 void XInStorageItemService::QueryParam(const QList<qav::entity::jxc::XInStorageItemEntity*>& entities,
                                        const QMap<QString, QVariant>& params)
 {
+    const qav::core::XRelationLoader::XKeptStates kept(entities);
     using namespace qav::entity::jxc;
     if (params.isEmpty() || entities.isEmpty())
         return;
@@ -93,7 +94,6 @@ void XInStorageItemService::QueryParam(const QList<qav::entity::jxc::XInStorageI
                                         line->SetWlList(locations);
                                     });
     }
-    qav::core::XRelationLoader::SetLoaded(entities);
 }
 
 QList<qav::entity::jxc::XInStorageItemEntity*> XInStorageItemService::GetAllAndOutBySemiFinished(const QList<QVariant>& keys)

@@ -58,6 +58,7 @@ QList<qav::entity::jxc::XInStorageEntity*> XInStorageService::GetAllBySubmitAndU
 
 void XInStorageService::QueryParam(const QList<qav::entity::jxc::XInStorageEntity*>& entities, const QMap<QString, QVariant>& params)
 {
+    const qav::core::XRelationLoader::XKeptStates kept(entities);
     using namespace qav::entity::jxc;
     if (params.isEmpty() || entities.isEmpty())
         return;
@@ -77,7 +78,6 @@ void XInStorageService::QueryParam(const QList<qav::entity::jxc::XInStorageEntit
                                                    document->SetItemList(lines);
                                                });
     }
-    qav::core::XRelationLoader::SetLoaded(entities);
 }
 
 } // namespace qav::service::jxc

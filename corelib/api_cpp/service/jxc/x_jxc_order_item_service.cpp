@@ -26,6 +26,7 @@ XJxcOrderItemService& XJxcOrderItemService::GetService()
 void XJxcOrderItemService::QueryParam(const QList<qav::entity::jxc::XJxcOrderItemEntity*>& entities,
                                       const QMap<QString, QVariant>& params)
 {
+    const qav::core::XRelationLoader::XKeptStates kept(entities);
     using namespace qav::entity::jxc;
     using qav::core::XRelationLoader;
     if (params.isEmpty() || entities.isEmpty())
@@ -55,7 +56,6 @@ void XJxcOrderItemService::QueryParam(const QList<qav::entity::jxc::XJxcOrderIte
                                         item->SetOsiList(issued);
                                     });
     }
-    qav::core::XRelationLoader::SetLoaded(entities);
 }
 
 } // namespace qav::service::jxc

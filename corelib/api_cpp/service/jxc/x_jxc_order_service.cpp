@@ -16,6 +16,7 @@
 #include "api_cpp/service/jxc/x_examine_service.h"
 #include "api_cpp/service/jxc/x_jxc_file_service.h"
 #include "api_cpp/service/jxc/x_jxc_order_item_service.h"
+#include "api_cpp/service/x_relation_loader.h"
 #include "api_cpp/other/x_query_param.h"
 #include <limits>
 
@@ -90,6 +91,7 @@ bool XJxcOrderService::GetNextNumber(const QString& enterpriseId, const QDate& d
 void XJxcOrderService::QueryParam(const QList<qav::entity::jxc::XJxcOrderEntity*>& entities,
                                   const QMap<QString, QVariant>& params)
 {
+    const qav::core::XRelationLoader::XKeptStates kept(entities);
     using namespace qav::core;
     using namespace qav::entity::jxc;
     if (entities.isEmpty())
@@ -146,7 +148,6 @@ void XJxcOrderService::QueryParam(const QList<qav::entity::jxc::XJxcOrderEntity*
                                    [](XJxcOrderEntity* order, qav::entity::customer::XCustomerEntity* customer) {
                                        order->SetCustomerEntity(customer);
                                    });
-    qav::core::XRelationLoader::SetLoaded(entities);
 }
 
 } // namespace qav::service::jxc

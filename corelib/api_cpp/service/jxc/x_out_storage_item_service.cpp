@@ -28,6 +28,7 @@ XOutStorageItemService& XOutStorageItemService::GetService()
 void XOutStorageItemService::QueryParam(const QList<qav::entity::jxc::XOutStorageItemEntity*>& entities,
                                         const QMap<QString, QVariant>& params)
 {
+    const qav::core::XRelationLoader::XKeptStates kept(entities);
     using namespace qav::entity::jxc;
     if (params.isEmpty() || entities.isEmpty())
         return;
@@ -64,7 +65,6 @@ void XOutStorageItemService::QueryParam(const QList<qav::entity::jxc::XOutStorag
         XRelationLoader::LoadToOne(entities, XJxcOrderItemService::GetService(), "jxc_order_item_id", nested,
                                    [](XOutStorageItemEntity* line, XJxcOrderItemEntity* item) { line->SetJxcOrderItemEntity(item); });
     }
-    qav::core::XRelationLoader::SetLoaded(entities);
 }
 
 QMap<QString, double> XOutStorageItemService::GetOutStorageAmoundByInStorageItem(const QList<QVariant>& inStorageItemIds)

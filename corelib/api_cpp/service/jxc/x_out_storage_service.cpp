@@ -58,6 +58,7 @@ QList<qav::entity::jxc::XOutStorageEntity*> XOutStorageService::GetAllBySubmitAn
 
 void XOutStorageService::QueryParam(const QList<qav::entity::jxc::XOutStorageEntity*>& entities, const QMap<QString, QVariant>& params)
 {
+    const qav::core::XRelationLoader::XKeptStates kept(entities);
     using namespace qav::entity::jxc;
     if (params.isEmpty() || entities.isEmpty())
         return;
@@ -77,7 +78,6 @@ void XOutStorageService::QueryParam(const QList<qav::entity::jxc::XOutStorageEnt
                                                    document->SetItemList(lines);
                                                });
     }
-    qav::core::XRelationLoader::SetLoaded(entities);
 }
 
 } // namespace qav::service::jxc

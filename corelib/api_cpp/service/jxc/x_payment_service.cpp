@@ -19,6 +19,7 @@ XPaymentService& XPaymentService::GetService()
 
 void XPaymentService::QueryParam(const QList<qav::entity::jxc::XPaymentEntity*>& entities, const QMap<QString, QVariant>& params)
 {
+    const qav::core::XRelationLoader::XKeptStates kept(entities);
     using qav::entity::jxc::XApplyCostItemEntity;
     if (!params.contains(QStringLiteral("aci")))
         return;

@@ -19,6 +19,7 @@ XPettyCashService& XPettyCashService::GetService()
 
 void XPettyCashService::QueryParam(const QList<qav::entity::jxc::XPettyCashEntity*>& entities, const QMap<QString, QVariant>& params)
 {
+    const qav::core::XRelationLoader::XKeptStates kept(entities);
     using qav::entity::jxc::XApplyCostItemEntity;
     if (!params.contains(QStringLiteral("aci")))
         return;

@@ -21,6 +21,7 @@ XProcurementInquiryItemService& XProcurementInquiryItemService::GetService()
 void XProcurementInquiryItemService::QueryParam(const QList<qav::entity::jxc::XProcurementInquiryItemEntity*>& entities,
                                                 const QMap<QString, QVariant>& params)
 {
+    const qav::core::XRelationLoader::XKeptStates kept(entities);
     using namespace qav::entity::jxc;
     using qav::entity::material::XMaterialEntity;
     if (params.isEmpty() || entities.isEmpty())

@@ -23,6 +23,7 @@ XProcurementInquiryService& XProcurementInquiryService::GetService()
 void XProcurementInquiryService::QueryParam(const QList<qav::entity::jxc::XProcurementInquiryEntity*>& entities,
                                             const QMap<QString, QVariant>& params)
 {
+    const qav::core::XRelationLoader::XKeptStates kept(entities);
     using namespace qav::entity::jxc;
     if (!params.contains(QStringLiteral("pii")))
         return;

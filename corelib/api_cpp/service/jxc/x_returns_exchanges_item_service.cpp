@@ -22,6 +22,7 @@ XReturnsExchangesItemService& XReturnsExchangesItemService::GetService()
 void XReturnsExchangesItemService::QueryParam(const QList<qav::entity::jxc::XReturnsExchangesItemEntity*>& entities,
                                               const QMap<QString, QVariant>& params)
 {
+    const qav::core::XRelationLoader::XKeptStates kept(entities);
     using namespace qav::entity::jxc;
     using qav::core::XRelationLoader;
     if (entities.isEmpty())
@@ -42,7 +43,6 @@ void XReturnsExchangesItemService::QueryParam(const QList<qav::entity::jxc::XRet
                                        line->SetInStorageItemEntity(batch);
                                    });
     }
-    qav::core::XRelationLoader::SetLoaded(entities);
 }
 
 } // namespace qav::service::jxc

@@ -18,7 +18,7 @@ public:
 
     // "re": each line gets its own copy of its document; "isi": each line gets its own copy of its
     // stock batch, the batches loaded with the map less "rei" (their own returns lines are not
-    // read back through this way). Every line ends stored and unchanged (state 2).
+    // read back through this way). Every line keeps its state (XRelationLoader::XKeptStates).
     void QueryParam(const QList<qav::entity::jxc::XReturnsExchangesItemEntity*>& entities,
                     const QMap<QString, QVariant>& params) override;
 

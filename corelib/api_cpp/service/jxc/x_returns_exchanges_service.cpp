@@ -20,6 +20,7 @@ XReturnsExchangesService& XReturnsExchangesService::GetService()
 void XReturnsExchangesService::QueryParam(const QList<qav::entity::jxc::XReturnsExchangesEntity*>& entities,
                                           const QMap<QString, QVariant>& params)
 {
+    const qav::core::XRelationLoader::XKeptStates kept(entities);
     using namespace qav::entity::jxc;
     if (params.isEmpty() || !params.contains(QStringLiteral("rei")))
         return;

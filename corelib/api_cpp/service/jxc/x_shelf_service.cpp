@@ -19,6 +19,7 @@ XShelfService& XShelfService::GetService()
 
 void XShelfService::QueryParam(const QList<qav::entity::jxc::XShelfEntity*>& entities, const QMap<QString, QVariant>& params)
 {
+    const qav::core::XRelationLoader::XKeptStates kept(entities);
     using qav::entity::jxc::XShelfEntity;
     using qav::entity::jxc::XStorageEntity;
     if (params.isEmpty() || entities.isEmpty())
@@ -26,7 +27,6 @@ void XShelfService::QueryParam(const QList<qav::entity::jxc::XShelfEntity*>& ent
     if (params.contains(QStringLiteral("sStorage")))
         qav::core::XRelationLoader::LoadToOne(entities, XStorageService::GetService(), "storage_id", QMap<QString, QVariant>(),
                                               [](XShelfEntity* shelf, XStorageEntity* storage) { shelf->SetStorageEntity(storage); });
-    qav::core::XRelationLoader::SetLoaded(entities);
 }
 
 } // namespace qav::service::jxc

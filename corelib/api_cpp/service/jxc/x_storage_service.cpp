@@ -24,6 +24,7 @@ XStorageService& XStorageService::GetService()
 void XStorageService::QueryParam(const QList<qav::entity::jxc::XStorageEntity*>& entities,
                                  const QMap<QString, QVariant>& params)
 {
+    const qav::core::XRelationLoader::XKeptStates kept(entities);
     using qav::core::XRelationLoader;
     using qav::entity::jxc::XJxcClassifyEntity;
     using qav::entity::jxc::XShelfEntity;
@@ -51,7 +52,6 @@ void XStorageService::QueryParam(const QList<qav::entity::jxc::XStorageEntity*>&
                                         storage->SetWlList(locations);
                                     });
     }
-    qav::core::XRelationLoader::SetLoaded(entities);
 }
 
 } // namespace qav::service::jxc

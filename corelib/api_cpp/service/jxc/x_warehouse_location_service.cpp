@@ -24,6 +24,7 @@ XWarehouseLocationService& XWarehouseLocationService::GetService()
 void XWarehouseLocationService::QueryParam(const QList<qav::entity::jxc::XWarehouseLocationEntity*>& entities,
                                            const QMap<QString, QVariant>& params)
 {
+    const qav::core::XRelationLoader::XKeptStates kept(entities);
     using namespace qav::entity::jxc;
     using qav::core::XRelationLoader;
     if (params.contains(QStringLiteral("wlS")))
@@ -39,7 +40,6 @@ void XWarehouseLocationService::QueryParam(const QList<qav::entity::jxc::XWareho
                                    [](XWarehouseLocationEntity* location, XInStorageItemEntity* line) {
                                        location->SetInStorageItemEntity(line);
                                    });
-    qav::core::XRelationLoader::SetLoaded(entities);
 }
 
 } // namespace qav::service::jxc

@@ -7,6 +7,7 @@
 #include "api_cpp/repository/x_object_repository.h"
 #include "api_cpp/repository/x_transaction_guard.h"
 #include "api_cpp/repository/x_transaction_outcome.h"
+#include "api_cpp/service/x_relation_loader.h"
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -69,6 +70,7 @@ QString XMaterialImageService::SetDef(const QString& imageId, XInfo& info)
 
 void XMaterialImageService::QueryParam(const QList<XMaterialImageEntity*>& entities, const QMap<QString, QVariant>& params)
 {
+    const qav::core::XRelationLoader::XKeptStates kept(entities);
     if (entities.isEmpty() || params.isEmpty() || !params.contains(QStringLiteral("min")))
         return;
     QStringList ids;

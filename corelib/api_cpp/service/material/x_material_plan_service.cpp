@@ -77,6 +77,7 @@ void LoadOptimize(const QList<XMaterialPlanEntity*>& plans, const QMap<QString, 
 
 void XMaterialPlanService::QueryParam(const QList<XMaterialPlanEntity*>& entities, const QMap<QString, QVariant>& params)
 {
+    const qav::core::XRelationLoader::XKeptStates kept(entities);
     if (entities.isEmpty() || params.isEmpty())
         return;
     if (params.contains(QStringLiteral("mpo")))
@@ -94,7 +95,6 @@ void XMaterialPlanService::QueryParam(const QList<XMaterialPlanEntity*>& entitie
                                        plan->SetBatchEntity(batch);
                                    });
     }
-    qav::core::XRelationLoader::SetLoaded(entities);
 }
 
 } // namespace qav::service::material

@@ -17,8 +17,8 @@ public:
 
     // Keys: "mpo" the newest optimisation job of each plan (none: the plan's job is dropped); each
     // job object goes to one plan (another plan object of the same id gets a copy), jobs no plan takes are
-    // deleted; "mpe" the engineering job and "mpb" the batch, a copy each. Every plan is then
-    // loaded (state 2).
+    // deleted; "mpe" the engineering job and "mpb" the batch, a copy each. Every plan
+    // keeps its state (XRelationLoader::XKeptStates).
     void QueryParam(const QList<qav::entity::material::XMaterialPlanEntity*>& entities,
                     const QMap<QString, QVariant>& params) override;
 

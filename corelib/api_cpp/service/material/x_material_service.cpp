@@ -96,6 +96,7 @@ void XMaterialService::LoadStock(const QList<XMaterialEntity*>& entities, const 
 
 void XMaterialService::QueryParam(const QList<XMaterialEntity*>& entities, const QMap<QString, QVariant>& params)
 {
+    const qav::core::XRelationLoader::XKeptStates kept(entities);
     using namespace qav::entity::material;
     if (entities.isEmpty() || params.isEmpty())
         return;
@@ -131,7 +132,6 @@ void XMaterialService::QueryParam(const QList<XMaterialEntity*>& entities, const
         XRelationLoader::LoadToMany(entities, qav::service::jxc::XApplyCostItemService::GetService(), link, nested,
                                     [](XMaterialEntity* m, const QList<XApplyCostItemEntity*>& l) { m->SetApplyCostItemList(l); });
     }
-    qav::core::XRelationLoader::SetLoaded(entities);
 }
 
 QList<QVariant> XMaterialService::Paging(qav::core::XQueryObject& query, qav::core::XPage& page)

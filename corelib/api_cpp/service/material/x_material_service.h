@@ -22,7 +22,8 @@ public:
     // "osi" each carries its out-storage lines), "mi" pictures (loaded further with the same keys,
     // so "min" downloads them), "mpv" parameter values, "meu" extension units, "ms" section
     // outlines ("msp" with their points), "aci" cost-application lines (loaded further without
-    // "acim"). Listed relations are replaced, oldest first. Every material is then loaded (state 2).
+    // "acim"). Listed relations are replaced, oldest first. Every material
+    // keeps its state (XRelationLoader::XKeptStates).
     void QueryParam(const QList<qav::entity::material::XMaterialEntity*>& entities,
                     const QMap<QString, QVariant>& params) override;
 

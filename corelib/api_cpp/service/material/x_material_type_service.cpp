@@ -31,6 +31,7 @@ XMaterialTypeService& XMaterialTypeService::GetService()
 
 void XMaterialTypeService::QueryParam(const QList<XMaterialTypeEntity*>& entities, const QMap<QString, QVariant>& params)
 {
+    const qav::core::XRelationLoader::XKeptStates kept(entities);
     if (entities.isEmpty())
         return;
     if (params.contains(QStringLiteral("mtp"))) {

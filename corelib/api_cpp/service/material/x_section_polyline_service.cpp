@@ -19,6 +19,7 @@ XSectionPolylineService& XSectionPolylineService::GetService()
 void XSectionPolylineService::QueryParam(const QList<qav::entity::material::XSectionPolylineEntity*>& entities,
                                          const QMap<QString, QVariant>& params)
 {
+    const qav::core::XRelationLoader::XKeptStates kept(entities);
     using qav::entity::material::XSectionPolylineEntity;
     using qav::entity::material::XSectionPolylinePointEntity;
     if (entities.isEmpty() || params.isEmpty())

@@ -19,6 +19,7 @@ XPrintTemplateService& XPrintTemplateService::GetService()
 void XPrintTemplateService::QueryParam(const QList<qav::entity::print::XPrintTemplateEntity*>& entities,
                                        const QMap<QString, QVariant>& params)
 {
+    const qav::core::XRelationLoader::XKeptStates kept(entities);
     using qav::entity::print::XPrintTemplateEntity;
     using qav::entity::print::XPrintWidgetEntity;
     if (entities.isEmpty() || !params.contains(QStringLiteral("pw")))

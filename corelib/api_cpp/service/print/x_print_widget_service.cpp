@@ -2,6 +2,7 @@
 #include "api_cpp/service/print/x_print_widget_service.h"
 #include "api_h/service/x_base_service.h"
 #include "api_cpp/repository/print/x_print_widget_repository.h"
+#include "api_cpp/service/x_relation_loader.h"
 
 namespace qav::service::print {
 
@@ -21,6 +22,7 @@ namespace qav::service::print {
 void XPrintWidgetService::QueryParam(const QList<qav::entity::print::XPrintWidgetEntity*>& entities,
                                      const QMap<QString, QVariant>& params)
 {
+    const qav::core::XRelationLoader::XKeptStates kept(entities);
     if (!params.contains(QStringLiteral("initJson")))
         return;
     for (qav::entity::print::XPrintWidgetEntity* widget : entities)

@@ -111,6 +111,7 @@ void XBatchService::GetMaterialByBatch(XBatchEntity* batch, QList<XMaterialEntit
 
 void XBatchService::QueryParam(const QList<XBatchEntity*>& entities, const QMap<QString, QVariant>& params)
 {
+    const qav::core::XRelationLoader::XKeptStates kept(entities);
     if (entities.isEmpty() || params.isEmpty())
         return;
     if (params.contains(QStringLiteral("bp"))) {
@@ -134,7 +135,6 @@ void XBatchService::QueryParam(const QList<XBatchEntity*>& entities, const QMap<
             [](XBatchEntity* batch, const QList<qav::entity::material::XMaterialPlanEntity*>& plans) {
                 batch->SetMaterialPlanList(plans);
             });
-    qav::core::XRelationLoader::SetLoaded(entities);
 }
 
 } // namespace qav::service::produce

@@ -38,8 +38,8 @@ public:
                             QList<qav::entity::material::XMaterialEntity*>& materials, qav::core::XInfo& info);
 
     // Keys: "bp" the project (a copy per batch); "pd" the process drawings (ascending "sort"),
-    // loaded further with the same keys; "mp" the material plans (oldest first). Every batch is
-    // then loaded (state 2).
+    // loaded further with the same keys; "mp" the material plans (oldest first). Every batch
+    // keeps its state (XRelationLoader::XKeptStates).
     void QueryParam(const QList<qav::entity::produce::XBatchEntity*>& entities,
                     const QMap<QString, QVariant>& params) override;
 

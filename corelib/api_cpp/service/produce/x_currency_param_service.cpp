@@ -72,6 +72,7 @@ QList<XFormulaPlace> LoadFormulas(const QString& enterpriseId)
 
 void XCurrencyParamService::QueryParam(const QList<XCurrencyParamEntity*>& entities, const QMap<QString, QVariant>& params)
 {
+    const qav::core::XRelationLoader::XKeptStates kept(entities);
     if (entities.isEmpty() || params.isEmpty())
         return;
     QList<XFormulaPlace> places;

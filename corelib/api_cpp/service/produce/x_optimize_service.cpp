@@ -42,6 +42,7 @@ void XOptimizeService::GetEntityByName(const QString& enterpriseId, const QStrin
 
 void XOptimizeService::QueryParam(const QList<XOptimizeEntity*>& entities, const QMap<QString, QVariant>& params)
 {
+    const qav::core::XRelationLoader::XKeptStates kept(entities);
     using qav::entity::material::XMaterialPlanEntity;
     if (entities.isEmpty())
         return;
@@ -57,7 +58,6 @@ void XOptimizeService::QueryParam(const QList<XOptimizeEntity*>& entities, const
         if (rebuild)
             job->InitOptimizeDataToList();
     }
-    qav::core::XRelationLoader::SetLoaded(entities);
     for (XOptimizeEntity* job : entities) {
         // A job loaded again keeps one connection: each change is answered once.
         QObject::connect(job, SIGNAL(SendChanged(qav::core::XBaseEntity*, QString, QVariant, QVariant)), job,

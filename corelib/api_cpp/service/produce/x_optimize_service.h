@@ -24,8 +24,8 @@ public:
                          const QString& name, qav::core::XResult<qav::entity::produce::XOptimizeEntity>& result);
 
     // Keys: "omp" the material plan (a copy per job; the plans are loaded further with the keys
-    // but "mpo"); "iod" rebuilds each job's lists from its stored data. Every job is then loaded
-    // (state 2) and reacts to its own changes: the job is connected once however often it is loaded.
+    // but "mpo"); "iod" rebuilds each job's lists from its stored data. Every job keeps its state (XRelationLoader::XKeptStates)
+    // and reacts to its own changes: the job is connected once however often it is loaded.
     void QueryParam(const QList<qav::entity::produce::XOptimizeEntity*>& entities,
                     const QMap<QString, QVariant>& params) override;
 

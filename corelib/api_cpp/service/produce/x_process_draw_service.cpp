@@ -78,6 +78,7 @@ void XProcessDrawService::GetProject(const QString& processDrawId,
 
 void XProcessDrawService::QueryParam(const QList<XProcessDrawEntity*>& entities, const QMap<QString, QVariant>& params)
 {
+    const qav::core::XRelationLoader::XKeptStates kept(entities);
     using namespace qav::entity::produce;
     if (entities.isEmpty())
         return;
@@ -112,7 +113,6 @@ void XProcessDrawService::QueryParam(const QList<XProcessDrawEntity*>& entities,
                                     [](XProcessDrawEntity* drawing, const QList<qav::entity::jxc::XInStorageItemEntity*>& list) {
                                         drawing->SetInStorageItemList(list);
                                     });
-    qav::core::XRelationLoader::SetLoaded(entities);
 }
 
 } // namespace qav::service::produce

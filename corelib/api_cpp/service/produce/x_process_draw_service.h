@@ -33,8 +33,8 @@ public:
 
     // Keys, fetched in this order: "pdb" the batch (loaded further without "pd"), "pdi" pictures
     // (ascending "sort"), "pdp" parameter values, "dw" the door/window instance (loaded further
-    // without "pd"), "pdsfisi" stock receipt lines. Copies for to-one relations; every drawing is
-    // then loaded (state 2).
+    // without "pd"), "pdsfisi" stock receipt lines. Copies for to-one relations; every drawing
+    // keeps its state (XRelationLoader::XKeptStates).
     void QueryParam(const QList<qav::entity::produce::XProcessDrawEntity*>& entities,
                     const QMap<QString, QVariant>& params) override;
 

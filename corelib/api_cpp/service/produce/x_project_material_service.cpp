@@ -106,6 +106,7 @@ void XProjectMaterialService::GetMaterial(const QString& projectMaterialId, qav:
 
 void XProjectMaterialService::QueryParam(const QList<XProjectMaterialEntity*>& entities, const QMap<QString, QVariant>& params)
 {
+    const qav::core::XRelationLoader::XKeptStates kept(entities);
     if (entities.isEmpty() || params.isEmpty())
         return;
     if (params.contains(QStringLiteral("pmm")))
@@ -113,7 +114,6 @@ void XProjectMaterialService::QueryParam(const QList<XProjectMaterialEntity*>& e
                                    [](XProjectMaterialEntity* configuration, XMaterialEntity* material) {
                                        configuration->SetMaterialEntity(material);
                                    });
-    qav::core::XRelationLoader::SetLoaded(entities);
 }
 
 } // namespace qav::service::produce

@@ -45,7 +45,7 @@ public:
                                 const QList<qav::entity::material::XMaterialTypeEntity*>& types, qav::core::XInfo& info);
 
     // Key "pmm": each configuration's material (a copy), loaded further with the same keys. Every
-    // configuration is then loaded (state 2).
+    // configuration keeps its state (XRelationLoader::XKeptStates).
     void QueryParam(const QList<qav::entity::produce::XProjectMaterialEntity*>& entities,
                     const QMap<QString, QVariant>& params) override;
 

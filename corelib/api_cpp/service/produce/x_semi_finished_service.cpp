@@ -26,6 +26,7 @@ QList<XSemiFinishedEntity*> XSemiFinishedService::GetAllByProcessDraw(const QStr
 
 void XSemiFinishedService::QueryParam(const QList<XSemiFinishedEntity*>& entities, const QMap<QString, QVariant>& params)
 {
+    const qav::core::XRelationLoader::XKeptStates kept(entities);
     if (entities.isEmpty())
         return;
     if (params.contains(QStringLiteral("wt"))) {
@@ -37,7 +38,6 @@ void XSemiFinishedService::QueryParam(const QList<XSemiFinishedEntity*>& entitie
                 product->SetWindowTypeEntity(model);
             });
     }
-    qav::core::XRelationLoader::SetLoaded(entities);
 }
 
 } // namespace qav::service::produce

@@ -19,7 +19,7 @@ public:
     QList<qav::entity::produce::XSemiFinishedEntity*> GetAllByProcessDraw(const QString& processDrawId);
 
     // Key "wt": each product's window type (a copy, loaded further without "sf"). Every product
-    // is then loaded (state 2).
+    // keeps its state (XRelationLoader::XKeptStates).
     void QueryParam(const QList<qav::entity::produce::XSemiFinishedEntity*>& entities,
                     const QMap<QString, QVariant>& params) override;
 

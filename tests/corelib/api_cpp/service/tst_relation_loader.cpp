@@ -3,7 +3,8 @@
 // whatever the number of parents, children handed out in the reverse of the fetch order, repeated
 // and null-marker parents, own copies of to-one records, and a failed fetch that leaves the
 // parents as they were while an empty one empties them; within a parallel-reads scope, many
-// parents read in parts on several threads give each parent what one statement gives it.
+// parents read in parts on several threads give each parent what one statement gives it; and
+// through a load every record keeps its persistence state and the columns its user changed.
 #include "api_cpp/other/x_data_source.h"
 #include "api_cpp/repository/x_object_repository.h"
 #include "api_cpp/service/x_relation_loader.h"
@@ -310,6 +311,47 @@ private slots:
     }
 
     // One statement per relation for 10 and for 1,000 parents.
+    // Through a load under XKeptStates (as every QueryParam runs), records keep their persistence
+    // state and changed columns whatever the relation setters write: a new order stays new, one
+    // the user changed keeps exactly its changed column, a loaded one stays loaded with none, one
+    // to delete stays so, and one listed twice has its own state back.
+    void keptStatesThroughALoad()
+    {
+        QList<XTestOrderEntity*> list = Parents({"O1", "O2", "O3"});
+        for (XTestOrderEntity* order : qAsConst(list))
+            order->SetEntityState(2);
+        list.prepend(new XTestOrderEntity(QStringLiteral("new")));
+        list.at(1)->SetCode(QStringLiteral("typed"));
+        list.at(3)->SetEntityDel();
+        list.append(list.at(1));
+        QCOMPARE(list.at(1)->GetEntityState(), 1);
+        {
+            const XRelationLoader::XKeptStates kept(list);
+            QVERIFY(XRelationLoader::LoadToMany(list, XTestOrderLineService::GetService(), QStringLiteral("order_id"),
+                                                {}, [](XTestOrderEntity* order, const QList<XTestOrderLineEntity*>& lines) {
+                                                    // Recording setters of columns, as relation setters may call.
+                                                    order->SetAmount(lines.size());
+                                                    order->SetCode(order->GetCode() + QStringLiteral("+"));
+                                                    qDeleteAll(lines);
+                                                }));
+        }
+        QList<int> states;
+        QList<int> amounts;
+        for (const XTestOrderEntity* order : qAsConst(list)) {
+            states << order->GetEntityState();
+            amounts << order->GetAmount();
+        }
+        QCOMPARE(states, (QList<int>{0, 1, 2, 3, 1}));
+        // The repeated order got its lines, then an empty list.
+        QCOMPARE(amounts, (QList<int>{0, 0, 1, 0, 0}));
+        QCOMPARE(list.at(1)->GetCode(), QStringLiteral("typed++"));
+        QCOMPARE(list.at(1)->GetUpdatePropertyNameVector(), QVector<QString>{QStringLiteral("code")});
+        QVERIFY(list.at(2)->GetUpdatePropertyNameVector().isEmpty());
+        QCOMPARE(list.at(2)->GetCode(), QStringLiteral("+"));
+        list.removeLast();
+        qDeleteAll(list);
+    }
+
     void statementCountDoesNotGrowWithParents()
     {
         for (int n : {10, 1000}) {

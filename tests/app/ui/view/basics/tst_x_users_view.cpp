@@ -20,6 +20,7 @@
 #include "service/network/x_base_network_service.h"
 #include "ui/dialog/jxc/x_select_department_dialog.h"
 #include "ui/view/basics/x_users_view.h"
+#include "x_modal_answers.h"
 #include "x_test_cloud_server.h"
 #include "x_test_database.h"
 #include "x_test_support.h"
@@ -188,6 +189,8 @@ private slots:
     void personalEditionRows();
     void privilegeUnlocksEditing();
     void editsAndDepartmentAreSaved();
+    void refreshAsksAboutUnsavedEdits_data();
+    void refreshAsksAboutUnsavedEdits();
     void enterpriseEditionJoinRequests();
     void failedCloudCallsKeepTheChoice();
     void rejectionRecordsNeedThePrivilege();
@@ -333,6 +336,40 @@ void TestUsersView::editsAndDepartmentAreSaved()
     hosted.view->SubViewAskRefresh({});
     QCOMPARE(hosted.Text(li, 3), QStringLiteral("[Dev]"));
     QCOMPARE(hosted.Text(li, 2), QStringLiteral("N9"));
+}
+
+// A refresh asked for by another view, over a typed staff number not saved: the question about
+// unsaved changes comes first; 取消 keeps the edit, 继续 reads the stored rows, 保存 stores it first.
+void TestUsersView::refreshAsksAboutUnsavedEdits_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("cancel keeps the edit") << XLanguage::Tr(16) << QStringLiteral("N9") << QString();
+    QTest::newRow("continue reads what is stored") << XLanguage::Tr(947) << QString() << QString();
+    QTest::newRow("save stores it first") << XLanguage::Tr(41) << QStringLiteral("N9") << QStringLiteral("N9");
+}
+
+void TestUsersView::refreshAsksAboutUnsavedEdits()
+{
+    QFETCH(QString, answer);
+    QFETCH(QString, shown);
+    QFETCH(QString, stored);
+    const QString li = StoreUser(QStringLiteral("Li"), QStringLiteral("13800000002"));
+    HostedUsers hosted(1, QString());
+    auto* editor = qobject_cast<QLineEdit*>(hosted.Cell(li, 2)->GetWidget());
+    QVERIFY(editor);
+    editor->setFocus();
+    QTest::keyClicks(editor, QStringLiteral("N9"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QVERIFY(hosted.view->GetIsChanged());
+    QStringList asked;
+    XModalHook::Scope hook(qav::test::ClickBoxButton(answer, &asked));
+    hosted.view->SubViewAskRefresh({});
+    QCOMPARE(asked, QStringList{XLanguage::Tr(10310)});
+    QCOMPARE(hosted.Text(li, 2), shown);
+    QCOMPARE(hosted.view->GetUsers().first()->GetUserNo(), shown);
+    QCOMPARE(db_.Scalar("SELECT user_no FROM tb_users WHERE id = '" + li + "'").toString(), stored);
 }
 
 // Enterprise edition: tags and buttons per join state, the hidden rejected applicants, approval,

@@ -19,6 +19,7 @@
 #include "core/x_command_analyzing.h"
 #include "ui/dialog/jxc/x_select_department_dialog.h"
 #include "ui/dockwidget/x_view_dockwidget.h"
+#include "ui/view/customer/x_accounts_receivable_analysis_view.h"
 #include "ui/view/customer/x_customer_view.h"
 #include "ui/view/project/x_create_project_view.h"
 #include "ui/x_main_window.h"
@@ -29,8 +30,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QJsonObject>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
@@ -180,6 +184,68 @@ private slots:
         for (int i = 0; i < project->GetCustomerComboBox()->count(); ++i)
             items << project->GetCustomerComboBox()->itemText(i);
         QCOMPARE(items, (QStringList{XLanguage::Tr(173), QStringLiteral("新客户"), XLanguage::Tr(76)}));
+    }
+
+    // 往来客户: a customer added (its row stored at once) and renamed in its row, not saved, while
+    // the receivables analysis of it (which loads the customers' projects) is shown; back in the
+    // list, 保存 stores the new name, also read from the database file by a connection of its own,
+    // as the next start reads it.
+    void customerEditKeptWhileItsProjectsLoad()
+    {
+        Run(601); // opens the tab, or raises it when open
+        QTRY_VERIFY(qobject_cast<XCustomerView*>(Current()));
+        auto* view = qobject_cast<XCustomerView*>(Current());
+        QSet<QString> listed;
+        for (const auto* customer : view->GetCustomers())
+            listed.insert(customer->GetId());
+        QPushButton* add = nullptr;
+        for (QPushButton* button : view->GetTable()->findChildren<QPushButton*>())
+            if (button->text() == XLanguage::Tr(76))
+                add = button;
+        QVERIFY(add);
+        QTest::mouseClick(add, Qt::LeftButton);
+        QString id;
+        for (const auto* customer : view->GetCustomers())
+            if (!listed.contains(customer->GetId()))
+                id = customer->GetId();
+        QVERIFY(!id.isEmpty());
+        QVERIFY(db_.Exec("UPDATE tb_project SET customer_id = '" + id + "' WHERE id = '" + world_->project + "'"));
+        auto* unit = view->GetTable()->GetTableWidget()->GetUnitByIdAndProperty(id, QStringLiteral("name"));
+        QVERIFY(unit);
+        auto* name = qobject_cast<QLineEdit*>(unit->GetWidget());
+        QVERIFY(name);
+        name->setFocus();
+        name->selectAll();
+        QTest::keyClicks(name, QStringLiteral("Customer B"));
+        QTest::keyClick(name, Qt::Key_Return);
+        QTRY_VERIFY(view->GetIsChanged());
+
+        Run(608, {{QStringLiteral("customerIdList"), QVariantList{id}}});
+        QTRY_VERIFY(qobject_cast<qav::ui::view::XAccountsReceivableAnalysisView*>(Current()));
+        auto* analysis = qobject_cast<qav::ui::view::XAccountsReceivableAnalysisView*>(Current());
+        QCOMPARE(analysis->GetCustomerList().size(), 1);
+        QCOMPARE(analysis->GetCustomerList().first()->GetProjectList().size(), 1);
+        auto* tabs = window_->GetViewDockwidget()->GetTabWidget();
+        for (int i = 0; i < tabs->count(); ++i)
+            if (window_->GetViewDockwidget()->GetView(i) == view)
+                tabs->setCurrentIndex(i);
+        QTRY_COMPARE(Current(), static_cast<qav::ui::view::XBaseView*>(view));
+        QVERIFY(view->GetIsChanged());
+        QPushButton* save = DockButton(XLanguage::Tr(41));
+        QVERIFY(save);
+        QTest::mouseClick(save, Qt::LeftButton);
+        QVERIFY(!view->GetIsChanged());
+        QCOMPARE(db_.Scalar("SELECT name FROM tb_customer WHERE id = '" + id + "'").toString(), QStringLiteral("Customer B"));
+        {
+            QSqlDatabase next = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("next_start"));
+            next.setDatabaseName(db_.GetSqlitePath());
+            QVERIFY(next.open());
+            QSqlQuery read(next);
+            QVERIFY(read.exec("SELECT name FROM tb_customer WHERE id = '" + id + "'"));
+            QVERIFY(read.next());
+            QCOMPARE(read.value(0).toString(), QStringLiteral("Customer B"));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("next_start"));
     }
 };
 

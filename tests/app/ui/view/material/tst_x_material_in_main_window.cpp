@@ -4,7 +4,8 @@
 // added and renamed "colour", the tab closed, and the type's row then shows the new parameter summary;
 // a batch's material plan printed (default layout) into a PDF shows the view's total; with 3,000
 // types the catalogue's type drop-downs are restyled in the dock without measuring every type, and
-// still list, filter and pick them.
+// still list, filter and pick them; a material added and one renamed, not saved, stay so while the
+// till shows, and 保存 then stores both.
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
 #include "api_cpp/entity/material/x_material_entity.h"
 #include "api_cpp/entity/material/x_material_param_entity.h"
@@ -35,6 +36,7 @@
 #include "core/x_command_analyzing.h"
 #include <QLabel>
 #include "ui/view/material/x_material_type_view.h"
+#include "ui/view/jxc/x_cashier_view.h"
 #include "ui/view/material/x_material_view.h"
 #include "ui/x_main_window.h"
 #include "x_app_test_fixture.h"
@@ -49,9 +51,12 @@
 #include <QCompleter>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QScopeGuard>
 #include <QSettings>
 #include <QTreeWidgetItemIterator>
@@ -587,6 +592,90 @@ private slots:
         const int tab = catalogueTab();
         QVERIFY(tab >= 0);
         QVERIFY(dock->TabClose(tab));
+    }
+
+    // The till's load of the catalogue's pictures leaves unsaved edits of 物品管理 unsaved: a
+    // material added (not saved) and a stored one renamed in its row, then 开始收银 (the till
+    // shows, loading every material's pictures) and F12; back in 物品管理, 保存 says 保存成功 and
+    // tb_material holds the new material and the new name, also read from the database file by a
+    // connection of its own, as the next start reads it.
+    void tillShownKeepsUnsavedMaterials()
+    {
+        auto* stored = new qav::entity::material::XMaterialEntity(X_APPLICATION.enterprise->GetId(), type_->GetId());
+        stored->SetName(QStringLiteral("旧名"));
+        XInfo info;
+        QVERIFY2(stored->Save(info), qPrintable(info.GetInfo()));
+        X_APPLICATION.enterprise->AppendMaterial(stored); // as start-up loads the stored ones
+        const QString storedId = stored->GetId();
+        Ribbon(401);
+        QTRY_VERIFY(qobject_cast<XMaterialView*>(Current()));
+        auto* view = qobject_cast<XMaterialView*>(Current());
+        view->Paging();
+        QStringList said;
+        QObject listening; // the messages are heard while this test runs
+        connect(view, &XBaseView::SendCommandMsg, &listening, [&said](XInfo& message) { said << message.GetInfo(); });
+        QStringList asked;
+        XModalHook::Scope scope([&](const XModalHook::Request& request) -> QVariant {
+            if (auto* picker = qobject_cast<qav::ui::dialog::XSelectMaterialTypeDialog*>(request.object)) {
+                if (auto* choose = RowButton(picker->GetTable(), type_->GetId(), XLanguage::Tr(23)))
+                    choose->click();
+            } else if (auto* box = qobject_cast<QMessageBox*>(request.object)) {
+                asked << box->text();
+            }
+            return 0;
+        });
+        const QList<qav::entity::material::XMaterialEntity*> before = X_APPLICATION.enterprise->GetMaterialList();
+        QPushButton* add = TableButton(view->GetTable(), XLanguage::Tr(76));
+        QVERIFY(add);
+        QTest::mouseClick(add, Qt::LeftButton);
+        QString addedId;
+        for (auto* material : X_APPLICATION.enterprise->GetMaterialList())
+            if (!before.contains(material))
+                addedId = material->GetId();
+        QVERIFY(!addedId.isEmpty());
+        auto* unit = view->GetTable()->GetTableWidget()->GetUnitByIdAndProperty(storedId, QStringLiteral("name"));
+        QVERIFY(unit);
+        auto* name = qobject_cast<QLineEdit*>(unit->GetWidget());
+        QVERIFY(name);
+        name->setFocus();
+        name->selectAll();
+        QTest::keyClicks(name, QStringLiteral("Renamed"));
+        QTest::keyClick(name, Qt::Key_Return);
+        QTRY_COMPARE(stored->GetName(), QStringLiteral("Renamed"));
+        QVERIFY(view->GetIsChanged());
+
+        QVERIFY(qav::test::ClickRibbon(*window_, 841));
+        qav::ui::view::XCashierView* till = window_->GetCashierView();
+        QVERIFY(till);
+        QTRY_VERIFY(till->isVisible());
+        QTRY_COMPARE(QGuiApplication::focusWindow(), till->windowHandle());
+        QTest::keyClick(till->windowHandle(), Qt::Key_F12);
+        QTRY_VERIFY(!till->isVisible());
+        QTRY_COMPARE(Current(), static_cast<XBaseView*>(view));
+        QVERIFY(view->GetIsChanged());
+
+        Pause();
+        QTest::keyClick(Current(), Qt::Key_S, Qt::ControlModifier);
+        QTRY_VERIFY(!view->GetIsChanged());
+        QVERIFY2(said.contains(XLanguage::Tr(175)), qPrintable(said.join('|')));
+        QVERIFY2(asked.isEmpty(), qPrintable(asked.join('|')));
+        const QString addedRow = QStringLiteral("id='%1'").arg(addedId);
+        const QString renamedRow = QStringLiteral("id='%1' AND name='Renamed'").arg(storedId);
+        QCOMPARE(qav::test::XAppTestRoot::Count(QStringLiteral("tb_material"), addedRow), 1);
+        QCOMPARE(qav::test::XAppTestRoot::Count(QStringLiteral("tb_material"), renamedRow), 1);
+        {
+            QSqlDatabase next = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("next_start"));
+            next.setDatabaseName(root_.FilePath(QStringLiteral("database.db")));
+            QVERIFY(next.open());
+            QSqlQuery read(next);
+            QVERIFY(read.exec(QStringLiteral("SELECT id, name FROM tb_material WHERE id IN ('%1', '%2')")
+                                  .arg(addedId, storedId)));
+            QMap<QString, QString> names;
+            while (read.next())
+                names.insert(read.value(0).toString(), read.value(1).toString());
+            QCOMPARE(names, (QMap<QString, QString>{{addedId, type_->GetTitle()}, {storedId, QStringLiteral("Renamed")}}));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("next_start"));
     }
 };
 

@@ -281,7 +281,9 @@ private slots:
         }
         QCOMPARE(codes, (QStringList{"W1", "W2"}));
         QVERIFY(jobs.last()->GetDoorWindowList().isEmpty());
-        QCOMPARE(int(jobs.first()->GetEntityState()), 2);
+        // The load leaves the job's own state alone: it was changed, it stays so.
+        QCOMPARE(int(jobs.first()->GetEntityState()), 1);
+        QCOMPARE(int(jobs.last()->GetEntityState()), 2);
         qDeleteAll(jobs);
     }
 
@@ -343,7 +345,8 @@ private slots:
     // ------------------------------------------------------------ enterprise
 
     // Two enterprises and a repeated one: each gets only its rows, oldest first; the repeat gets
-    // empty lists; one statement per present key for all of them; progress 10 ... 100, state 2.
+    // empty lists; one statement per present key for all of them; progress 10 ... 100; each keeps
+    // its state (new here).
     // The same when the keys load in groups side by side on threads of their own.
     void enterpriseLoadsItsOwnRows_data()
     {
@@ -393,11 +396,11 @@ private slots:
         }
         QCOMPARE(values, (QList<int>{10, 20, 30, 40, 50, 60, 70, 80, 90, 100}));
         for (XEnterpriseEntity* enterprise : {&first, &second, &repeat})
-            QCOMPARE(int(enterprise->GetEntityState()), 2);
+            QCOMPARE(int(enterprise->GetEntityState()), 0);
     }
 
-    // Unknown keys: every progress step, state 2, no statement, nothing replaced. An empty map or
-    // list: nothing at all.
+    // Unknown keys: every progress step, the state kept, no statement, nothing replaced. An empty
+    // map or list: nothing at all.
     void enterpriseWithoutKnownKeys()
     {
         XEnterpriseEntity enterprise;
@@ -416,7 +419,7 @@ private slots:
         QCOMPARE(progress.count(), 10);
         QCOMPARE(progress.last().at(2).toInt(), 100);
         QCOMPARE(NamesOf(enterprise.GetCustomerList()), QStringList{"held"});
-        QCOMPARE(int(enterprise.GetEntityState()), 2);
+        QCOMPARE(int(enterprise.GetEntityState()), 1);
     }
 
     void enterpriseYearKeys_data()
@@ -457,7 +460,7 @@ private slots:
     }
 
     // A failed statement keeps the enterprise's list for that key and is reported once; an empty
-    // result does replace the list; the progress still ends at 100.
+    // result does replace the list; the progress still ends at 100; the state is kept.
     void enterpriseFailedKeyKeepsItsList()
     {
         XEnterpriseEntity enterprise;
@@ -473,7 +476,7 @@ private slots:
         QCOMPARE(errors.count(), 1);
         QCOMPARE(enterprise.GetCustomerList(), QList<XCustomerEntity*>{held});
         QVERIFY(enterprise.GetMaterialList().isEmpty());
-        QCOMPARE(int(enterprise.GetEntityState()), 2);
+        QCOMPARE(int(enterprise.GetEntityState()), 0); // new, as it came
         QCOMPARE(progress.last().at(2).toInt(), 100);
     }
 
@@ -787,7 +790,7 @@ private slots:
             QCOMPARE(NamesOf(customers.at(i)->GetProjectList()).join(','), projects.at(i));
             for (const XProjectEntity* project : customers.at(i)->GetProjectList())
                 QVERIFY(!project->GetCustomerEntity());
-            QCOMPARE(int(customers.at(i)->GetEntityState()), 2);
+            QCOMPARE(int(customers.at(i)->GetEntityState()), 1);
         }
         qDeleteAll(customers);
     }
@@ -811,6 +814,52 @@ private slots:
         QCOMPARE(customers.at(1)->GetJxcClassifyEntity()->GetName(), QStringLiteral("K1"));
         QCOMPARE(NamesOf(customers.at(0)->GetCollectionList()), (QStringList{"pay1", "pay2"}));
         QVERIFY(customers.at(1)->GetCollectionList().isEmpty());
+        qDeleteAll(customers);
+    }
+
+    // A load of relations keeps what is not saved yet: a new customer stays new, a renamed one
+    // keeps exactly its changed column (the classification id the load's setter writes is none of
+    // the user's), a loaded one stays loaded with no changed column, one to delete stays so. The
+    // saves then write the new row and the new name.
+    void loadKeepsUnsavedCustomers_data()
+    {
+        QTest::addColumn<QStringList>("keys");
+        QTest::newRow("projects") << QStringList{"customerP"};
+        QTest::newRow("project count") << QStringList{"projectNum"};
+        QTest::newRow("classification and collections") << QStringList{"jxcClassify", "customerC"};
+    }
+    void loadKeepsUnsavedCustomers()
+    {
+        QFETCH(QStringList, keys);
+        qav::entity::jxc::XJxcClassifyEntity classify(QStringLiteral("E1"), QStringLiteral("K1"), QString());
+        Keep(QStringLiteral("K1"), qav::service::jxc::XJxcClassifyService::GetService(), classify);
+        QVERIFY(db_.Exec(QStringLiteral("UPDATE tb_customer SET jxcClassify_id='%1'").arg(ids_.value("K1"))));
+        XCustomerService& service = XCustomerService::GetService();
+        auto* added = new XCustomerEntity(QStringLiteral("E1"), QStringLiteral("N"));
+        added->SetJxcClassifyId(ids_.value("K1"));
+        XCustomerEntity* renamed = service.Get(ids_.value("C"));
+        XCustomerEntity* loaded = service.Get(ids_.value("D"));
+        XCustomerEntity* gone = service.Get(ids_.value("X"));
+        QVERIFY(renamed && loaded && gone);
+        renamed->SetName(QStringLiteral("C2"));
+        gone->SetEntityDel();
+        const QList<XCustomerEntity*> customers{added, renamed, loaded, gone};
+        service.QueryParam(customers, Keys(keys));
+        QList<int> states;
+        for (const XCustomerEntity* customer : customers)
+            states << customer->GetEntityState();
+        QCOMPARE(states, (QList<int>{0, 1, 2, 3}));
+        QCOMPARE(renamed->GetUpdatePropertyNameVector(), QVector<QString>{QStringLiteral("name")});
+        QVERIFY(loaded->GetUpdatePropertyNameVector().isEmpty());
+        if (keys.contains(QStringLiteral("customerP")))
+            QCOMPARE(NamesOf(renamed->GetProjectList()), (QStringList{"P", "R"}));
+        XInfo info;
+        QVERIFY2(service.Save(added, false, info) && service.Save(renamed, false, info), qPrintable(info.GetInfo()));
+        QCOMPARE(db_.Scalar(QStringLiteral("SELECT COUNT(*) FROM tb_customer WHERE id='%1' AND name='N'").arg(added->GetId()))
+                     .toInt(),
+                 1);
+        QCOMPARE(db_.Scalar(QStringLiteral("SELECT name FROM tb_customer WHERE id='%1'").arg(ids_.value("C"))).toString(),
+                 QStringLiteral("C2"));
         qDeleteAll(customers);
     }
 };

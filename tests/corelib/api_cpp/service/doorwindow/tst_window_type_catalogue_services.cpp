@@ -213,7 +213,7 @@ private slots:
     }
 
     // Instances: "ams" alone gives each instance its selections in stored order (the table has no
-    // creation time; an empty list to one without) and marks every instance loaded; pictures by
+    // creation time; an empty list to one without) and every instance stays loaded; pictures by
     // group; the project through the engineering job.
     void doorWindowInstances()
     {
@@ -399,7 +399,7 @@ private slots:
     }
 
     // Series of an enterprise with their window-type counts and brands; "swt" gives each series
-    // its window types in ascending sort and marks every series loaded.
+    // its window types in ascending sort and every series stays loaded.
     void seriesAndBrands()
     {
         const QStringList inserts{

@@ -218,12 +218,12 @@ private slots:
         QCOMPARE(withIssues->GetItemList().size(), 1);
         QCOMPARE(IdsOf(withIssues->GetItemList().first()->GetOsiList()), issued->GetId());
 
-        // A location is set loaded also with an empty map; a user key naming nobody leaves the
-        // pointers as they were.
+        // A location keeps its state also with an empty map (new stays new); a user key naming
+        // nobody leaves the pointers as they were.
         std::unique_ptr<XWarehouseLocationEntity> plain(XWarehouseLocationService::GetService().Get(location.GetId()));
         plain->SetEntityState(0);
         XWarehouseLocationService::GetService().QueryParam({plain.get()}, {});
-        QCOMPARE(int(plain->GetEntityState()), 2);
+        QCOMPARE(int(plain->GetEntityState()), 0);
         XInStorageEntity nobody(E1, QStringLiteral("missing"));
         XInStorageService::GetService().QueryParam({&nobody}, Keys("u"));
         QVERIFY(!nobody.GetHandledByUsersEntity() && !nobody.GetStorageManagerUsersEntity());

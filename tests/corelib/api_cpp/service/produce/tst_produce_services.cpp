@@ -196,7 +196,7 @@ private slots:
         XOptimizeEntity job;
         for (int i = 0; i < 3; ++i)
             XOptimizeService::GetService().QueryParam({&job}, {});
-        QCOMPARE(job.GetEntityState(), 2);
+        QCOMPARE(job.GetEntityState(), 0); // a new job stays new
         job.SetIsOptimize(false);
         QSignalSpy optimized(&job, &XOptimizeEntity::SendOptimize);
         job.SetKerfWidth(job.GetKerfWidth() + 3);
@@ -225,7 +225,7 @@ private slots:
         QCOMPARE(withJobs.GetOptimizeEntity()->GetName(), QStringLiteral("job1"));
         QCOMPARE(withJobs.GetOptimizeEntity()->GetEntityState(), 2);
         QVERIFY(!without.GetOptimizeEntity());
-        QCOMPARE(without.GetEntityState(), 2);
+        QCOMPARE(without.GetEntityState(), 0); // the plans keep their state: new here
 
         XMaterialPlanEntity twin(withJobs);
         qav::service::material::XMaterialPlanService::GetService().QueryParam(
@@ -443,8 +443,8 @@ private slots:
         qDeleteAll(drawings);
     }
 
-    // "wt": each semi-finished product gets its own copy of its window type; products are loaded
-    // with or without the key.
+    // "wt": each semi-finished product gets its own copy of its window type; products keep their
+    // state (new here) with or without the key.
     void semiFinishedModels()
     {
         XWindowTypeEntity model(QStringLiteral("e1"), NULL_STRING, QStringLiteral("W"), QStringLiteral("C"));
@@ -462,8 +462,8 @@ private slots:
         QVERIFY(!orphan.GetWindowTypeEntity());
         XSemiFinishedEntity unloaded;
         XSemiFinishedService::GetService().QueryParam({&unloaded}, {});
-        QCOMPARE(unloaded.GetEntityState(), 2);
-        QCOMPARE(orphan.GetEntityState(), 2);
+        QCOMPARE(unloaded.GetEntityState(), 0);
+        QCOMPARE(orphan.GetEntityState(), 0);
     }
 
     // General parameters: project values override defaults; a repeated name stops with a warning.

@@ -61,6 +61,55 @@ QVector<QPair<QString, QString>> XEntityRelations::GetOwnedTables(const QMetaObj
     return owned;
 }
 
+QVector<QString> XEntityRelations::GetFreeColumns(const QMetaObject* meta)
+{
+    QVector<QString> free;
+    if (XBeanTool::GetMappingPropertiesVector(meta).contains(QStringLiteral("enterprise_id")))
+        free.append(QStringLiteral("enterprise_id"));
+    for (const QString& entry : XBeanTool::GetClassInfoListVector(meta, "FreeProperties")) {
+        const QString column = entry.trimmed();
+        if (!column.isEmpty())
+            free.append(column);
+    }
+    return free;
+}
+
+QStringList XEntityRelations::GetDeclarationFaults(const QMetaObject* meta)
+{
+    QStringList faults;
+    if (!meta)
+        return faults;
+    const QString className = QString::fromLatin1(meta->className());
+    const QVector<QString> columns = XBeanTool::GetMappingPropertiesVector(meta);
+    QHash<QString, QStringList> kinds;
+    for (const char* kind : {"OwnerProperties", "LinkProperties"}) {
+        for (const QString& entry : XBeanTool::GetClassInfoListVector(meta, kind)) {
+            const QPair<QString, QString> parts = SplitEntry(entry);
+            if (!XEntityRegistry::GetMetaObject(parts.second))
+                faults << QStringLiteral("%1: %2 \"%3\" names no registered type").arg(className, QLatin1String(kind), entry);
+            kinds[parts.first].append(QLatin1String(kind));
+        }
+    }
+    for (const QString& column : GetFreeColumns(meta))
+        kinds[column].append(QStringLiteral("FreeProperties"));
+    for (auto it = kinds.cbegin(); it != kinds.cend(); ++it) {
+        if (!columns.contains(it.key()))
+            faults << QStringLiteral("%1: %2 names \"%3\", which is not a column of the type")
+                          .arg(className, it.value().join(QLatin1Char('/')), it.key());
+    }
+    for (const QString& column : columns) {
+        if (!column.endsWith(QLatin1String("_id")))
+            continue;
+        const QStringList declared = kinds.value(column);
+        if (declared.isEmpty())
+            faults << QStringLiteral("%1.%2 is neither an owner, a link nor a free reference").arg(className, column);
+        else if (declared.size() > 1)
+            faults << QStringLiteral("%1.%2 is declared more than once: %3").arg(className, column, declared.join(QLatin1Char(',')));
+    }
+    faults.sort();
+    return faults;
+}
+
 bool XEntityRelations::GetIsSecretColumn(const QString& table, const QString& column)
 {
     for (const QString& className : XEntityRegistry::GetClassNames()) {

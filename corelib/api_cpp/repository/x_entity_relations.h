@@ -4,6 +4,7 @@
 #include "api_cpp/other/x_language.h"
 #include <QPair>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 struct QMetaObject;
@@ -14,7 +15,11 @@ namespace qav::core {
 // "column:OwnerClass": a row whose column names an owner is written only while that owner's row
 // exists. A link ("LinkProperties", same form) is a record the row refers to without belonging to
 // it: a write that stores the link is refused like one whose owner is gone, but a new row of the
-// linked type never removes rows naming its id.
+// linked type never removes rows naming its id. A free reference ("FreeProperties", a list of
+// columns) names a record that the row neither belongs to nor needs: the enterprise, a user, a
+// tree's parent, a source whose table depends on the row, a record that may go while the row keeps
+// its id. Nothing is checked for it. Every reference column (ending in "_id") of a type is decided
+// as exactly one of the three; "enterprise_id" is always the enterprise, a free reference.
 struct XOwnerColumn
 {
     QString column;
@@ -34,6 +39,13 @@ public:
     static QVector<XOwnerColumn> GetOwnerColumns(const QMetaObject* meta);
     // (table, column) of every registered type that declares the class `owner` its owner, in name order.
     static QVector<QPair<QString, QString>> GetOwnedTables(const QMetaObject* owner);
+    // The free references the class `meta` declares, "enterprise_id" first when it has the column.
+    static QVector<QString> GetFreeColumns(const QMetaObject* meta);
+    // The faults of the declarations of `meta`, one text each: a reference column (a mapped column
+    // ending in "_id") that is neither an owner, a link nor a free reference, or more than one of
+    // them; a declaration that names a column the type lacks or a type that is not registered.
+    // Empty for a type whose every reference is decided once.
+    static QStringList GetDeclarationFaults(const QMetaObject* meta);
     // Whether `column` is a secret column of the registered type whose table is `table`; a table of
     // no registered type counts as secret, since its columns cannot be judged.
     static bool GetIsSecretColumn(const QString& table, const QString& column);

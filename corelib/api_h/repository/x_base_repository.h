@@ -2,6 +2,7 @@
 // reads, saves, removes) for explicit instantiations and entity types without one.
 #pragma once
 #include "api_h/repository/x_base_repository_decl.h"
+#include "api_cpp/other/x_table_changes.h"
 
 namespace qav::core {
 
@@ -1112,6 +1113,9 @@ bool XBaseRepository<T>::Save(T* entity, XInfo& info)
         // owners side by side would then deadlock on each other's gaps.
         for (const QString& orphans : GetOrphanRowsSql(entity, why)) {
             QSqlQuery probe;
+            // The probe is the write's own look, not a read of the view in front: the child tables
+            // it looks into are not among what that view shows.
+            const XTableChanges::XReaderScope nobody(0);
             if (!why.isEmpty() || !Exec(probe, QStringLiteral("SELECT 1") + orphans + QStringLiteral(" LIMIT 1"), false, &info)) {
                 if (!why.isEmpty())
                     ReportError(why, &info);

@@ -13,7 +13,8 @@ class XUsersEntity;
 class QAV_CORE_API XPrivilegesParamEntity : public qav::core::XBaseEntity
 {
     Q_OBJECT
-    Q_CLASSINFO("OwnerProperties", "role_privileges_id:XRolePrivilegesEntity")
+    Q_CLASSINFO("OwnerProperties", "role_privileges_id:XRolePrivilegesEntity,users_privileges_id:XUsersPrivilegesEntity")
+    Q_CLASSINFO("FreeProperties", "entity_id")
     Q_PROPERTY(QString users_privileges_id READ GetUsersPrivilegesId WRITE SetUsersPrivilegesId)
     Q_PROPERTY(QString role_privileges_id READ GetRolePrivilegesId WRITE SetRolePrivilegesId)
     Q_PROPERTY(QString entity_id READ GetEntityId WRITE SetEntityId)

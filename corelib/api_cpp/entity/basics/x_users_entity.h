@@ -26,6 +26,7 @@ class QAV_CORE_API XUsersEntity : public qav::core::XBaseEntity
 {
     Q_OBJECT
     Q_CLASSINFO("SecretProperties", "login_password,server_key")
+    Q_CLASSINFO("FreeProperties", "department_id")
     Q_PROPERTY(QString user_no READ GetUserNo WRITE SetUserNo)
     Q_PROPERTY(QString department_id READ GetDepartmentId WRITE SetDepartmentId)
     Q_PROPERTY(QString enterprise_id READ GetEnterpriseId WRITE SetEnterpriseId)

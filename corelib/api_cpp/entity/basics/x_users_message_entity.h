@@ -9,6 +9,7 @@ namespace qav::entity::basics {
 class QAV_CORE_API XUsersMessageEntity : public qav::core::XBaseEntity
 {
     Q_OBJECT
+    Q_CLASSINFO("FreeProperties", "send_users_id,accept_users_id")
     Q_PROPERTY(QString content READ GetContent WRITE SetContent)
     Q_PROPERTY(QString send_users_id READ GetSendUsersId WRITE SetSendUsersId)
     Q_PROPERTY(QString accept_users_id READ GetAcceptUsersId WRITE SetAcceptUsersId)

@@ -11,6 +11,7 @@ class XUsersEntity;
 class QAV_CORE_API XUsersPrivilegesEntity : public XPrivilegesEntity
 {
     Q_OBJECT
+    Q_CLASSINFO("FreeProperties", "users_id")
     Q_PROPERTY(QString users_id READ GetUsersId WRITE SetUsersId)
     Q_PROPERTY(QString enterprise_id READ GetEnterpriseId WRITE SetEnterpriseId)
 

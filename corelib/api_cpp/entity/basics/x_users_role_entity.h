@@ -12,6 +12,8 @@ class XUsersEntity;
 class QAV_CORE_API XUsersRoleEntity : public qav::core::XBaseEntity
 {
     Q_OBJECT
+    Q_CLASSINFO("LinkProperties", "role_id:XRoleEntity")
+    Q_CLASSINFO("FreeProperties", "users_id")
     Q_PROPERTY(QString users_id READ GetUsersId WRITE SetUsersId)
     Q_PROPERTY(QString role_id READ GetRoleId WRITE SetRoleId)
 

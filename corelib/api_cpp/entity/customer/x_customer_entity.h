@@ -20,6 +20,7 @@ class QAV_CORE_API XCustomerEntity : public qav::core::XBaseEntity
 {
     Q_OBJECT
     Q_CLASSINFO("NonMappingProperties", "objectName")
+    Q_CLASSINFO("FreeProperties", "jxcClassify_id")
     // The customer list pages an enterprise's customers newest first, ties broken by id.
     Q_CLASSINFO("Indexes", "enterprise_id+createtime+id")
     Q_PROPERTY(QString enterprise_id READ GetEnterpriseId WRITE SetEnterpriseId)

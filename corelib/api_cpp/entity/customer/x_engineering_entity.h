@@ -41,6 +41,7 @@ struct XMaterialPlanSource
 class QAV_CORE_API XEngineeringEntity : public qav::core::XBaseEntity
 {
     Q_OBJECT
+    Q_CLASSINFO("OwnerProperties", "project_id:XProjectEntity")
     Q_PROPERTY(QString enterprise_id READ GetEnterpriseId WRITE SetEnterpriseId)
     Q_PROPERTY(QString project_id READ GetProjectId WRITE SetProjectId)
     Q_PROPERTY(QString remark READ GetRemark WRITE SetRemark)

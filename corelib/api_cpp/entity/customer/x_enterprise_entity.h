@@ -47,6 +47,7 @@ class XProjectEntity;
 class QAV_CORE_API XEnterpriseEntity : public qav::core::XBaseEntity
 {
     Q_OBJECT
+    Q_CLASSINFO("FreeProperties", "users_id,create_users_id,jxc_apply_cost_def_accounting_cost_id")
     Q_PROPERTY(QString users_id READ GetUsersId WRITE SetUsersId)
     Q_PROPERTY(QString create_users_id READ GetCreateUsersId WRITE SetCreateUsersId)
     Q_PROPERTY(int jxc_advance_money_additional READ GetJxcAdvanceMoneyAdditional WRITE SetJxcAdvanceMoneyAdditional)

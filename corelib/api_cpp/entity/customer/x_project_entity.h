@@ -36,6 +36,7 @@ class XEnterpriseEntity;
 class QAV_CORE_API XProjectEntity : public qav::core::XBaseEntity
 {
     Q_OBJECT
+    Q_CLASSINFO("FreeProperties", "customer_id")
     Q_PROPERTY(QString enterprise_id READ GetEnterpriseId WRITE SetEnterpriseId)
     Q_PROPERTY(QString customer_id READ GetCustomerId WRITE SetCustomerId)
     Q_PROPERTY(QString remark READ GetRemark WRITE SetRemark)

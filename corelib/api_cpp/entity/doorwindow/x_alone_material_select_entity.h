@@ -15,6 +15,8 @@ class QAV_CORE_API XAloneMaterialSelectEntity : public qav::core::XBaseEntity
 {
     Q_OBJECT
     Q_CLASSINFO("NonMappingProperties", "createtime,name")
+    Q_CLASSINFO("OwnerProperties", "door_window_id:XDoorWindowEntity")
+    Q_CLASSINFO("FreeProperties", "project_material_id,window_type_material_id")
     Q_PROPERTY(QString door_window_id READ GetDoorWindowId WRITE SetDoorWindowId)
     Q_PROPERTY(QString project_material_id READ GetProjectMaterialId WRITE SetProjectMaterialId)
     Q_PROPERTY(QString window_type_material_id READ GetWindowTypeMaterialId WRITE SetWindowTypeMaterialId)

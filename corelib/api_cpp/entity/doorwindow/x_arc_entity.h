@@ -12,6 +12,7 @@ class QAV_CORE_API XArcEntity : public qav::core::XOpenglBaseEntity
     Q_OBJECT
     Q_CLASSINFO("NonMappingProperties",
                 "createtime,cx,cy,cz,ex,ey,ez,r,diameter,cta,vta,ox,oy,oz,al,a,area,arcuate_area")
+    Q_CLASSINFO("OwnerProperties", "window_type_id:XWindowTypeEntity")
     Q_PROPERTY(double cl READ GetChordLength WRITE SetChordLength)
     Q_PROPERTY(double ah READ GetArchHeight WRITE SetArchHeight)
     Q_PROPERTY(double cx READ GetCx)

@@ -23,6 +23,8 @@ class QAV_CORE_API XCurveEntity : public qav::core::XOpenglBaseEntity
     Q_CLASSINFO("NonMappingProperties",
                 "createtime,angle_order,angle_x,angle_y,angle_z,amound,is_opengl_show,offset,offset_angle_order,"
                 "offset_angle_x,offset_angle_y,offset_angle_z,is_global,length")
+    Q_CLASSINFO("OwnerProperties", "window_type_id:XWindowTypeEntity")
+    Q_CLASSINFO("FreeProperties", "polyline_id")
     Q_PROPERTY(double ex READ GetEx WRITE SetEx)
     Q_PROPERTY(double ey READ GetEy WRITE SetEy)
     Q_PROPERTY(double ez READ GetEz WRITE SetEz)

@@ -44,6 +44,8 @@ class XWindowTypeParamEntity;
 class QAV_CORE_API XDoorWindowEntity : public qav::core::XBaseEntity
 {
     Q_OBJECT
+    Q_CLASSINFO("OwnerProperties", "engineering_id:XEngineeringEntity")
+    Q_CLASSINFO("FreeProperties", "window_type_id")
     Q_PROPERTY(QString enterprise_id READ GetEnterpriseId WRITE SetEnterpriseId)
     Q_PROPERTY(QString engineering_id READ GetEngineeringId WRITE SetEngineeringId)
     Q_PROPERTY(QString window_type_id READ GetWindowTypeId WRITE SetWindowTypeId)

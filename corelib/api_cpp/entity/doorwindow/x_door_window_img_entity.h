@@ -28,6 +28,7 @@ class QAV_CORE_API XDoorWindowImgEntity : public qav::core::XBaseEntity
 {
     Q_OBJECT
     Q_CLASSINFO("NonMappingProperties", "createtime")
+    Q_CLASSINFO("OwnerProperties", "door_window_id:XDoorWindowEntity")
     Q_PROPERTY(QString door_window_id READ GetDoorWindowId WRITE SetDoorWindowId)
     Q_PROPERTY(int sort READ GetSort WRITE SetSort)
     Q_PROPERTY(int show_type READ GetShowType WRITE SetShowType)

@@ -10,6 +10,8 @@ class QAV_CORE_API XDoorWindowParamValueEntity : public qav::core::XBaseEntity
 {
     Q_OBJECT
     Q_CLASSINFO("NonMappingProperties", "createtime,name")
+    Q_CLASSINFO("OwnerProperties", "door_window_id:XDoorWindowEntity")
+    Q_CLASSINFO("FreeProperties", "window_type_param_id")
     Q_PROPERTY(QString door_window_id READ GetDoorWindowId WRITE SetDoorWindowId)
     Q_PROPERTY(QString window_type_param_id READ GetWindowTypeParamId WRITE SetWindowTypeParamId)
     Q_PROPERTY(double value READ GetValue WRITE SetValue)

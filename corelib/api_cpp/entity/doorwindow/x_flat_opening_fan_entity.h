@@ -11,6 +11,7 @@ class QAV_CORE_API XFlatOpeningFanEntity : public qav::core::XOpenglQuadrilatera
 {
     Q_OBJECT
     Q_CLASSINFO("NonMappingProperties", "createtime")
+    Q_CLASSINFO("OwnerProperties", "window_type_id:XWindowTypeEntity")
     Q_PROPERTY(int direction READ GetDirection WRITE SetDirection)
 
 public:

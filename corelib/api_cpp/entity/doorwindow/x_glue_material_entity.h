@@ -10,6 +10,8 @@ namespace qav::entity::doorwindow {
 class QAV_CORE_API XGlueMaterialEntity : public qav::core::XOpenglMaterialBaseEntity
 {
     Q_OBJECT
+    Q_CLASSINFO("OwnerProperties", "window_type_id:XWindowTypeEntity")
+    Q_CLASSINFO("FreeProperties", "material_type_id,polyline_id,semi_finished_id")
 
 public:
     XGlueMaterialEntity();

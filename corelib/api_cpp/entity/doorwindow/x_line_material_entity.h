@@ -28,6 +28,8 @@ class QAV_CORE_API XLineMaterialEntity : public qav::core::XOpenglMaterialBaseEn
     Q_OBJECT
     Q_CLASSINFO("NonMappingProperties",
                 "createtime,arc_length,cta,vta,ox,oy,oz,a,ex,ey,ez,mx,my,mz,r,arcuate_area,efc,efcl")
+    Q_CLASSINFO("OwnerProperties", "window_type_id:XWindowTypeEntity")
+    Q_CLASSINFO("FreeProperties", "material_type_id,polyline_id,semi_finished_id")
     Q_PROPERTY(double length READ GetLength WRITE SetLength)
     Q_PROPERTY(double base_angle READ GetBaseAngle WRITE SetBaseAngle)
     Q_PROPERTY(double base_right_angle READ GetBaseRightAngle WRITE SetBaseRightAngle)

@@ -11,6 +11,8 @@ namespace qav::entity::doorwindow {
 class QAV_CORE_API XPartsMaterialEntity : public qav::core::XOpenglMaterialBaseEntity
 {
     Q_OBJECT
+    Q_CLASSINFO("OwnerProperties", "window_type_id:XWindowTypeEntity")
+    Q_CLASSINFO("FreeProperties", "material_type_id,polyline_id,semi_finished_id")
     Q_PROPERTY(bool is_symmetric READ GetIsSymmetric WRITE SetIsSymmetric)
     Q_PROPERTY(bool is_symmetric_left_or_right READ GetIsSymmetricLeftOrRight WRITE SetIsSymmetricLeftOrRight)
 

@@ -22,6 +22,8 @@ class XPolylineSepEntity;
 class QAV_CORE_API XPolylineEntity : public qav::core::XOpenglBaseEntity
 {
     Q_OBJECT
+    Q_CLASSINFO("OwnerProperties", "window_type_id:XWindowTypeEntity")
+    Q_CLASSINFO("FreeProperties", "slab_material_id")
     Q_PROPERTY(bool is_close READ GetIsClose WRITE SetIsClose)
     Q_PROPERTY(QString slab_material_id READ GetSlabMaterialId WRITE SetSlabMaterialId)
     Q_PROPERTY(QString region_type READ GetRegionType WRITE SetRegionType)

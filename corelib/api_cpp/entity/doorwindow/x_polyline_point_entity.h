@@ -13,6 +13,8 @@ class XPolylineEntity;
 class QAV_CORE_API XPolylinePointEntity : public qav::core::XOpenglBaseEntity
 {
     Q_OBJECT
+    Q_CLASSINFO("OwnerProperties", "window_type_id:XWindowTypeEntity")
+    Q_CLASSINFO("FreeProperties", "polyline_id")
     Q_PROPERTY(QString polyline_id READ GetPolylineId WRITE SetPolylineId)
     Q_PROPERTY(int sort READ GetSort WRITE SetSort)
     Q_PROPERTY(int type READ GetType WRITE SetType)

@@ -15,6 +15,8 @@ class XPolylineEntity;
 class QAV_CORE_API XPolylineSepEntity : public qav::core::XOpenglBaseEntity
 {
     Q_OBJECT
+    Q_CLASSINFO("OwnerProperties", "window_type_id:XWindowTypeEntity")
+    Q_CLASSINFO("FreeProperties", "polyline_id")
     Q_PROPERTY(QString polyline_id READ GetPolylineId WRITE SetPolylineId)
     Q_PROPERTY(double vx READ GetVx WRITE SetVx)
     Q_PROPERTY(double vy READ GetVy WRITE SetVy)

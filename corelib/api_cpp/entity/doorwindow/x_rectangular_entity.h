@@ -9,6 +9,7 @@ class QAV_CORE_API XRectangularEntity : public qav::core::XOpenglQuadrilateralBa
 {
     Q_OBJECT
     Q_CLASSINFO("NonMappingProperties", "createtime")
+    Q_CLASSINFO("OwnerProperties", "window_type_id:XWindowTypeEntity")
 
 public:
     XRectangularEntity();

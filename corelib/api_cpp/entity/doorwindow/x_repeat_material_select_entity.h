@@ -8,6 +8,8 @@ namespace qav::entity::doorwindow {
 class QAV_CORE_API XRepeatMaterialSelectEntity : public qav::core::XBaseEntity
 {
     Q_OBJECT
+    Q_CLASSINFO("OwnerProperties", "door_window_id:XDoorWindowEntity")
+    Q_CLASSINFO("FreeProperties", "project_material_id")
     Q_PROPERTY(QString door_window_id READ GetDoorWindowId WRITE SetDoorWindowId)
     Q_PROPERTY(QString project_material_id READ GetProjectMaterialId WRITE SetProjectMaterialId)
 

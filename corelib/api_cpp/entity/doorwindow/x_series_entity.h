@@ -16,6 +16,7 @@ class XDoorWindowBrandEntity;
 class QAV_CORE_API XSeriesEntity : public qav::core::XBaseEntity
 {
     Q_OBJECT
+    Q_CLASSINFO("FreeProperties", "brand_id")
     Q_PROPERTY(QString enterprise_id READ GetEnterpriseId WRITE SetEnterpriseId)
     Q_PROPERTY(QString brand_id READ GetBrandId WRITE SetBrandId)
     Q_PROPERTY(QString remark READ GetRemark WRITE SetRemark)

@@ -18,6 +18,8 @@ class QAV_CORE_API XSlabMaterialEntity : public qav::core::XOpenglMaterialBaseEn
 {
     Q_OBJECT
     Q_CLASSINFO("NonMappingProperties", "is_irregular,area,perimeter")
+    Q_CLASSINFO("OwnerProperties", "window_type_id:XWindowTypeEntity")
+    Q_CLASSINFO("FreeProperties", "material_type_id,polyline_id,semi_finished_id")
     Q_PROPERTY(double length READ GetLength WRITE SetLength)
     Q_PROPERTY(double width READ GetWidth WRITE SetWidth)
     Q_PROPERTY(bool is_irregular READ GetIsIrregular)

@@ -10,6 +10,7 @@ class QAV_CORE_API XStraightLineEntity : public qav::core::XOpenglBaseEntity
 {
     Q_OBJECT
     Q_CLASSINFO("NonMappingProperties", "createtime,x1,y1,z1")
+    Q_CLASSINFO("OwnerProperties", "window_type_id:XWindowTypeEntity")
     Q_PROPERTY(double length READ GetLength WRITE SetLength)
     Q_PROPERTY(double x1 READ GetX1 WRITE SetX1)
     Q_PROPERTY(double y1 READ GetY1 WRITE SetY1)

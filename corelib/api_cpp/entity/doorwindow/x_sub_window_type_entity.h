@@ -16,6 +16,8 @@ class XWindowTypeEntity;
 class QAV_CORE_API XSubWindowTypeEntity : public qav::core::XOpenglBaseEntity
 {
     Q_OBJECT
+    Q_CLASSINFO("OwnerProperties", "window_type_id:XWindowTypeEntity")
+    Q_CLASSINFO("FreeProperties", "sub_window_type_id,polyline_id")
     Q_PROPERTY(QString sub_window_type_id READ GetSubWindowTypeId WRITE SetSubWindowTypeId)
     Q_PROPERTY(bool left_or_right READ GetLeftOrRight WRITE SetLeftOrRight)
     Q_PROPERTY(double r_x READ GetRx WRITE SetRx)

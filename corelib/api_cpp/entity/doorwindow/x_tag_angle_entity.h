@@ -13,6 +13,7 @@ class QAV_CORE_API XTagAngleEntity : public qav::core::XOpenglBaseEntity
 {
     Q_OBJECT
     Q_CLASSINFO("NonMappingProperties", "createtime")
+    Q_CLASSINFO("OwnerProperties", "window_type_id:XWindowTypeEntity")
     Q_PROPERTY(double ba READ GetBa WRITE SetBa)
     Q_PROPERTY(double ea READ GetEa WRITE SetEa)
     Q_PROPERTY(int type READ GetType WRITE SetType)

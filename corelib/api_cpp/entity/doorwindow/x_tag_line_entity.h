@@ -13,6 +13,7 @@ class QAV_CORE_API XTagLineEntity : public qav::core::XOpenglBaseEntity
 {
     Q_OBJECT
     Q_CLASSINFO("NonMappingProperties", "createtime")
+    Q_CLASSINFO("OwnerProperties", "window_type_id:XWindowTypeEntity")
     Q_PROPERTY(double vx READ GetVx WRITE SetVx)
     Q_PROPERTY(double vy READ GetVy WRITE SetVy)
     Q_PROPERTY(double o READ GetO WRITE SetO)

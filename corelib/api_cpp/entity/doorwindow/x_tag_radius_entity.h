@@ -12,6 +12,7 @@ class QAV_CORE_API XTagRadiusEntity : public qav::core::XOpenglBaseEntity
 {
     Q_OBJECT
     Q_CLASSINFO("NonMappingProperties", "createtime")
+    Q_CLASSINFO("OwnerProperties", "window_type_id:XWindowTypeEntity")
     Q_PROPERTY(int type READ GetType WRITE SetType)
     Q_PROPERTY(double r READ GetR WRITE SetR)
     Q_PROPERTY(double angle_t READ GetAngleT WRITE SetAngleT)

@@ -68,6 +68,7 @@ class XWindowTypeParamEntity;
 class QAV_CORE_API XWindowTypeEntity : public qav::core::XBaseEntity
 {
     Q_OBJECT
+    Q_CLASSINFO("OwnerProperties", "series_id:XSeriesEntity")
     Q_PROPERTY(QString enterprise_id READ GetEnterpriseId WRITE SetEnterpriseId)
     Q_PROPERTY(QString series_id READ GetSeriesId WRITE SetSeriesId)
     Q_PROPERTY(QString code READ GetCode WRITE SetCode)

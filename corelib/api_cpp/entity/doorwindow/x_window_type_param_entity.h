@@ -9,6 +9,8 @@ namespace qav::entity::doorwindow {
 class QAV_CORE_API XWindowTypeParamEntity : public qav::core::XBaseEntity
 {
     Q_OBJECT
+    Q_CLASSINFO("OwnerProperties", "window_type_id:XWindowTypeEntity")
+    Q_CLASSINFO("FreeProperties", "polyline_id")
     Q_PROPERTY(QString window_type_id READ GetWindowTypeId WRITE SetWindowTypeId)
     Q_PROPERTY(QString polyline_id READ GetPolylineId WRITE SetPolylineId)
     Q_PROPERTY(double def_val READ GetDefVal WRITE SetDefVal)

@@ -10,6 +10,7 @@ namespace qav::entity::financial {
 class QAV_CORE_API XAccountingCostEntity : public qav::core::XBaseEntity
 {
     Q_OBJECT
+    Q_CLASSINFO("FreeProperties", "parent_id")
     Q_PROPERTY(QString enterprise_id READ GetEnterpriseId WRITE SetEnterpriseId)
     Q_PROPERTY(QString parent_id READ GetParentId WRITE SetParentId)
     Q_PROPERTY(QString remark READ GetRemark WRITE SetRemark)

@@ -33,6 +33,7 @@ class XPettyCashEntity;
 class QAV_CORE_API XApplyCostEntity : public qav::core::XBaseEntity
 {
     Q_OBJECT
+    Q_CLASSINFO("FreeProperties", "apply_users_id,project_id,engineering_id,wo_users_id")
     // The application lists page an enterprise's (or one applicant's) applications newest first;
     // with the id in the index a page's ids and the list's count are read from the index alone.
     Q_CLASSINFO("Indexes", "enterprise_id+createtime+id,enterprise_id+apply_users_id+createtime+id")

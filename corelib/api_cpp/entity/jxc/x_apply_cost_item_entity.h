@@ -32,6 +32,7 @@ class QAV_CORE_API XApplyCostItemEntity : public qav::core::XBaseEntity
 {
     Q_OBJECT
     Q_CLASSINFO("OwnerProperties", "apply_cost_id:XApplyCostEntity")
+    Q_CLASSINFO("FreeProperties", "material_id,customer_id,unit_id")
     // The payment and the petty-cash record a line is charged to: never stored naming one that is gone.
     Q_CLASSINFO("LinkProperties", "payment_id:XPaymentEntity,petty_cash_id:XPettyCashEntity")
     Q_PROPERTY(QString enterprise_id READ GetEnterpriseId WRITE SetEnterpriseId)

@@ -9,6 +9,7 @@ namespace qav::entity::jxc {
 class QAV_CORE_API XCollectionEntity : public qav::core::XBaseEntity
 {
     Q_OBJECT
+    Q_CLASSINFO("FreeProperties", "customer_id,project_id,engineering_id")
     Q_PROPERTY(QString enterprise_id READ GetEnterpriseId WRITE SetEnterpriseId)
     Q_PROPERTY(QString customer_id READ GetCustomerId WRITE SetCustomerId)
     Q_PROPERTY(QString project_id READ GetProjectId WRITE SetProjectId)

@@ -19,6 +19,7 @@ class XInStorageItemEntity;
 class QAV_CORE_API XInStorageEntity : public qav::core::XBaseEntity
 {
     Q_OBJECT
+    Q_CLASSINFO("FreeProperties", "handled_by_users_id,storage_manager_users_id")
     Q_PROPERTY(QString enterprise_id READ GetEnterpriseId WRITE SetEnterpriseId)
     Q_PROPERTY(QString handled_by_users_id READ GetHandledByUsersId WRITE SetHandledByUsersId)
     Q_PROPERTY(QDateTime submit_time READ GetSubmitTime WRITE SetSubmitTime)

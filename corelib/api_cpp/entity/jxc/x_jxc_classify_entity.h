@@ -21,6 +21,7 @@ class XStorageEntity;
 class QAV_CORE_API XJxcClassifyEntity : public qav::core::XTreeItemBaseEntity
 {
     Q_OBJECT
+    Q_CLASSINFO("FreeProperties", "parent_id")
 
 public:
     XJxcClassifyEntity();

@@ -13,6 +13,7 @@ namespace qav::entity::jxc {
 class QAV_CORE_API XJxcFileEntity : public qav::core::XBaseEntity
 {
     Q_OBJECT
+    Q_CLASSINFO("FreeProperties", "source_id")
     Q_PROPERTY(QString enterprise_id READ GetEnterpriseId WRITE SetEnterpriseId)
     Q_PROPERTY(QString source_id READ GetSourceId WRITE SetSourceId)
     Q_PROPERTY(int source_type READ GetSourceType WRITE SetSourceType)

@@ -25,6 +25,7 @@ class XJxcOrderItemEntity;
 class QAV_CORE_API XJxcOrderEntity : public qav::core::XBaseEntity
 {
     Q_OBJECT
+    Q_CLASSINFO("FreeProperties", "customer_id,wo_users_id,project_id,engineering_id")
     // The order-line picker walks the passed orders newest submitted first from this index (with the
     // id, each order's lines are found without reading the order's row) instead of sorting every line.
     Q_CLASSINFO("Indexes", "process_status+submit_time+id")

@@ -26,6 +26,7 @@ class XOutStorageItemEntity;
 class QAV_CORE_API XOutStorageEntity : public qav::core::XBaseEntity
 {
     Q_OBJECT
+    Q_CLASSINFO("FreeProperties", "apply_users_id,storage_manager_users_id")
     Q_PROPERTY(QString enterprise_id READ GetEnterpriseId WRITE SetEnterpriseId)
     Q_PROPERTY(QString apply_users_id READ GetApplyUsersId WRITE SetApplyUsersId)
     Q_PROPERTY(QString storage_manager_users_id READ GetStorageManagerUsersId WRITE SetStorageManagerUsersId)

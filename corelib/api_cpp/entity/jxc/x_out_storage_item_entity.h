@@ -25,6 +25,7 @@ class QAV_CORE_API XOutStorageItemEntity : public qav::core::XBaseEntity
 {
     Q_OBJECT
     Q_CLASSINFO("OwnerProperties", "out_storage_id:XOutStorageEntity")
+    Q_CLASSINFO("FreeProperties", "in_storage_item_id,unit_id,project_id,engineering_id,jxc_order_item_id")
     Q_PROPERTY(QString out_storage_id READ GetOutStorageId WRITE SetOutStorageId)
     Q_PROPERTY(QString in_storage_item_id READ GetInStorageItemId WRITE SetInStorageItemId)
     Q_PROPERTY(double amound READ GetAmound WRITE SetAmound)

@@ -11,6 +11,7 @@ class XApplyCostItemEntity;
 class QAV_CORE_API XPettyCashEntity : public qav::core::XBaseEntity
 {
     Q_OBJECT
+    Q_CLASSINFO("FreeProperties", "users_id")
     Q_PROPERTY(QString enterprise_id READ GetEnterpriseId WRITE SetEnterpriseId)
     Q_PROPERTY(QString users_id READ GetUsersId WRITE SetUsersId)
     Q_PROPERTY(QString remark READ GetRemark WRITE SetRemark)

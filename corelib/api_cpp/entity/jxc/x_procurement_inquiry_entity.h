@@ -17,6 +17,7 @@ class XProcurementInquiryReplyEntity;
 class QAV_CORE_API XProcurementInquiryEntity : public qav::core::XBaseEntity
 {
     Q_OBJECT
+    Q_CLASSINFO("FreeProperties", "tabulator_id")
     Q_PROPERTY(QString enterprise_id READ GetEnterpriseId WRITE SetEnterpriseId)
     Q_PROPERTY(QString tabulator_id READ GetTabulatorId WRITE SetTabulatorId)
     Q_PROPERTY(QDateTime submit_time READ GetSubmitTime WRITE SetSubmitTime)

@@ -18,6 +18,7 @@ class QAV_CORE_API XProcurementInquiryItemEntity : public qav::core::XBaseEntity
 {
     Q_OBJECT
     Q_CLASSINFO("OwnerProperties", "procurement_inquiry_id:XProcurementInquiryEntity")
+    Q_CLASSINFO("FreeProperties", "material_id,unit_id")
     Q_PROPERTY(QString procurement_inquiry_id READ GetProcurementInquiryId WRITE SetProcurementInquiryId)
     Q_PROPERTY(QString material_id READ GetMaterialId WRITE SetMaterialId)
     Q_PROPERTY(QString material_param READ GetMaterialParam WRITE SetMaterialParam)

@@ -14,6 +14,7 @@ class QAV_CORE_API XProcurementInquiryReplyEntity : public qav::core::XBaseEntit
 {
     Q_OBJECT
     Q_CLASSINFO("OwnerProperties", "procurement_inquiry_item_id:XProcurementInquiryItemEntity")
+    Q_CLASSINFO("FreeProperties", "customer_id")
     Q_PROPERTY(QString procurement_inquiry_item_id READ GetProcurementInquiryItemId WRITE SetProcurementInquiryItemId)
     Q_PROPERTY(QString customer_id READ GetCustomerId WRITE SetCustomerId)
     Q_PROPERTY(qint64 money_int64 READ GetMoneyInt64 WRITE SetMoneyInt64)

@@ -18,6 +18,7 @@ class XReturnsExchangesItemEntity;
 class QAV_CORE_API XReturnsExchangesEntity : public qav::core::XBaseEntity
 {
     Q_OBJECT
+    Q_CLASSINFO("FreeProperties", "apply_users_id")
     Q_PROPERTY(QString enterprise_id READ GetEnterpriseId WRITE SetEnterpriseId)
     Q_PROPERTY(QString apply_users_id READ GetApplyUsersId WRITE SetApplyUsersId)
     Q_PROPERTY(QString remark READ GetRemark WRITE SetRemark)

@@ -17,6 +17,7 @@ class QAV_CORE_API XReturnsExchangesItemEntity : public qav::core::XBaseEntity
 {
     Q_OBJECT
     Q_CLASSINFO("OwnerProperties", "returns_exchanges_id:XReturnsExchangesEntity")
+    Q_CLASSINFO("FreeProperties", "in_storage_item_id,unit_id")
     Q_PROPERTY(QString returns_exchanges_id READ GetReturnsExchangesId WRITE SetReturnsExchangesId)
     Q_PROPERTY(QString in_storage_item_id READ GetInStorageItemId WRITE SetInStorageItemId)
     Q_PROPERTY(double amound READ GetAmound WRITE SetAmound)

@@ -14,6 +14,7 @@ class XWarehouseLocationEntity;
 class QAV_CORE_API XStorageEntity : public qav::core::XBaseEntity
 {
     Q_OBJECT
+    Q_CLASSINFO("FreeProperties", "jxcClassify_id")
     Q_PROPERTY(QString enterprise_id READ GetEnterpriseId WRITE SetEnterpriseId)
     Q_PROPERTY(QString remark READ GetRemark WRITE SetRemark)
     Q_PROPERTY(QString jxcClassify_id READ GetJxcClassifyId WRITE SetJxcClassifyId)

@@ -10,6 +10,7 @@ namespace qav::entity::jxc {
 class QAV_CORE_API XTaskFlowEntity : public qav::core::XBaseEntity
 {
     Q_OBJECT
+    Q_CLASSINFO("FreeProperties", "users_id")
     Q_PROPERTY(QString enterprise_id READ GetEnterpriseId WRITE SetEnterpriseId)
     Q_PROPERTY(QString users_id READ GetUsersId WRITE SetUsersId)
     Q_PROPERTY(QString params READ GetParams WRITE SetParams)

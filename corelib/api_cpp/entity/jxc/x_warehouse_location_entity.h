@@ -21,6 +21,7 @@ class QAV_CORE_API XWarehouseLocationEntity : public qav::core::XBaseEntity
 {
     Q_OBJECT
     Q_CLASSINFO("OwnerProperties", "in_storage_item_id:XInStorageItemEntity")
+    Q_CLASSINFO("FreeProperties", "storage_id,shelf_id,unit_id")
     Q_PROPERTY(QString in_storage_item_id READ GetInStorageItemId WRITE SetInStorageItemId)
     Q_PROPERTY(QString storage_id READ GetStorageId WRITE SetStorageId)
     Q_PROPERTY(QString shelf_id READ GetShelfId WRITE SetShelfId)

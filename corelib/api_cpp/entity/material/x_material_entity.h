@@ -43,6 +43,7 @@ class QAV_CORE_API XMaterialEntity : public qav::core::XBaseEntity
 {
     Q_OBJECT
     Q_CLASSINFO("NonMappingProperties", "m_windowTypeMaterialId,m_semiFinishedId,m_materialParam")
+    Q_CLASSINFO("FreeProperties", "brand_id,type_id")
     Q_PROPERTY(QString enterprise_id READ GetEnterpriseId WRITE SetEnterpriseId)
     Q_PROPERTY(QString brand_id READ GetBrandId WRITE SetBrandId)
     Q_PROPERTY(QString type_id READ GetTypeId WRITE SetTypeId)

@@ -13,6 +13,7 @@ class XMaterialEntity;
 class QAV_CORE_API XMaterialImageEntity : public qav::core::XBaseEntity
 {
     Q_OBJECT
+    Q_CLASSINFO("OwnerProperties", "material_id:XMaterialEntity")
     Q_PROPERTY(QString enterprise_id READ GetEnterpriseId WRITE SetEnterpriseId)
     Q_PROPERTY(QString material_id READ GetMaterialId WRITE SetMaterialId)
     Q_PROPERTY(bool is_def READ GetIsDef WRITE SetIsDef)

@@ -17,6 +17,7 @@ class XMaterialParamValueEntity;
 class QAV_CORE_API XMaterialParamEntity : public qav::core::XBaseEntity
 {
     Q_OBJECT
+    Q_CLASSINFO("OwnerProperties", "type_id:XMaterialTypeEntity")
     Q_PROPERTY(QString type_id READ GetTypeId WRITE SetTypeId)
     Q_PROPERTY(QString def_value READ GetDefValue WRITE SetDefValue)
     Q_PROPERTY(QString title READ GetTitle WRITE SetTitle)

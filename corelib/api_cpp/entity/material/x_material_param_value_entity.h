@@ -13,6 +13,7 @@ class QAV_CORE_API XMaterialParamValueEntity : public qav::core::XBaseEntity
 {
     Q_OBJECT
     Q_CLASSINFO("OwnerProperties", "material_id:XMaterialEntity")
+    Q_CLASSINFO("FreeProperties", "param_id")
     Q_PROPERTY(QString material_id READ GetMaterialId WRITE SetMaterialId)
     Q_PROPERTY(QString param_id READ GetParamId WRITE SetParamId)
     Q_PROPERTY(QString value READ GetValue WRITE SetValue)

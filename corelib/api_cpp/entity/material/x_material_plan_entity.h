@@ -31,6 +31,8 @@ class QAV_CORE_API XMaterialPlanEntity : public qav::core::XBaseEntity
 {
     Q_OBJECT
     Q_CLASSINFO("NonMappingProperties", "createtime,name")
+    Q_CLASSINFO("OwnerProperties", "engineering_id:XEngineeringEntity,batch_id:XBatchEntity")
+    Q_CLASSINFO("FreeProperties", "material_id")
     Q_PROPERTY(QString engineering_id READ GetEngineeringId WRITE SetEngineeringId)
     Q_PROPERTY(QString batch_id READ GetBatchId WRITE SetBatchId)
     Q_PROPERTY(QString material_id READ GetMaterialId WRITE SetMaterialId)

@@ -19,6 +19,7 @@ class QAV_CORE_API XSectionPolylineEntity : public qav::core::XOpenglBaseEntity
     Q_CLASSINFO("NonMappingProperties", "name,window_type_id,x,y,z,angle_order,angle_x,angle_y,angle_z,amound,"
                                         "is_opengl_show,offset,offset_angle_order,offset_angle_x,offset_angle_y,"
                                         "offset_angle_z")
+    Q_CLASSINFO("OwnerProperties", "material_id:XMaterialEntity,material_type_id:XMaterialTypeEntity")
     Q_PROPERTY(QString enterprise_id READ GetEnterpriseId WRITE SetEnterpriseId)
     Q_PROPERTY(QString material_type_id READ GetMaterialTypeId WRITE SetMaterialTypeId)
     Q_PROPERTY(QString material_id READ GetMaterialId WRITE SetMaterialId)

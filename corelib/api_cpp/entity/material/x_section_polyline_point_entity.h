@@ -13,6 +13,7 @@ class QAV_CORE_API XSectionPolylinePointEntity : public qav::core::XOpenglBaseEn
     Q_CLASSINFO("NonMappingProperties", "createtime,name,window_type_id,z,angle_order,angle_x,angle_y,angle_z,"
                                         "amound,is_opengl_show,offset,offset_angle_order,offset_angle_x,"
                                         "offset_angle_y,offset_angle_z")
+    Q_CLASSINFO("OwnerProperties", "polyline_id:XSectionPolylineEntity")
     Q_PROPERTY(QString polyline_id READ GetPolylineId WRITE SetPolylineId)
     Q_PROPERTY(double bulge READ GetBulge WRITE SetBulge)
     Q_PROPERTY(int sort READ GetSort WRITE SetSort)

@@ -17,6 +17,7 @@ class XPrintTemplateEntity;
 class QAV_CORE_API XPrintWidgetEntity : public qav::core::XBaseEntity
 {
     Q_OBJECT
+    Q_CLASSINFO("OwnerProperties", "print_template_id:XPrintTemplateEntity")
     Q_PROPERTY(QString print_template_id READ GetPrintTemplateId WRITE SetPrintTemplateId)
     Q_PROPERTY(QString entity_property_name READ GetEntityPropertyName WRITE SetEntityPropertyName)
     Q_PROPERTY(QString entity_property_title READ GetEntityPropertyTitle WRITE SetEntityPropertyTitle)

@@ -24,6 +24,7 @@ class XProcessDrawEntity;
 class QAV_CORE_API XBatchEntity : public qav::core::XBaseEntity
 {
     Q_OBJECT
+    Q_CLASSINFO("OwnerProperties", "project_id:XProjectEntity")
     Q_PROPERTY(QString enterprise_id READ GetEnterpriseId WRITE SetEnterpriseId)
     Q_PROPERTY(QString project_id READ GetProjectId WRITE SetProjectId)
     Q_PROPERTY(QDateTime begin_datetime READ GetBeginDatetime WRITE SetBeginDatetime)

@@ -22,6 +22,7 @@ namespace qav::entity::produce {
 class QAV_CORE_API XOptimizeEntity : public qav::core::XBaseEntity
 {
     Q_OBJECT
+    Q_CLASSINFO("FreeProperties", "material_plan_id,material_id,batch_id")
     Q_PROPERTY(QString enterprise_id READ GetEnterpriseId WRITE SetEnterpriseId)
     Q_PROPERTY(QString material_plan_id READ GetMaterialPlanId WRITE SetMaterialPlanId)
     Q_PROPERTY(QString material_id READ GetMaterialId WRITE SetMaterialId)

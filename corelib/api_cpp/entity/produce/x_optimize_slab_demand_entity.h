@@ -10,6 +10,7 @@ class QAV_CORE_API XOptimizeSlabDemandEntity : public qav::core::XBaseEntity
 {
     Q_OBJECT
     Q_CLASSINFO("NonMappingProperties", "createtime,name")
+    Q_CLASSINFO("OwnerProperties", "optimize_slab_id:XOptimizeSlabEntity")
     Q_PROPERTY(QString optimize_slab_id READ GetOptimizeSlabId WRITE SetOptimizeSlabId)
     Q_PROPERTY(int width READ GetWidth WRITE SetWidth)
     Q_PROPERTY(int height READ GetHeight WRITE SetHeight)

@@ -33,6 +33,8 @@ class XSemiFinishedEntity;
 class QAV_CORE_API XProcessDrawEntity : public qav::core::XBaseEntity
 {
     Q_OBJECT
+    Q_CLASSINFO("OwnerProperties", "batch_id:XBatchEntity")
+    Q_CLASSINFO("FreeProperties", "door_window_id")
     Q_PROPERTY(QString enterprise_id READ GetEnterpriseId WRITE SetEnterpriseId)
     Q_PROPERTY(QString batch_id READ GetBatchId WRITE SetBatchId)
     Q_PROPERTY(QString door_window_id READ GetDoorWindowId WRITE SetDoorWindowId)

@@ -16,6 +16,7 @@ class QAV_CORE_API XProcessDrawImgEntity : public qav::core::XBaseEntity
 {
     Q_OBJECT
     Q_CLASSINFO("NonMappingProperties", "createtime,name,image")
+    Q_CLASSINFO("OwnerProperties", "process_draw_id:XProcessDrawEntity")
     Q_PROPERTY(QString process_draw_id READ GetProcessDrawId WRITE SetProcessDrawId)
     Q_PROPERTY(int sort READ GetSort WRITE SetSort)
     Q_PROPERTY(bool is_open READ GetIsOpen WRITE SetIsOpen)

@@ -9,6 +9,8 @@ class QAV_CORE_API XProcessDrawParamValueEntity : public qav::core::XBaseEntity
 {
     Q_OBJECT
     Q_CLASSINFO("NonMappingProperties", "createtime,name")
+    Q_CLASSINFO("OwnerProperties", "process_draw_id:XProcessDrawEntity")
+    Q_CLASSINFO("FreeProperties", "window_type_param_id")
     Q_PROPERTY(QString process_draw_id READ GetProcessDrawId WRITE SetProcessDrawId)
     Q_PROPERTY(QString window_type_param_id READ GetWindowTypeParamId WRITE SetWindowTypeParamId)
     Q_PROPERTY(double value READ GetValue WRITE SetValue)

@@ -12,6 +12,8 @@ class QAV_CORE_API XProjectCostEntity : public qav::core::XBaseEntity
 {
     Q_OBJECT
     Q_CLASSINFO("NonMappingProperties", "createtime,name")
+    Q_CLASSINFO("OwnerProperties", "project_id:XProjectEntity")
+    Q_CLASSINFO("FreeProperties", "currency_cost_id,series_id")
     Q_PROPERTY(QString currency_cost_id READ GetCurrencyCostId WRITE SetCurrencyCostId)
     Q_PROPERTY(QString project_id READ GetProjectId WRITE SetProjectId)
     Q_PROPERTY(QString series_id READ GetSeriesId WRITE SetSeriesId)

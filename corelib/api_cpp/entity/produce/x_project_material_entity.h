@@ -22,6 +22,8 @@ class QAV_CORE_API XProjectMaterialEntity : public qav::core::XBaseEntity
 {
     Q_OBJECT
     Q_CLASSINFO("NonMappingProperties", "createtime,name")
+    Q_CLASSINFO("OwnerProperties", "project_id:XProjectEntity")
+    Q_CLASSINFO("FreeProperties", "material_id,series_id,supplier_id")
     Q_PROPERTY(QString project_id READ GetProjectId WRITE SetProjectId)
     Q_PROPERTY(QString material_id READ GetMaterialId WRITE SetMaterialId)
     Q_PROPERTY(QString series_id READ GetSeriesId WRITE SetSeriesId)

@@ -9,6 +9,8 @@ class QAV_CORE_API XProjectParamEntity : public qav::core::XBaseEntity
 {
     Q_OBJECT
     Q_CLASSINFO("NonMappingProperties", "createtime,name")
+    Q_CLASSINFO("OwnerProperties", "project_id:XProjectEntity")
+    Q_CLASSINFO("FreeProperties", "currency_param_id")
     Q_PROPERTY(QString currency_param_id READ GetCurrencyParamId WRITE SetCurrencyParamId)
     Q_PROPERTY(QString project_id READ GetProjectId WRITE SetProjectId)
     Q_PROPERTY(double value READ GetValue WRITE SetValue)

@@ -17,6 +17,8 @@ class QAV_CORE_API XProjectUnitPriceEntity : public qav::core::XBaseEntity
 {
     Q_OBJECT
     Q_CLASSINFO("NonMappingProperties", "createtime,name")
+    Q_CLASSINFO("OwnerProperties", "project_id:XProjectEntity")
+    Q_CLASSINFO("FreeProperties", "series_id")
     Q_PROPERTY(QString project_id READ GetProjectId WRITE SetProjectId)
     Q_PROPERTY(QString series_id READ GetSeriesId WRITE SetSeriesId)
     Q_PROPERTY(double unit_price READ GetUnitPrice WRITE SetUnitPrice)

@@ -31,6 +31,8 @@ class QAV_CORE_API XSemiFinishedEntity : public qav::core::XBaseEntity
 {
     Q_OBJECT
     Q_CLASSINFO("NonMappingProperties", "createtime,m_processDrawId")
+    Q_CLASSINFO("OwnerProperties", "window_type_id:XWindowTypeEntity")
+    Q_CLASSINFO("FreeProperties", "type_id,polyline_id")
     Q_PROPERTY(QString window_type_id READ GetWindowTypeId WRITE SetWindowTypeId)
     Q_PROPERTY(QString type_id READ GetTypeId WRITE SetTypeId)
     Q_PROPERTY(QString polyline_id READ GetPolylineId WRITE SetPolylineId)

@@ -9,6 +9,7 @@ class QAV_CORE_API XWindowTypeDrawEntity : public qav::core::XBaseEntity
 {
     Q_OBJECT
     Q_CLASSINFO("NonMappingProperties", "createtime,name")
+    Q_CLASSINFO("FreeProperties", "customer_id,engineering_id")
     Q_PROPERTY(QString customer_id READ GetCustomerId WRITE SetCustomerId)
     Q_PROPERTY(QString engineering_id READ GetEngineeringId WRITE SetEngineeringId)
     Q_PROPERTY(QString drafting READ GetDrafting WRITE SetDrafting)

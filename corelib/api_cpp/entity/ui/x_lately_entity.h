@@ -9,6 +9,7 @@ namespace qav::entity::ui {
 class QAV_CORE_API XLatelyEntity : public qav::core::XBaseEntity
 {
     Q_OBJECT
+    Q_CLASSINFO("FreeProperties", "param_id,users_id")
     Q_PROPERTY(int command_type READ GetCommandType WRITE SetCommandType)
     Q_PROPERTY(QString param_id READ GetParamId WRITE SetParamId)
     Q_PROPERTY(QString users_id READ GetUsersId WRITE SetUsersId)

@@ -9,6 +9,7 @@ namespace qav::entity::ui {
 class QAV_CORE_API XStrCommandUsersEntity : public qav::core::XBaseEntity
 {
     Q_OBJECT
+    Q_CLASSINFO("FreeProperties", "users_id")
     Q_PROPERTY(QString users_id READ GetUsersId WRITE SetUsersId)
     Q_PROPERTY(int command_type READ GetCommandType WRITE SetCommandType)
     Q_PROPERTY(QString custom_command READ GetCustomCommand WRITE SetCustomCommand)

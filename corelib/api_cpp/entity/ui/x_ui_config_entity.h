@@ -9,6 +9,7 @@ namespace qav::entity::ui {
 class QAV_CORE_API XUiConfigEntity : public qav::core::XBaseEntity
 {
     Q_OBJECT
+    Q_CLASSINFO("FreeProperties", "users_id")
     Q_PROPERTY(QString enterprise_id READ GetEnterpriseId WRITE SetEnterpriseId)
     Q_PROPERTY(QString users_id READ GetUsersId WRITE SetUsersId)
     Q_PROPERTY(int type READ GetType WRITE SetType)

@@ -10,6 +10,7 @@ namespace qav::entity::ui {
 class QAV_CORE_API XUsersLogEntity : public qav::core::XBaseEntity
 {
     Q_OBJECT
+    Q_CLASSINFO("FreeProperties", "users_id")
     // The log view pages an enterprise's records newest first.
     Q_CLASSINFO("Indexes", "enterprise_id+createtime")
     Q_PROPERTY(QString enterprise_id READ GetEnterpriseId WRITE SetEnterpriseId)

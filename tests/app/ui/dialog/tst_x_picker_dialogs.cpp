@@ -47,6 +47,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include "x_test_seed.h"
 #include <QtTest>
 #include <memory>
 
@@ -101,7 +102,7 @@ private slots:
     {
         XLanguage::LANGUAGE_TYPE = 0;
         QString why;
-        QVERIFY2(db_.Open(qav::core::XDST_SQLITE, QStringLiteral("pickers"), {"XSeriesEntity", "XDoorWindowBrandEntity", "XEngineeringEntity", "XDoorWindowEntity",
+        QVERIFY2(db_.Open(qav::core::XDST_SQLITE, QStringLiteral("pickers"), {"XSeriesEntity", "XDoorWindowBrandEntity", "XEngineeringEntity", "XDoorWindowEntity", "XProjectEntity",
                            "XDoorWindowImgEntity", "XWindowTypeEntity"},
                           &why),
                  qPrintable(why));
@@ -275,6 +276,8 @@ private slots:
         XInfo info;
         qav::entity::customer::XEngineeringEntity full(QStringLiteral("e1"), QStringLiteral("p1"), QStringLiteral("E1"));
         qav::entity::customer::XEngineeringEntity empty(QStringLiteral("e1"), QStringLiteral("p1"), QStringLiteral("E2"));
+        // Their project is stored: a job is written only under a stored project.
+        QVERIFY(qav::test::StoreOwnersOf(full));
         QVERIFY(full.Save(info) && empty.Save(info));
         QStringList ids;
         for (int sort : {3, 1, 2}) {
@@ -329,6 +332,7 @@ private slots:
         qav::entity::customer::XEngineeringEntity second(QStringLiteral("e1"), QStringLiteral("p3"), QStringLiteral("J2"));
         first.SetSort(1);
         second.SetSort(2);
+        QVERIFY(qav::test::StoreOwnersOf(first));
         QVERIFY(first.Save(info) && second.Save(info));
         for (int i = 0; i < 43; ++i) {
             qav::entity::doorwindow::XDoorWindowEntity instance;

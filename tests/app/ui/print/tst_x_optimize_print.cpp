@@ -77,7 +77,7 @@ private slots:
     void initTestCase()
     {
         QString why;
-        QVERIFY2(db_.Open(XDST_SQLITE, QStringLiteral("bar_print"), {"XUiConfigEntity", "XOptimizeEntity", "XMaterialImageEntity"}, &why), qPrintable(why));
+        QVERIFY2(db_.Open(XDST_SQLITE, QStringLiteral("bar_print"), {"XUiConfigEntity", "XOptimizeEntity", "XMaterialImageEntity", "XMaterialEntity"}, &why), qPrintable(why));
     }
 
     void pagesAndStarts_data()

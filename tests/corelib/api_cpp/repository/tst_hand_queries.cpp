@@ -264,19 +264,22 @@ private slots:
     void recordTypesRoundTrip()
     {
         using namespace qav::service;
-        // The documents, warehouse and material the filled lines and shelf name: they are stored only
-        // under them (an id of their own length, hostile too).
+        // The documents, warehouse, material, instance, window type and drawing the filled rows
+        // name: they are stored only under them (an id of their own length, hostile too).
         const QString owner = QStringLiteral("o'1\\\";--");
         Insert("tb_in_storage", {{"id", owner}});
         Insert("tb_out_storage", {{"id", owner}});
         Insert("tb_storage", {{"id", owner}});
-        RoundTrip<doorwindow::XAloneMaterialSelectService>();
+        Insert("tb_door_window", {{"id", owner}});
+        Insert("tb_window_type", {{"id", owner}});
+        Insert("tb_process_draw", {{"id", owner}});
+        RoundTrip<doorwindow::XAloneMaterialSelectService>({{"door_window_id", owner}});
         RoundTrip<doorwindow::XDoorWindowBrandService>();
-        RoundTrip<doorwindow::XDoorWindowImgService>();
-        RoundTrip<doorwindow::XLineMaterialService>();
-        RoundTrip<doorwindow::XSlabMaterialService>();
-        RoundTrip<doorwindow::XPartsMaterialService>();
-        RoundTrip<doorwindow::XGlueMaterialService>();
+        RoundTrip<doorwindow::XDoorWindowImgService>({{"door_window_id", owner}});
+        RoundTrip<doorwindow::XLineMaterialService>({{"window_type_id", owner}});
+        RoundTrip<doorwindow::XSlabMaterialService>({{"window_type_id", owner}});
+        RoundTrip<doorwindow::XPartsMaterialService>({{"window_type_id", owner}});
+        RoundTrip<doorwindow::XGlueMaterialService>({{"window_type_id", owner}});
         RoundTrip<jxc::XInStorageService>();
         Insert("tb_material", {{"id", owner}}); // the material the filled line names
         RoundTrip<jxc::XInStorageItemService>({{"in_storage_id", owner}, {"material_id", owner}});
@@ -284,7 +287,7 @@ private slots:
         RoundTrip<jxc::XOutStorageItemService>({{"out_storage_id", owner}});
         RoundTrip<jxc::XStorageService>();
         RoundTrip<jxc::XShelfService>({{"storage_id", owner}});
-        RoundTrip<produce::XProcessDrawImgService>();
+        RoundTrip<produce::XProcessDrawImgService>({{"process_draw_id", owner}});
         RoundTrip<produce::XWindowTypeDrawService>();
     }
 

@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QToolTip>
+#include "x_test_seed.h"
 #include <QtTest>
 
 using qav::core::XInfo;
@@ -59,13 +60,16 @@ private slots:
         QVERIFY(root_.isValid());
         qav::core::XDataRoot::SetPath(root_.path());
         QString why;
-        QVERIFY2(db_.Open(type_, QStringLiteral("material_images"), {"XMaterialImageEntity", "XSystemLogEntity"}, &why),
+        QVERIFY2(db_.Open(type_, QStringLiteral("material_images"), {"XMaterialImageEntity", "XSystemLogEntity", "XMaterialEntity"}, &why),
                  qPrintable(why));
     }
     void init()
     {
         QString why;
         QVERIFY2(db_.Reset(&why), qPrintable(why));
+        // The material "m1" whose pictures the dialog shows is stored: its pictures are written only under it.
+        QVERIFY(qav::test::StoreOwnersOf(
+            qav::entity::material::XMaterialImageEntity(QStringLiteral("e1"), QStringLiteral("m1"), QString(), false)));
     }
     void cleanupTestCase()
     {

@@ -44,7 +44,9 @@
 #include "api_cpp/ui/opengl/x_opengl_es2_0_widget.h"
 #include "api_cpp/ui/opengl/x_opengl_param.h"
 #include "x_application.h"
+#include "core/x_project_deletion.h"
 #include "x_door_window_view_probe.h"
+#include "x_gone_owner_writes.h"
 #include "x_line_edit_entry.h"
 #include "x_main_window_driver.h"
 #include "x_test_database.h"
@@ -117,7 +119,11 @@ const QStringList& Classes()
                                      "XMaterialPlanEntity",
                                      "XLatelyEntity",
                                      "XDoorWindowBrandEntity",
-                                     "XWindowTypeScriptEntity"};
+                                     "XWindowTypeScriptEntity",
+                                     "XWindowTypeDrawEntity",
+                                     "XOptimizeEntity",
+                                     "XProjectCostEntity",
+                                     "XProjectUnitPriceEntity"};
     return classes;
 }
 
@@ -221,8 +227,15 @@ struct InstanceWorld
         const QString batch = Put(new produce::XBatchEntity(ent, project, QStringLiteral("B1")), {}, why);
         draw1 = Put(new produce::XProcessDrawEntity(ent, batch, instance, QStringLiteral("图1")),
                     {{"amound", 3}, {"right_symmetric_amound", 2}, {"sort", 2}}, why);
-        draw2 = Put(new produce::XProcessDrawEntity(ent, QStringLiteral("gone"), instance, QStringLiteral("图2")),
+        // A drawing is stored only under a stored batch: this one's batch is deleted after it.
+        const QString gone = Put(new produce::XBatchEntity(ent, project, QStringLiteral("B2")), {}, why);
+        draw2 = Put(new produce::XProcessDrawEntity(ent, gone, instance, QStringLiteral("图2")),
                     {{"amound", 0}, {"right_symmetric_amound", 4}, {"sort", 1}}, why);
+        auto* batch2 = new produce::XBatchEntity();
+        batch2->SetId(gone);
+        batch2->SetEntityState(2);
+        batch2->SetEntityDel();
+        Put(batch2, {}, why);
         return why->isEmpty();
     }
 };
@@ -787,6 +800,26 @@ private slots:
         }
         shown.view->ViewExtendBtn(Tr(41));
         QCOMPARE(db_.Scalar(stored).toDouble(), refusal.isEmpty() ? text.toDouble() : before);
+    }
+
+    // The instance's job deleted (删除工程: the job with its instances) while the instance is open: a
+    // typed name and 保存 store nothing, say that the job is gone, never 保存成功, and leave no unsaved
+    // mark; no instance or value row names a record that is not stored.
+    void instanceOfAJobDeletedElsewhereStoresNothing()
+    {
+        QString why;
+        QVERIFY2(world_->Seed(false, &why), qPrintable(why));
+        Shown shown(world_->instance);
+        QVERIFY2(shown.opened, qPrintable(shown.info.GetInfo()));
+        XInfo removed;
+        QVERIFY2(qav::core::XProjectDeletion::RemoveEngineering(world_->job, removed), qPrintable(removed.GetInfo()));
+        QCOMPARE(Count("tb_door_window", QStringLiteral("id='%1'").arg(world_->instance)), 0);
+        qav::test::RefuseEveryWrite(*shown.view, shown.host.messages, Tr(customer::XEngineeringEntity().GetEntityName()),
+                                    {{QStringLiteral("a typed name"), [&]() {
+                                          Shown::Type(shown.Edit(QStringLiteral("name")), QStringLiteral("C1-改"));
+                                      }}});
+        QCOMPARE(Count("tb_door_window", QStringLiteral("engineering_id NOT IN (SELECT id FROM tb_engineering)")), 0);
+        QCOMPARE(Count("tb_door_window_param_value", QStringLiteral("door_window_id NOT IN (SELECT id FROM tb_door_window)")), 0);
     }
 
     // A child row the database refuses: nothing of the save is written, the message is shown, the

@@ -68,6 +68,7 @@ private slots:
     void cleanupTestCase();
     void FromTheRibbonToTheEditorAndBack();
     void TheTilesRaisedAfterASaveInTheEditorShowIt();
+    void TheModelTabOfADeletedSeriesStoresNothing();
 
 private:
     qav::test::XTestDatabase db;
@@ -309,6 +310,72 @@ void TstSeriesInMainWindow::TheTilesRaisedAfterASaveInTheEditorShowIt()
     const QImage pickedAfter = PickerPicture(c);
     QVERIFY(!pickedAfter.isNull());
     QVERIFY2(pickedAfter != pickedBefore, "the picker still shows the placeholder");
+}
+
+// 资源 → 系列, 添加 (stored at once); the new row's 模型 opens the tab 模型视图[新系列]. In 系列管理 the
+// row is deleted and saved. 添加 in the open 模型视图 then stores no model: it says that the series is
+// gone, shows no new tile, leaves no unsaved mark, and no row of tb_window_type names a series that
+// is not stored.
+void TstSeriesInMainWindow::TheModelTabOfADeletedSeriesStoresNothing()
+{
+    // The saves of 系列管理 (302) and of the models (305), granted as to a user who may keep series.
+    for (const qav::core::XPT_TYPE type : {302, 305})
+        user->GetUPList().append(new XUsersPrivilegesEntity(QStringLiteral("e1"), user->GetId(), type));
+    qav::ui::custom::XModalHook::Scope quiet([](const qav::ui::custom::XModalHook::Request&) { return QVariant(); });
+    std::unique_ptr<qav::ui::XMainWindow> window(new qav::ui::XMainWindow(nullptr));
+    QVERIFY(window->Init());
+    window->resize(1600, 900);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    auto* dock = window->GetViewDockwidget();
+    QStringList said;
+    connect(window.get(), &qav::ui::XMainWindow::SendCommandMsg, this,
+            [&said](qav::core::XInfo& info) { said << info.GetInfo(); });
+    auto* ribbon = window->GetMainMenuTab();
+    ribbon->setCurrentIndex(1);
+    ribbon->GetGroupOf(301)->GetButton(301)->click();
+    QTRY_VERIFY(qobject_cast<qav::ui::view::XSeriesView*>(dock->GetCurrentView()));
+    QPointer<qav::ui::view::XSeriesView> seriesView = qobject_cast<qav::ui::view::XSeriesView*>(dock->GetCurrentView());
+    connect(seriesView.data(), &qav::ui::view::XBaseView::SendCommandMsg, this,
+            [&said](qav::core::XInfo& info) { said << info.GetInfo(); });
+    QTest::qWait(300); // past the command buffer's 200 ms
+    seriesView->Add();
+    // Stored at once, as 新系列.
+    QTRY_VERIFY2(!db.Scalar(QStringLiteral("SELECT id FROM tb_series WHERE name = '新系列'")).toString().isEmpty(),
+                 qPrintable(said.join('|')));
+    const QString series = db.Scalar(QStringLiteral("SELECT id FROM tb_series WHERE name = '新系列'")).toString();
+    QCOMPARE(db.Scalar(QStringLiteral("SELECT COUNT(*) FROM tb_series WHERE id = '%1'").arg(series)).toInt(), 1);
+    QTest::qWait(300); // a person's next click comes after the command buffer's 200 ms
+    // The row's operation button 模型.
+    emit seriesView->GetSeriesTable()->OperationBtnClicked(XLanguage::Tr(20), {QVariant(series)});
+    QTRY_VERIFY2(qobject_cast<qav::ui::view::XWindowTypeView*>(dock->GetCurrentView()), qPrintable(said.join('|')));
+    QPointer<qav::ui::view::XWindowTypeView> models = qobject_cast<qav::ui::view::XWindowTypeView*>(dock->GetCurrentView());
+    auto* tabs = dock->GetTabWidget();
+    QCOMPARE(tabs->tabText(tabs->currentIndex()), XLanguage::Tr(807) + QStringLiteral("[新系列]"));
+
+    // 系列管理: the row deleted and saved.
+    tabs->setCurrentIndex(dock->GetViewIndex(seriesView));
+    QTRY_COMPARE(dock->GetCurrentView(), static_cast<qav::ui::view::XBaseView*>(seriesView.data()));
+    seriesView->Del({QVariant(series)});
+    QVERIFY(seriesView->BeginSave());
+    QCOMPARE(db.Scalar(QStringLiteral("SELECT COUNT(*) FROM tb_series WHERE id = '%1'").arg(series)).toInt(), 0);
+
+    // Back in 模型视图: 添加.
+    tabs->setCurrentIndex(dock->GetViewIndex(models));
+    QTRY_VERIFY(qobject_cast<qav::ui::view::XWindowTypeView*>(dock->GetCurrentView()));
+    models = qobject_cast<qav::ui::view::XWindowTypeView*>(dock->GetCurrentView());
+    connect(models.data(), &qav::ui::view::XBaseView::SendCommandMsg, this,
+            [&said](qav::core::XInfo& info) { said << info.GetInfo(); });
+    said.clear();
+    QTest::mouseClick(models->GetImageListWidget()->GetAddButton(), Qt::LeftButton);
+    const QString word = XLanguage::Tr(30055).arg(QString(), XLanguage::Tr(qav::entity::doorwindow::XSeriesEntity().GetEntityName()));
+    QTRY_VERIFY2(!said.filter(word).isEmpty(), qPrintable(said.join('|')));
+    QVERIFY2(!said.contains(XLanguage::Tr(175)), qPrintable(said.join('|')));
+    QCOMPARE(models->GetImageListWidget()->GetImageListView()->GetModel()->rowCount(), 0);
+    QVERIFY(!models->GetIsChanged());
+    QVERIFY(!tabs->tabText(tabs->currentIndex()).endsWith(QLatin1Char('*')));
+    QCOMPARE(db.Scalar(QStringLiteral("SELECT COUNT(*) FROM tb_window_type WHERE series_id NOT IN (SELECT id FROM tb_series)")).toInt(), 0);
+    window->grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/series_models_of_a_deleted_series.png"));
 }
 
 QTEST_MAIN(TstSeriesInMainWindow)

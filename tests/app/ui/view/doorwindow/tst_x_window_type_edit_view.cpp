@@ -13,6 +13,7 @@
 #include "api_cpp/other/x_language.h"
 #include "api_cpp/other/x_opengl_state.h"
 #include "api_cpp/service/doorwindow/x_window_type_service.h"
+#include "api_cpp/service/doorwindow/x_series_service.h"
 #include "api_cpp/service/ui/x_ui_config_service.h"
 #include "api_cpp/ui/opengl/x_opengl_es2_0_widget.h"
 #include "api_cpp/ui/table/x_enhance_table_widget.h"
@@ -26,6 +27,7 @@
 #include "api_cpp/entity/produce/x_semi_finished_type_entity.h"
 #include "ui/dialog/x_select_semi_finished_type_dialog.h"
 #include "ui/view/doorwindow/x_window_type_edit_view.h"
+#include "ui/view/doorwindow/x_window_type_view.h"
 #include "x_application.h"
 #include "x_door_window_view_probe.h"
 #include "x_window_base_data_fixture.h"
@@ -1118,6 +1120,47 @@ private slots:
         QCOMPARE(editor.host.messages.last(), XLanguage::Tr(800));
         QCOMPARE(editor.Column(editor.view->GetSemiFinishedTable(), QStringLiteral("name")), (QStringList{"G1", "扇2"}));
         QCOMPARE(db_.Scalar(QStringLiteral("SELECT COUNT(*) FROM tb_semi_finished")).toInt(), 2);
+    }
+
+    // Window type A deleted (删除, 保存) in its series' 模型视图 while its editor is open: 添加 of a
+    // product there stores nothing, says that the window type is gone, leaves no unsaved mark, and no
+    // product, parameter or outline row names a window type that is not stored.
+    void ProductOfAWindowTypeDeletedInItsListIsRefused()
+    {
+        auto* type = new qav::entity::produce::XSemiFinishedTypeEntity();
+        type->SetName(QStringLiteral("扇"));
+        type->SetEnterpriseId(world_->enterprise->GetId());
+        world_->enterprise->GetSemiFinishedTypeList() << type;
+        Editor editor(world_->a);
+        QVERIFY(editor.opened);
+        {
+            qav::ui::view::XWindowTypeView models(qav::service::doorwindow::XSeriesService::GetService().Get(world_->s),
+                                                   nullptr);
+            qav::test::XViewHost host;
+            host.Attach(&models, world_->enterprise->GetId());
+            XInfo opened;
+            QVERIFY(models.InitUiAndData(opened));
+            models.Del(world_->a);
+            QVERIFY2(models.BeginSave(), qPrintable(host.All()));
+        }
+        QCOMPARE(db_.Scalar(QStringLiteral("SELECT COUNT(*) FROM tb_window_type WHERE id = '%1'").arg(world_->a)).toInt(), 0);
+        XModalHook::Scope choose([type](const XModalHook::Request& request) {
+            if (auto* dialog = qobject_cast<qav::ui::dialog::XSelectSemiFinishedTypeDialog*>(request.object))
+                dialog->OperationBtn(XLanguage::Tr(23), {type->GetId()});
+            return QVariant();
+        });
+        editor.host.messages.clear();
+        emit editor.view->GetSemiFinishedTable()->AddBtnClick();
+        const QString word = XLanguage::Tr(30055).arg(QString(), XLanguage::Tr(XWindowTypeEntity().GetEntityName()));
+        QVERIFY2(!editor.host.messages.filter(word).isEmpty(), qPrintable(editor.host.All()));
+        QVERIFY(!editor.host.All().contains(XLanguage::Tr(800)));
+        QCOMPARE(editor.Column(editor.view->GetSemiFinishedTable(), QStringLiteral("name")), QStringList{"G1"});
+        QVERIFY(!editor.view->GetIsChanged());
+        for (const char* table : {"tb_semi_finished", "tb_window_type_param", "tb_polyline"})
+            QCOMPARE(db_.Scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE window_type_id NOT IN (SELECT id FROM tb_window_type)")
+                                    .arg(QLatin1String(table)))
+                         .toInt(),
+                     0);
     }
 
     // The last script cannot go; a deleted one leaves the next current and goes with the save.

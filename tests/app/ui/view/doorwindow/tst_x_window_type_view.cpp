@@ -244,7 +244,11 @@ void TestWindowTypeView::tooltipsNameTheInstancesUsingAType()
                               new qav::entity::customer::XEngineeringEntity(e_, projectId, QStringLiteral("一号楼")));
     auto& instances = qav::service::doorwindow::XDoorWindowService::GetService();
     Store(instances, new qav::entity::doorwindow::XDoorWindowEntity(e_, job, a, QStringLiteral("C1")));
-    Store(instances, new qav::entity::doorwindow::XDoorWindowEntity(e_, QStringLiteral("gone"), a, QStringLiteral("C2")));
+    // C2's job is deleted after C2 was stored under it (an instance is stored only under a stored job).
+    auto* goneJob = new qav::entity::customer::XEngineeringEntity(e_, projectId, QStringLiteral("二号楼"));
+    const QString gone = Store(qav::service::customer::XEngineeringService::GetService(), goneJob);
+    Store(instances, new qav::entity::doorwindow::XDoorWindowEntity(e_, gone, a, QStringLiteral("C2")));
+    QVERIFY(db_.Exec(QStringLiteral("DELETE FROM tb_engineering WHERE id = '%1'").arg(gone)));
     qav::test::XStatementCounter statements;
     ShownTypes shown(e_, series_);
     QCOMPARE(statements.GetCount(), 5); // series, types, instances, jobs, projects

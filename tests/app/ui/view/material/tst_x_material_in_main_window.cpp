@@ -61,6 +61,7 @@
 #include <QSettings>
 #include <QTreeWidgetItemIterator>
 #include <QTemporaryDir>
+#include "x_test_seed.h"
 #include <QtTest>
 #include <memory>
 
@@ -101,6 +102,8 @@ class TstMaterialInMainWindow : public QObject
                          QStringList& lineIds)
     {
         auto* batch = new qav::entity::produce::XBatchEntity(X_APPLICATION.enterprise->GetId(), QStringLiteral("p1"), name);
+        // Its project is stored: a batch is written only under a stored project.
+        QVERIFY(qav::test::StoreOwnersOf(*batch));
         XInfo info;
         QVERIFY2(batch->Save(info), qPrintable(info.GetInfo()));
         batchId = batch->GetId();

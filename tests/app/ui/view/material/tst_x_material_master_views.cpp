@@ -48,6 +48,7 @@
 #include "x_application.h"
 #include "x_door_window_view_probe.h"
 #include "x_gone_owner_writes.h"
+#include "x_test_seed.h"
 #include "x_test_support.h"
 #include "x_test_table.h"
 #include "x_xlsx_fixture.h"
@@ -90,13 +91,17 @@ const QStringList CLASSES{"XMaterialPlanEntity", "XBatchEntity", "XMaterialTypeE
                           "XSectionPolylinePointEntity", "XMaterialExtendUnitEntity", "XUsersLogEntity",
                           "XProjectMaterialEntity",   "XWindowTypeEntity",      "XLineMaterialEntity",
                           "XSlabMaterialEntity",      "XPartsMaterialEntity",   "XGlueMaterialEntity",
-                          "XSeriesEntity",            "XWindowTypeScriptEntity"};
+                          "XSeriesEntity",            "XWindowTypeScriptEntity", "XProjectEntity",
+                          "XEngineeringEntity"};
 
 // The lists whose 保存 is tried with a refused second record.
 enum XListKind { XLK_BRANDS, XLK_PARAMS, XLK_VALUES, XLK_UNITS };
 
+// Saves through the record's own Save, the records it belongs to stored first when the test did not.
 bool Saved(XBaseEntity* entity)
 {
+    if (!qav::test::StoreOwnersOf(*entity))
+        return false;
     XInfo info;
     const bool ok = entity->Save(info);
     if (!ok)
@@ -231,6 +236,7 @@ private slots:
     void typeUsageUnknownWhenItsSearchFails();
     void closingTheTypeViewKeepsTheMaterials();
     void parameterDefinitionsAddAndSave();
+    void parameterDefinitionsOfATypeDeletedInItsList();
     void listSaveStoresAllOrNone_data();
     void listSaveStoresAllOrNone();
     void brandsListedAddedAndExchanged();
@@ -1292,6 +1298,42 @@ void TstMaterialMasterViews::parameterDefinitionsAddAndSave()
     QVERIFY(qav::test::DropRefusal(db_, QStringLiteral("tb_material_param")));
     QVERIFY(shown.view->BeginSave());
     QCOMPARE(line_->GetMaterialParamList().first()->GetTitle(), QStringLiteral("颜色"));
+}
+
+// The type deleted (是, 保存) in 物品类型 while its 参数 are open: 添加 and an edit with 保存 there store
+// nothing, each says that the type is gone, and no parameter is left naming a type that is not stored.
+void TstMaterialMasterViews::parameterDefinitionsOfATypeDeletedInItsList()
+{
+    auto* depth = new XMaterialParamEntity(liquid_->GetId(), QStringLiteral("SD"), qav::entity::material::XMPPT_FIXED,
+                                           qav::entity::material::XMPVT_NUMBER, QStringLiteral("0"), QString(), 1);
+    QVERIFY(Saved(depth));
+    liquid_->AppendMaterialParam(depth);
+    Shown<XMaterialParamView> params(enterprise_->GetId(), true, liquid_->Clone());
+    QVERIFY(params.ready);
+    QCOMPARE(params.view->GetParamList().size(), 1);
+    const QString param = params.view->GetParamList().first()->GetId();
+    const QString type = liquid_->GetId();
+    {
+        Shown<XMaterialTypeView> types(enterprise_->GetId(), true);
+        XModalHook::Scope yes([](const XModalHook::Request& request) -> QVariant {
+            if (auto* box = qobject_cast<qav::ui::custom::XMessageBox*>(request.object))
+                box->GetYesButton()->click();
+            return QMessageBox::Yes;
+        });
+        types.view->Del({type});
+        QVERIFY(types.view->BeginSave());
+    }
+    QCOMPARE(db_.Scalar(QStringLiteral("SELECT COUNT(*) FROM tb_material_type WHERE id = '%1'").arg(type)).toInt(), 0);
+    qav::test::RefuseEveryWrite(
+        *params.view, params.host.messages, XLanguage::Tr(XMaterialTypeEntity().GetEntityName()),
+        {{QStringLiteral("添加"), [&]() { QMetaObject::invokeMethod(params.view.get(), "Add"); }, false},
+         {QStringLiteral("an edit"), [&]() {
+              QMetaObject::invokeMethod(params.view.get(), "PropertyChange", Q_ARG(QString, param),
+                                        Q_ARG(QString, QStringLiteral("title")), Q_ARG(QVariant, QStringLiteral("深度")));
+          }}});
+    QCOMPARE(db_.Scalar(QStringLiteral("SELECT COUNT(*) FROM tb_material_param WHERE type_id NOT IN (SELECT id FROM tb_material_type)"))
+                 .toInt(),
+             0);
 }
 
 void TstMaterialMasterViews::listSaveStoresAllOrNone_data()

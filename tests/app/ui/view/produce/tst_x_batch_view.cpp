@@ -52,7 +52,7 @@ struct BatchWorld
     static const QStringList& Classes()
     {
         static const QStringList classes{
-            "XWindowTypeEntity", "XWindowTypeParamEntity", "XSemiFinishedEntity", "XPolylineEntity",
+            "XWindowTypeEntity", "XSeriesEntity", "XWindowTypeParamEntity", "XSemiFinishedEntity", "XPolylineEntity",
             "XPolylinePointEntity", "XPolylineSepEntity", "XTagLineEntity", "XTagAngleEntity", "XTagRadiusEntity",
             "XLineMaterialEntity", "XSlabMaterialEntity", "XPartsMaterialEntity", "XGlueMaterialEntity", "XCurveEntity",
             "XSubWindowTypeEntity", "XStraightLineEntity", "XArcEntity", "XRectangularEntity", "XFlatOpeningFanEntity",

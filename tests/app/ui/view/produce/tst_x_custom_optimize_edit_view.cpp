@@ -109,9 +109,9 @@ private slots:
     {
         QString why;
 #ifdef QAV_TEST_MYSQL
-        QVERIFY2(db_.Open(XDST_MYSQL, QStringLiteral("bar_edit"), {"XOptimizeEntity", "XUiConfigEntity", "XMaterialImageEntity"}, &why), qPrintable(why));
+        QVERIFY2(db_.Open(XDST_MYSQL, QStringLiteral("bar_edit"), {"XOptimizeEntity", "XUiConfigEntity", "XMaterialImageEntity", "XMaterialEntity"}, &why), qPrintable(why));
 #else
-        QVERIFY2(db_.Open(XDST_SQLITE, QStringLiteral("bar_edit"), {"XOptimizeEntity", "XUiConfigEntity", "XMaterialImageEntity"}, &why), qPrintable(why));
+        QVERIFY2(db_.Open(XDST_SQLITE, QStringLiteral("bar_edit"), {"XOptimizeEntity", "XUiConfigEntity", "XMaterialImageEntity", "XMaterialEntity"}, &why), qPrintable(why));
 #endif
     }
 

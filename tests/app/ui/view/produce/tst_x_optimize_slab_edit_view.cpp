@@ -20,6 +20,7 @@
 #include <QElapsedTimer>
 #include <QVector>
 #include <algorithm>
+#include <memory>
 #include <QGridLayout>
 #include <QLabel>
 #include <QProgressBar>
@@ -168,6 +169,7 @@ private slots:
     void importsWorkbooksOfAnotherProgram_data();
     void importsWorkbooksOfAnotherProgram();
     void saveAndReloadKeepJobAndRows();
+    void demandRowsOfAJobDeletedElsewhereAreRefused();
     void optionsByEveryWay_data();
     void optionsByEveryWay();
     void importsOneAfterAnother();
@@ -571,6 +573,37 @@ void TestOptimizeSlabEditView::importsWorkbooksOfAnotherProgram()
     QCOMPARE(TableRows(shown.view->GetDemandTable()), 0);
     QCOMPARE(shown.messages.last(), QStringLiteral("第4行第1列（") + XLanguage::Tr(74) + QStringLiteral("）应为1至6000的整数，实为“")
                                         + value + QStringLiteral("”，未导入"));
+}
+
+// The sheet job deleted (its own save, as its list deletes it) while its editor is open: a demand row
+// added there and 保存 stores nothing, says that the job is gone, never 保存成功, leaves no unsaved
+// mark, and no demand row names a job that is not stored.
+void TestOptimizeSlabEditView::demandRowsOfAJobDeletedElsewhereAreRefused()
+{
+    QString id;
+    {
+        Shown first(Job({{1200, 800, 3}}));
+        first.view->Save();
+        QVERIFY2(!first.view->GetIsChanged(), qPrintable(first.messages.join(';')));
+        id = first.view->GetOptimizeSlabEntity()->GetId();
+    }
+    Shown shown(qav::service::produce::XOptimizeSlabService::GetService().GetEntity(id));
+    {
+        std::unique_ptr<XOptimizeSlabEntity> gone(qav::service::produce::XOptimizeSlabService::GetService().GetEntity(id));
+        QVERIFY(gone);
+        gone->SetEntityDel();
+        XInfo info;
+        QVERIFY2(gone->Save(info), qPrintable(info.GetInfo()));
+    }
+    QCOMPARE(db_.Scalar(QStringLiteral("SELECT COUNT(*) FROM tb_optimize_slab_demand")).toInt(), 0);
+    shown.messages.clear();
+    shown.view->DemandAddBtnClicked();
+    shown.view->Save();
+    const QString word = XLanguage::Tr(30055).arg(QString(), XLanguage::Tr(XOptimizeSlabEntity().GetEntityName()));
+    QVERIFY2(!shown.messages.filter(word).isEmpty(), qPrintable(shown.messages.join(';')));
+    QVERIFY(!shown.messages.contains(XLanguage::Tr(175)));
+    QVERIFY(!shown.view->GetIsChanged());
+    QCOMPARE(db_.Scalar(QStringLiteral("SELECT COUNT(*) FROM tb_optimize_slab_demand")).toInt(), 0);
 }
 
 // Saved through "保存" and loaded again through the service: the same job and rows.

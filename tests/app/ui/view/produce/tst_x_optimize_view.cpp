@@ -30,7 +30,7 @@ private slots:
     void initTestCase()
     {
         QString why;
-        QVERIFY2(db_.Open(XDST_SQLITE, QStringLiteral("bar_result"), {"XOptimizeEntity", "XUiConfigEntity", "XMaterialPlanEntity", "XPrintTemplateEntity", "XMaterialImageEntity"}, &why),
+        QVERIFY2(db_.Open(XDST_SQLITE, QStringLiteral("bar_result"), {"XOptimizeEntity", "XUiConfigEntity", "XMaterialPlanEntity", "XPrintTemplateEntity", "XMaterialImageEntity", "XMaterialEntity"}, &why),
                  qPrintable(why));
     }
 

@@ -49,6 +49,8 @@
 #include <QtTest>
 #include <memory>
 #include "x_test_seed.h"
+#include "core/x_project_deletion.h"
+#include "x_gone_owner_writes.h"
 
 using namespace qav::core;
 using namespace qav::entity;
@@ -74,7 +76,8 @@ const QStringList& Classes()
         "XDoorWindowProposeParamValueEntity", "XRepeatMaterialSelectEntity", "XAloneMaterialSelectEntity",
         "XDoorWindowImgEntity", "XProjectMaterialEntity", "XProjectParamEntity", "XUiConfigEntity", "XBatchEntity",
         "XProcessDrawEntity", "XProcessDrawParamValueEntity", "XProcessDrawImgEntity", "XSeriesEntity",
-        "XUsersLogEntity", "XMaterialEntity", "XMaterialTypeEntity", "XPrintTemplateEntity"};
+        "XUsersLogEntity", "XMaterialEntity", "XMaterialTypeEntity", "XPrintTemplateEntity", "XMaterialPlanEntity",
+        "XOptimizeEntity", "XWindowTypeDrawEntity"};
     return classes;
 }
 
@@ -122,6 +125,12 @@ struct DrawingWorld
         const QString ent = enterprise->GetId();
         auto* series = new doorwindow::XSeriesEntity(ent, QString(), QStringLiteral("S60"));
         enterprise->GetSeriesList() << series;
+        // Stored: a window type is written only under a stored series.
+        XInfo stored;
+        if (!series->Save(stored)) {
+            *why = stored.GetInfo();
+            return false;
+        }
         auto* part = new material::XMaterialTypeEntity(ent, QStringLiteral("part"), QStringLiteral("五金"), QString(),
                                                        material::XMaterialType(2), QColor(1, 2, 3));
         enterprise->AppendMaterialType(part);
@@ -574,6 +583,26 @@ private slots:
         QCOMPARE(Scalar(QStringLiteral("SELECT name FROM tb_process_draw WHERE id='%1'").arg(world_->drawing)),
                  QStringLiteral("图3"));
         QCOMPARE(DrawingValue(world_->w), 1600.0);
+    }
+
+    // The drawing's batch deleted (删除批次: the batch with its drawings) while the drawing is open: a
+    // typed name and 保存 store nothing, say that the batch is gone, never 保存成功, and leave no
+    // unsaved mark; no drawing or drawing value names a record that is not stored.
+    void drawingOfABatchDeletedElsewhereStoresNothing()
+    {
+        QString why;
+        QVERIFY2(world_->Seed(&why), qPrintable(why));
+        Shown shown(world_->drawing);
+        QVERIFY2(shown.opened, qPrintable(shown.info.GetInfo()));
+        XInfo removed;
+        QVERIFY2(qav::core::XProjectDeletion::RemoveBatch(world_->batch, removed), qPrintable(removed.GetInfo()));
+        QCOMPARE(Count("tb_process_draw", QStringLiteral("id='%1'").arg(world_->drawing)), 0);
+        qav::test::RefuseEveryWrite(*shown.view, shown.host.messages, Tr(produce::XBatchEntity().GetEntityName()),
+                                    {{QStringLiteral("a typed name"), [&]() {
+                                          Shown::Type(shown.Edit(QStringLiteral("name")), QStringLiteral("图3"));
+                                      }}});
+        QCOMPARE(Count("tb_process_draw", QStringLiteral("batch_id NOT IN (SELECT id FROM tb_batch)")), 0);
+        QCOMPARE(Count("tb_process_draw_param_value", QStringLiteral("process_draw_id NOT IN (SELECT id FROM tb_process_draw)")), 0);
     }
 
     // A user without the save privilege (206) is told so and nothing is stored.

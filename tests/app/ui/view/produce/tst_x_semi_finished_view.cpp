@@ -78,7 +78,7 @@ struct SemiFinishedWorld
             "XDoorWindowProposeParamValueEntity", "XRepeatMaterialSelectEntity", "XAloneMaterialSelectEntity",
             "XProjectMaterialEntity", "XProjectParamEntity", "XUiConfigEntity", "XBatchEntity", "XProcessDrawEntity",
             "XProcessDrawParamValueEntity", "XInStorageEntity", "XInStorageItemEntity", "XOutStorageEntity",
-            "XOutStorageItemEntity", "XMaterialEntity", "XMaterialTypeEntity"};
+            "XOutStorageItemEntity", "XMaterialEntity", "XMaterialTypeEntity", "XSeriesEntity"};
         return classes;
     }
 
@@ -136,6 +136,14 @@ struct SemiFinishedWorld
     bool Seed(QString* why)
     {
         const QString ent = enterprise->GetId();
+        // The series is stored: a window type is written only under a stored series.
+        for (doorwindow::XSeriesEntity* series : enterprise->GetSeriesList()) {
+            XInfo stored;
+            if (!series->Save(stored)) {
+                *why = stored.GetInfo();
+                return false;
+            }
+        }
         project = Put(new customer::XProjectEntity(ent, QStringLiteral("港湾")), {}, why);
         job = Put(new customer::XEngineeringEntity(ent, project, QStringLiteral("一期")), {}, why);
         w2 = Put(new doorwindow::XWindowTypeEntity(ent, seriesId, QStringLiteral("W2"), QStringLiteral("W2")),

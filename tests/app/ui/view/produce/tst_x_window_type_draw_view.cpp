@@ -38,7 +38,7 @@ namespace {
 using qav::test::Put;
 
 const QStringList kClasses{
-    "XWindowTypeEntity", "XWindowTypeParamEntity", "XSemiFinishedEntity", "XPolylineEntity", "XPolylinePointEntity",
+    "XWindowTypeEntity", "XSeriesEntity", "XWindowTypeParamEntity", "XSemiFinishedEntity", "XPolylineEntity", "XPolylinePointEntity",
     "XPolylineSepEntity", "XTagLineEntity", "XTagAngleEntity", "XTagRadiusEntity", "XLineMaterialEntity",
     "XSlabMaterialEntity", "XPartsMaterialEntity", "XGlueMaterialEntity", "XCurveEntity", "XSubWindowTypeEntity",
     "XStraightLineEntity", "XArcEntity", "XRectangularEntity", "XFlatOpeningFanEntity", "XEngineeringEntity",

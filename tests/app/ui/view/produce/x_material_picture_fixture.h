@@ -8,6 +8,7 @@
 #include "api_cpp/other/x_data_root.h"
 #include "api_cpp/service/material/x_material_image_service.h"
 #include "x_application.h"
+#include "x_test_seed.h"
 #include <QColor>
 #include <QDir>
 #include <QImage>
@@ -33,7 +34,8 @@ public:
         enterprise_->GetMaterialList().append(material);
         qav::entity::material::XMaterialImageEntity image(QStringLiteral("E1"), materialId_, QStringLiteral("frame.png"), true);
         qav::core::XInfo info;
-        if (!qav::service::material::XMaterialImageService::GetService().Save(&image, false, info))
+        // Its material is stored: a picture is written only under a stored material.
+        if (!qav::test::StoreOwnersOf(image) || !qav::service::material::XMaterialImageService::GetService().Save(&image, false, info))
             return false;
         QDir().mkpath(qav::entity::material::XMaterialImageEntity::GetDir());
         QImage picture(width, height, QImage::Format_RGB32);

@@ -9,6 +9,7 @@
 #include "api_cpp/service/customer/x_project_service.h"
 #include "api_cpp/ui/widget/x_line_edit.h"
 #include "api_cpp/ui/widget/x_text_edit.h"
+#include "core/x_project_deletion.h"
 #include "ui/view/project/x_create_engineering_view.h"
 #include "x_application.h"
 #include "x_project_cost_world.h"
@@ -115,6 +116,7 @@ private slots:
     void sortTakesIntegersUpTo99999_data();
     void sortTakesIntegersUpTo99999();
     void materialPlanSendsTheStoredJob();
+    void jobOfAProjectDeletedElsewhereStoresNothing();
 
 private:
     QVariant Stored(const QString& column) const
@@ -236,6 +238,29 @@ void TestCreateEngineeringView::materialPlanSendsTheStoredJob()
     QCOMPARE(hosted.commands.first().second.value("curEntityId").toString(), job_);
     QCOMPARE(Stored("name").toString(), QStringLiteral("E1"));
     QVERIFY(hosted.view->GetIsChanged());
+}
+
+// The job's project deleted (删除项目: the project with its jobs) while the job's tab is open: a typed
+// name and 保存 store nothing, say that the project is gone, never 保存成功, and leave no unsaved mark;
+// no job names a project that is not stored.
+void TestCreateEngineeringView::jobOfAProjectDeletedElsewhereStoresNothing()
+{
+    HostedJob hosted(job_);
+    QVERIFY(hosted.initOk);
+    const QString project = hosted.Job()->GetProjectId();
+    XInfo removed;
+    QVERIFY2(qav::core::XProjectDeletion::RemoveProject(project, removed), qPrintable(removed.GetInfo()));
+    QCOMPARE(Stored(QStringLiteral("COUNT(*)")).toInt(), 0);
+    hosted.messages.clear();
+    HostedJob::Retype(hosted.view->GetNameEdit(), QStringLiteral("Floor 2"));
+    QVERIFY(!hosted.view->BeginSave());
+    const QString word = XLanguage::Tr(30055).arg(QString(), XLanguage::Tr(qav::entity::customer::XProjectEntity().GetEntityName()));
+    QVERIFY2(!hosted.messages.filter(word).isEmpty(), qPrintable(hosted.messages.join('\n')));
+    QVERIFY(!hosted.messages.contains(XLanguage::Tr(175)));
+    QVERIFY(!hosted.view->GetIsChanged());
+    QCOMPARE(db_.Scalar(QStringLiteral("SELECT COUNT(*) FROM tb_engineering WHERE project_id NOT IN (SELECT id FROM tb_project)"))
+                 .toInt(),
+             0);
 }
 
 int main(int argc, char** argv)

@@ -1,5 +1,6 @@
 // A seeded enterprise and project for the project costing views.
 #include "x_project_cost_world.h"
+#include "x_test_seed.h"
 #include "api_cpp/entity/customer/x_engineering_entity.h"
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
 #include "api_cpp/entity/customer/x_project_entity.h"
@@ -64,7 +65,7 @@ const QStringList& XProjectCostWorld::Classes()
         "XDoorWindowImgEntity", "XProjectUnitPriceEntity", "XProjectCostEntity", "XProjectMaterialEntity",
         "XProjectParamEntity", "XMaterialPlanEntity",    "XOptimizeEntity",      "XUiConfigEntity",
         "XBatchEntity",        "XProcessDrawEntity",     "XProcessDrawParamValueEntity", "XPrintTemplateEntity",
-        "XCustomerEntity",     "XMaterialEntity"};
+        "XCustomerEntity",     "XMaterialEntity",        "XSeriesEntity",        "XWindowTypeDrawEntity"};
     return classes;
 }
 
@@ -73,8 +74,9 @@ bool XProjectCostWorld::Put(qav::core::XBaseEntity* entity, const QVariantMap& c
     std::unique_ptr<qav::core::XBaseEntity> owned(entity);
     for (auto it = columns.constBegin(); it != columns.constEnd(); ++it)
         entity->setProperty(it.key().toLatin1().constData(), it.value());
+    // A series a test names without Seed is stored bare: a window type is written only under one.
     qav::core::XInfo info;
-    if (!entity->Save(info)) {
+    if (!StoreOwnersOf(*entity) || !entity->Save(info)) {
         *why = entity->metaObject()->className() + QStringLiteral(": ") + info.GetInfo();
         return false;
     }
@@ -97,6 +99,15 @@ bool XProjectCostWorld::AddOverride(const QString& costId, const QString& series
 bool XProjectCostWorld::Seed(QString* why)
 {
     const QString ent = enterprise->GetId();
+    // The series the window types belong to are stored: a window type is written only under one.
+    for (doorwindow::XSeriesEntity* series : enterprise->GetSeriesList()) {
+        qav::core::XInfo info;
+        series->SetEntityState(0);
+        if (!series->Save(info)) {
+            *why = QStringLiteral("series: ") + info.GetInfo();
+            return false;
+        }
+    }
     auto* stored = new customer::XProjectEntity(ent, QStringLiteral("港湾"));
     project = stored->GetId();
     if (!Put(stored, {{"datetime", QDateTime(QDate(2026, 1, 5), QTime(8, 0))}}, why))

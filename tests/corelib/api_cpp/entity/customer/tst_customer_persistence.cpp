@@ -34,6 +34,7 @@
 #include "x_test_database.h"
 #include <QMetaProperty>
 #include <QSignalSpy>
+#include "x_test_seed.h"
 #include <QtTest>
 #include <functional>
 #include <memory>
@@ -110,6 +111,8 @@ void RoundTrip(S& service)
 {
     T record;
     Fill(record);
+    // The records it belongs to are stored: a row is written only under them.
+    QVERIFY(qav::test::StoreOwnersOf(record));
     XInfo info;
     QVERIFY2(record.Save(info), qPrintable(record.GetTableName() + QLatin1Char(' ') + info.GetInfo()));
     std::unique_ptr<T> loaded(service.Get(record.GetId()));
@@ -206,6 +209,8 @@ class TestCustomerPersistence : public QObject
         world->enterprise.AppendProject(world->project);
         world->job = new XEngineeringEntity(world->enterprise.GetId(), world->project->GetId(), QStringLiteral("B1"));
         world->project->AppendEngineering(world->job);
+        // The project and its job are stored: plan lines are written only under a stored job.
+        qav::test::StoreAsNew<qav::core::XBaseEntity>({world->project, world->job});
         for (int i = 0; i < instances; ++i) {
             auto* doorWindow = new XDoorWindowEntity();
             doorWindow->SetName(QStringLiteral("C%1").arg(i + 1));

@@ -18,6 +18,7 @@
 #include "api_cpp/repository/x_hand_query.h"
 #include "api_cpp/service/material/x_material_plan_service.h"
 #include "x_test_database.h"
+#include "x_test_seed.h"
 #include <QtTest>
 #include <memory>
 
@@ -48,6 +49,8 @@ struct Job
     {
         enterprise.AppendProject(project);
         project->AppendEngineering(job);
+        // The project and its job are stored: plan lines are written only under a stored job.
+        qav::test::StoreAsNew<qav::core::XBaseEntity>({project, job});
         for (int kind = 0; kind < 3; ++kind) {
             auto* type = new XMaterialTypeEntity();
             type->SetType(kind);

@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QCoreApplication>
 #include <QTemporaryDir>
+#include "x_test_seed.h"
 #include <QtTest>
 #include <functional>
 #include <memory>
@@ -55,6 +56,8 @@ std::unique_ptr<XDoorWindowEntity> MakeInstance()
     doorWindow->AppendDoorWindowImg(picture);
     doorWindow->AppendRepeatMaterialSelect(new XRepeatMaterialSelectEntity(id, QStringLiteral("pm1")));
     doorWindow->AppendAloneMaterialSelect(new XAloneMaterialSelectEntity(id, QStringLiteral("pm2"), QStringLiteral("wm"), XAMS_FORMULA));
+    // Its job is stored: an instance is written only under a stored job.
+    qav::test::StoreOwnersOf(*doorWindow);
     return doorWindow;
 }
 
@@ -90,7 +93,7 @@ private slots:
                            "XDoorWindowProposeParamValueEntity", "XRepeatMaterialSelectEntity",
                            "XAloneMaterialSelectEntity", "XDoorWindowBrandEntity", "XProjectCostEntity",
                            "XProjectParamEntity", "XProjectUnitPriceEntity", "XCurrencyCostEntity",
-                           "XCurrencyParamEntity"},
+                           "XCurrencyParamEntity", "XEngineeringEntity", "XProjectEntity"},
                           &why),
                  qPrintable(why));
     }
@@ -165,6 +168,7 @@ private slots:
         QFile::remove(XDoorWindowImgEntity::GetDir());
         QString why;
         QVERIFY2(db_.Reset(&why), qPrintable(why));
+        QVERIFY(qav::test::StoreOwnersOf(*doorWindow));
         QVERIFY2(doorWindow->Save(info), qPrintable(info.GetInfo()));
         QCOMPARE(ChildRows(doorWindow->GetId()), (QList<int>{1, 1, 1, 1, 1}));
     }
@@ -199,6 +203,7 @@ private slots:
     {
         for (bool fileMissing : {false, true}) {
             XDoorWindowImgEntity picture(QStringLiteral("DW"), QStringLiteral("p"));
+            QVERIFY(qav::test::StoreOwnersOf(picture));
             XInfo info;
             QVERIFY2(picture.Save(info), qPrintable(info.GetInfo()));
             QVERIFY(picture.GetExists());
@@ -237,6 +242,7 @@ private slots:
         QFETCH(QString, table);
         QFETCH(std::function<XBaseEntity*()>, make);
         std::unique_ptr<XBaseEntity> stored(make());
+        QVERIFY(qav::test::StoreOwnersOf(*stored));
         XInfo info;
         QVERIFY2(stored->Save(info), qPrintable(info.GetInfo()));
         QCOMPARE(Rows(table, QStringLiteral("id"), stored->GetId()), 1);

@@ -19,6 +19,7 @@
 #include "api_cpp/repository/x_hand_query.h"
 #include "x_test_database.h"
 #include <QSignalSpy>
+#include "x_test_seed.h"
 #include <QtTest>
 #include <memory>
 
@@ -70,6 +71,8 @@ struct Batch
             chosen->SetUnitPrice(2);
             project->AppendProjectMaterial(chosen);
         }
+        // The project and its batch are stored: plan lines are written only under a stored batch.
+        qav::test::StoreAsNew<qav::core::XBaseEntity>({project, batch});
     }
 
     // A drawing of `left` left-hand and `right` right-hand pieces of a new window type of the series.

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include "x_test_seed.h"
 #include <QtTest>
 #include <memory>
 
@@ -24,7 +25,7 @@ using qav::entity::material::XMaterialPlanEntity;
 namespace {
 const QStringList CLASSES{"XBatchEntity",        "XProcessDrawEntity",      "XProcessDrawImgEntity",
                           "XProcessDrawParamValueEntity", "XSemiFinishedEntity", "XSemiFinishedTypeEntity",
-                          "XWindowTypeDrawEntity", "XMaterialPlanEntity"};
+                          "XWindowTypeDrawEntity", "XMaterialPlanEntity", "XWindowTypeEntity", "XProjectEntity"};
 } // namespace
 
 class TestProcessDrawSave : public QObject
@@ -48,6 +49,8 @@ class TestProcessDrawSave : public QObject
         drawing->AppendParamValue(new XProcessDrawParamValueEntity(drawing->GetId(), QStringLiteral("W"), 1000));
         drawing->AppendProcessDrawImg(new XProcessDrawImgEntity(drawing->GetId(), 0, 1, false));
         drawing->AppendProcessDrawImg(new XProcessDrawImgEntity(drawing->GetId(), 0, 2, true));
+        // Its batch is stored: a drawing is written only under a stored batch.
+        qav::test::StoreOwnersOf(*drawing);
         return drawing;
     }
 
@@ -146,6 +149,7 @@ private slots:
         good.SetProcessDrawId(QStringLiteral("pd-1"));
         std::unique_ptr<XSemiFinishedEntity> copy(good.Clone());
         copy->SetId(QUuid::createUuid().toString(QUuid::WithoutBraces));
+        QVERIFY(qav::test::StoreOwnersOf(good));
         XInfo info;
         QVERIFY2(good.Save(info) && copy->Save(info), qPrintable(info.GetInfo()));
         QCOMPARE(Count(QStringLiteral("tb_semi_finished"), QStringLiteral("window_type_id='wt-1' AND symmetric_type=2 AND ")
@@ -168,6 +172,7 @@ private slots:
 
         XBatchEntity batch(QStringLiteral("e"), QStringLiteral("p"), QStringLiteral("Run 7"));
         batch.SetRemark(QStringLiteral("a;b -- c"));
+        QVERIFY(qav::test::StoreOwnersOf(batch));
         QVERIFY2(batch.Save(info), qPrintable(info.GetInfo()));
         QCOMPARE(db_.Scalar(QStringLiteral("SELECT remark FROM tb_batch")).toString(), QStringLiteral("a;b -- c"));
         XMaterialPlanEntity line(1, batch.GetId(), QStringLiteral("m"), 6000, 0, 12.5, 8, true, QStringLiteral("左开2"));

@@ -240,14 +240,16 @@ private slots:
     {
         using namespace qav::repository::basics;
         using namespace qav::repository::ui;
-        // The role and the role's grant that the filled records name: a grant and a grant's
-        // parameter are stored only under them.
+        // The role, the role's grant and the user's grant that the filled records name: a grant,
+        // a user's role and a grant's parameter are stored only under them.
         XRoleEntity role(QStringLiteral("e1"), QStringLiteral("owner"));
         role.SetId(HOSTILE_ID);
         XRolePrivilegesEntity roleGrant(HOSTILE_ID, 701);
         roleGrant.SetId(HOSTILE_ID);
+        XUsersPrivilegesEntity usersGrant(QStringLiteral("e1"), HOSTILE_ID, 702);
+        usersGrant.SetId(HOSTILE_ID);
         XInfo owners;
-        QVERIFY2(role.Save(owners) && roleGrant.Save(owners), qPrintable(owners.GetInfo()));
+        QVERIFY2(role.Save(owners) && roleGrant.Save(owners) && usersGrant.Save(owners), qPrintable(owners.GetInfo()));
         RoundTrip<XUsersEntity>(XUsersRepository::GetRepository(), OwnSave<XUsersEntity>());
         RoundTrip<XRoleEntity>(XRoleRepository::GetRepository(), OwnSave<XRoleEntity>());
         RoundTrip<XRolePrivilegesEntity>(XRolePrivilegesRepository::GetRepository(), OwnSave<XRolePrivilegesEntity>());

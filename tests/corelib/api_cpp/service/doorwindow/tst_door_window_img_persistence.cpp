@@ -8,6 +8,7 @@
 #include "api_cpp/ui/opengl/x_opengl_param.h"
 #include "api_cpp/ui/opengl/x_opengl_textures_item.h"
 #include "x_test_database.h"
+#include "x_test_seed.h"
 #include <QtTest>
 #include <algorithm>
 #include <memory>
@@ -46,7 +47,7 @@ private slots:
         // Saving a picture writes its file under the data root: a temporary one here.
         qav::core::XDataRoot::SetPath(root_.path());
         QString why;
-        QVERIFY2(db_.Open(type_, QStringLiteral("dwimg"), {QStringLiteral("XDoorWindowImgEntity")}, &why),
+        QVERIFY2(db_.Open(type_, QStringLiteral("dwimg"), {QStringLiteral("XDoorWindowImgEntity"), QStringLiteral("XDoorWindowEntity")}, &why),
                  qPrintable(why));
     }
     void cleanupTestCase()
@@ -73,6 +74,8 @@ private slots:
         QCOMPARE(picture.GetHeightScale(), 1.0);
         picture.SetXAngle(-90).SetYAngle(12.5).SetImgX(-100).SetImgY(40).SetWidthScale(0.699999988079071);
         picture.SetSymmetricType(2).SetGroupIndex(4).SetGroupSort(3).SetSort(1).SetIsOrtho(false);
+        // Its instance is stored: a picture is written only under a stored instance.
+        QVERIFY(qav::test::StoreOwnersOf(picture));
         XInfo info;
         QVERIFY2(picture.Save(info), qPrintable(info.GetInfo()));
         std::unique_ptr<XDoorWindowImgEntity> loaded(XDoorWindowImgService::GetService().Get(picture.GetId()));
@@ -144,6 +147,7 @@ private slots:
         for (int group = 0; group < 3; ++group) {
             owned.emplace_back(new XDoorWindowImgEntity(dw, QStringLiteral("图%1").arg(group)));
             owned.back()->SetGroupIndex(group).SetSort(group);
+            QVERIFY(qav::test::StoreOwnersOf(*owned.back()));
             QVERIFY2(owned.back()->Save(info), qPrintable(info.GetInfo()));
             pictures << owned.back().get();
         }

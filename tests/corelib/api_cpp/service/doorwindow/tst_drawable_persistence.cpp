@@ -12,6 +12,7 @@
 #include "api_cpp/service/doorwindow/x_tag_line_service.h"
 #include "api_cpp/service/doorwindow/x_tag_radius_service.h"
 #include "x_test_database.h"
+#include "x_test_seed.h"
 #include <QtTest>
 #include <functional>
 #include <memory>
@@ -24,7 +25,7 @@ namespace {
 
 const QStringList CLASSES{"XStraightLineEntity", "XRectangularEntity", "XFlatOpeningFanEntity", "XArcEntity",
                           "XCurveEntity", "XTagLineEntity", "XTagRadiusEntity", "XTagAngleEntity",
-                          "XPolylineRegionTypeEntity"};
+                          "XPolylineRegionTypeEntity", "XWindowTypeEntity"};
 
 // Every column of `loaded` equals that of `saved` (numbers to 1e-9).
 QString ColumnDifferences(const XBaseEntity& saved, const XBaseEntity& loaded)
@@ -45,6 +46,8 @@ QString ColumnDifferences(const XBaseEntity& saved, const XBaseEntity& loaded)
 template <typename Service, typename Entity>
 void RoundTrip(Entity& entity, const QString& editName, const QVariant& editValue, const QVariant& stored)
 {
+    // Its window type is stored: a drawable is written only under a stored window type.
+    QVERIFY(qav::test::StoreOwnersOf(entity));
     XInfo info;
     QVERIFY2(entity.Save(info), qPrintable(info.GetInfo()));
     QCOMPARE(entity.GetEntityState(), 2);

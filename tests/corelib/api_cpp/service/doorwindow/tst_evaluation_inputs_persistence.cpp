@@ -12,6 +12,7 @@
 #include "api_cpp/service/produce/x_process_draw_param_value_service.h"
 #include "api_cpp/service/produce/x_project_param_service.h"
 #include "x_test_database.h"
+#include "x_test_seed.h"
 #include <QtTest>
 #include <memory>
 
@@ -24,7 +25,8 @@ using qav::service::doorwindow::XDoorWindowProposeParamValueService;
 namespace {
 
 const QStringList CLASSES{"XCurrencyParamEntity", "XProjectParamEntity", "XProcessDrawParamValueEntity",
-                          "XDoorWindowProposeParamValueEntity"};
+                          "XDoorWindowProposeParamValueEntity", "XProjectEntity", "XProcessDrawEntity",
+                          "XDoorWindowEntity"};
 const QString HOSTILE = QStringLiteral("it's \"x\"; -- \\ /* 中文 */ GO");
 
 QString ColumnDifferences(const XBaseEntity& saved, const XBaseEntity& loaded)
@@ -43,6 +45,8 @@ QString ColumnDifferences(const XBaseEntity& saved, const XBaseEntity& loaded)
 template <typename Service, typename Entity>
 void RoundTrip(Entity& entity)
 {
+    // The record it belongs to is stored: a value is written only under it.
+    QVERIFY(qav::test::StoreOwnersOf(entity));
     XInfo info;
     QVERIFY2(entity.Save(info), qPrintable(info.GetInfo()));
     QCOMPARE(entity.GetEntityState(), 2);

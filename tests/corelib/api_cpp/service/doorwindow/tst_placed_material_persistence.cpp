@@ -10,6 +10,7 @@
 #include "api_cpp/entity/doorwindow/x_window_type_entity.h"
 #include "api_cpp/service/doorwindow/x_window_type_service.h"
 #include "x_test_database.h"
+#include "x_test_seed.h"
 #include <QtTest>
 #include <memory>
 
@@ -150,6 +151,8 @@ private slots:
                                : QStringLiteral("CREATE TRIGGER refuse_bar BEFORE INSERT ON tb_line_material "
                                                 "BEGIN SELECT RAISE(ABORT, 'refused'); END")));
         XLineMaterialEntity bar(QStringLiteral("wt"), QStringLiteral("mt"), QStringLiteral("L1"));
+        // Its window type is stored: only the trigger refuses the row.
+        QVERIFY(qav::test::StoreOwnersOf(bar));
         XInfo info;
         QVERIFY(!bar.Save(info));
         QVERIFY2(info.GetInfo().contains(QStringLiteral("refused")), qPrintable(info.GetInfo()));

@@ -9,6 +9,7 @@
 #include "api_cpp/service/doorwindow/x_polyline_sep_service.h"
 #include "api_cpp/service/doorwindow/x_polyline_service.h"
 #include "x_test_database.h"
+#include "x_test_seed.h"
 #include <QtTest>
 #include <algorithm>
 #include <memory>
@@ -19,7 +20,7 @@ using namespace qav::service::doorwindow;
 
 namespace {
 
-const QStringList CLASSES{"XPolylineEntity", "XPolylinePointEntity", "XPolylineSepEntity"};
+const QStringList CLASSES{"XPolylineEntity", "XPolylinePointEntity", "XPolylineSepEntity", "XWindowTypeEntity"};
 
 std::unique_ptr<XPolylineEntity> ArchedWindow()
 {
@@ -39,6 +40,8 @@ std::unique_ptr<XPolylineEntity> ArchedWindow()
     transom->SetLevel(1);
     transom->SetLeftRegionType(QStringLiteral("P1"));
     w->AppendSep(transom);
+    // Its window type is stored: an outline is written only under a stored window type.
+    qav::test::StoreOwnersOf(*w);
     return w;
 }
 

@@ -12,6 +12,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSignalSpy>
+#include "x_test_seed.h"
 #include <QtTest>
 #include <memory>
 
@@ -89,6 +90,8 @@ private slots:
         QVERIFY2(db_.Open(type_, QStringLiteral("window_type_documents"), XWindowTypeFixture::Classes(), &why), qPrintable(why));
     }
     void cleanupTestCase() { db_.Close(); }
+    // The series the documents are imported into is stored, as a series a user imports into is.
+    void init() { QVERIFY(qav::test::StoreOwnersOf(XWindowTypeEntity(ENT, SERIES, QString(), QString()))); }
     void cleanup()
     {
         for (const QString& trigger : qAsConst(triggers_))
@@ -119,6 +122,7 @@ private slots:
         }
 
         QVERIFY2(db_.Reset(&why), qPrintable(why));
+        init(); // the series the import goes into is stored again
         XInfo info;
         QVERIFY2(XWindowTypeService::GetService().SaveByJsonObject(ENT, SERIES, document, info), qPrintable(info.GetInfo()));
         QCOMPARE(Rows(), fixture.rows);
@@ -196,8 +200,10 @@ private slots:
         auto source = Load(fixture.a);
         const QJsonObject document = XWindowTypeFixture::Document(*source);
         const bool import = QString::fromLatin1(QTest::currentDataTag()).startsWith(QLatin1String("import"));
-        if (import)
+        if (import) {
             QVERIFY2(db_.Reset(&why), qPrintable(why));
+            init(); // the series the import goes into is stored again
+        }
         const int before = Rows();
         QVERIFY(Refuse(table, when));
         XInfo info;

@@ -25,6 +25,7 @@
 #include "api_cpp/other/x_data_root.h"
 #include "x_test_database.h"
 #include <QTemporaryDir>
+#include "api_cpp/entity/customer/x_project_entity.h"
 #include <QtTest>
 #include <memory>
 
@@ -41,7 +42,7 @@ const QStringList CLASSES{"XWindowTypeEntity", "XWindowTypeParamEntity", "XPolyl
                           "XProcessDrawEntity", "XBatchEntity", "XSemiFinishedTypeEntity", "XStraightLineEntity",
                           "XArcEntity", "XRectangularEntity", "XFlatOpeningFanEntity", "XTagLineEntity",
                           "XTagAngleEntity", "XTagRadiusEntity", "XLineMaterialEntity", "XSlabMaterialEntity",
-                          "XPartsMaterialEntity", "XGlueMaterialEntity"};
+                          "XPartsMaterialEntity", "XGlueMaterialEntity", "XProjectEntity"};
 const QStringList CHILD_TABLES{"tb_window_type_param", "tb_polyline", "tb_polyline_point", "tb_polyline_sep",
                                "tb_sub_window_type", "tb_semi_finished"};
 
@@ -321,7 +322,11 @@ private slots:
     void productionRecordsRoundTrip()
     {
         using namespace qav::entity::produce;
-        XBatchEntity batch(QStringLiteral("ent"), QStringLiteral("prj"), QStringLiteral("第1批"));
+        // The batch's project is stored: a batch is written only under a stored project.
+        qav::entity::customer::XProjectEntity project(QStringLiteral("ent"), QStringLiteral("项目"));
+        XInfo stored;
+        QVERIFY2(project.Save(stored), qPrintable(stored.GetInfo()));
+        XBatchEntity batch(QStringLiteral("ent"), project.GetId(), QStringLiteral("第1批"));
         batch.SetDesigner(QStringLiteral("王工"));
         XProcessDrawEntity draw(QStringLiteral("ent"), batch.GetId(), QStringLiteral("dw"), QStringLiteral("C1-图"));
         draw.SetNumber(QStringLiteral("PD-0007"));

@@ -116,7 +116,7 @@ private slots:
         XWindowTypeEntity stored(enterprise.GetId(), series->GetId(), QStringLiteral("平开"), QStringLiteral("c"));
         stored.AppendParam(new XWindowTypeParamEntity(stored.GetId(), QStringLiteral("W"), 900, QString()));
         XInfo save;
-        QVERIFY2(stored.Save(save), qPrintable(save.GetInfo()));
+        QVERIFY2(series->Save(save) && stored.Save(save), qPrintable(save.GetInfo()));
 
         XWindowTypeEntity host(enterprise.GetId(), QStringLiteral("host"), QStringLiteral("h"));
         host.SetSeriesEnterprise(&enterprise);

@@ -1,5 +1,6 @@
 // A stored window type with every kind of row, its document and a text form of a loaded tree.
 #include "x_window_type_fixture.h"
+#include "x_test_seed.h"
 #include "api_cpp/entity/doorwindow/x_curve_entity.h"
 #include "api_cpp/entity/doorwindow/x_glue_material_entity.h"
 #include "api_cpp/entity/doorwindow/x_line_material_entity.h"
@@ -156,6 +157,11 @@ QString XWindowTypeFixture::Put(XBaseEntity* entity, QString* why)
 
 bool XWindowTypeFixture::Write(const QString& enterpriseId, const QString& seriesId, QString* why)
 {
+    // The series is stored: a window type is written only under a stored series.
+    if (!StoreOwnersOf(XWindowTypeEntity(enterpriseId, seriesId, QString(), QString()))) {
+        *why = QStringLiteral("the series could not be stored");
+        return false;
+    }
     auto windowType = [&](const QString& name) {
         return Put(new XWindowTypeEntity(enterpriseId, seriesId, name, name + QStringLiteral("-code")), why);
     };

@@ -22,6 +22,7 @@
 #include "api_cpp/entity/jxc/x_storage_entity.h"
 #include "api_cpp/entity/jxc/x_warehouse_location_entity.h"
 #include "api_cpp/entity/material/x_material_entity.h"
+#include "api_cpp/entity/produce/x_batch_entity.h"
 #include "api_cpp/entity/produce/x_process_draw_entity.h"
 #include "api_cpp/service/jxc/x_apply_cost_item_service.h"
 #include "api_cpp/service/jxc/x_in_storage_item_service.h"
@@ -46,6 +47,7 @@ using qav::entity::basics::XUsersEntity;
 using qav::entity::customer::XCustomerEntity;
 using qav::entity::customer::XEngineeringEntity;
 using qav::entity::customer::XProjectEntity;
+using qav::entity::produce::XBatchEntity;
 using qav::entity::produce::XProcessDrawEntity;
 
 namespace {
@@ -56,7 +58,7 @@ const QStringList CLASSES{"XInStorageEntity",     "XInStorageItemEntity", "XOutS
                           "XCustomerEntity",      "XUsersEntity",         "XProjectEntity",
                           "XEngineeringEntity",   "XJxcOrderEntity",      "XJxcOrderItemEntity",  "XApplyCostItemEntity",
                           "XApplyCostEntity",     "XProcessDrawEntity",   "XReturnsExchangesEntity",
-                          "XMaterialEntity"};
+                          "XMaterialEntity",      "XBatchEntity"};
 const QString E1 = QStringLiteral("E1");
 
 bool Store(XBaseEntity& record)
@@ -120,7 +122,9 @@ private slots:
         XUsersEntity manager(E1, QStringLiteral("m"), QString(), QString(), QStringLiteral("Manager"));
         XProjectEntity project(E1, QStringLiteral("P"));
         XEngineeringEntity job(E1, project.GetId(), QStringLiteral("J"));
-        XProcessDrawEntity drawing(E1, QStringLiteral("B"), QStringLiteral("DW"), QStringLiteral("D1"));
+        // A drawing is stored only under its batch.
+        XBatchEntity batch(E1, project.GetId(), QStringLiteral("B"));
+        XProcessDrawEntity drawing(E1, batch.GetId(), QStringLiteral("DW"), QStringLiteral("D1"));
         // A cost line is stored only under its application.
         XApplyCostEntity application(E1, handler.GetId());
         XApplyCostItemEntity costItem(E1, application.GetId());
@@ -131,7 +135,7 @@ private slots:
         // A line is stored only while the material it names is.
         qav::entity::material::XMaterialEntity material(E1, qav::core::NULL_STRING);
         XJxcOrderItemEntity orderItem(E1, order.GetId(), material.GetId());
-        QVERIFY(Store(material) && Store(order) && Store(handler) && Store(manager) && Store(project) && Store(job) && Store(drawing)
+        QVERIFY(Store(material) && Store(order) && Store(handler) && Store(manager) && Store(project) && Store(job) && Store(batch) && Store(drawing)
                 && Store(application) && Store(costItem)
                 && Store(storage) && Store(shelf) && Store(orderItem));
 

@@ -25,6 +25,7 @@
 #include "x_test_database.h"
 #include <QImage>
 #include <QJsonArray>
+#include "x_test_seed.h"
 #include <QtTest>
 #include <memory>
 
@@ -39,7 +40,8 @@ namespace {
 
 const QStringList CLASSES{"XMaterialEntity", "XMaterialTypeEntity", "XMaterialParamEntity", "XMaterialParamValueEntity",
                           "XMaterialBrandEntity", "XMaterialExtendUnitEntity", "XMaterialImageEntity",
-                          "XSectionPolylineEntity", "XSectionPolylinePointEntity", "XProjectMaterialEntity"};
+                          "XSectionPolylineEntity", "XSectionPolylinePointEntity", "XProjectMaterialEntity",
+                          "XProjectEntity"};
 const QString HOSTILE = QStringLiteral("it's \"x\"; -- \\ /* 中文 */ GO");
 
 QString ColumnDifferences(const XBaseEntity& saved, const XBaseEntity& loaded)
@@ -71,8 +73,23 @@ void RoundTrip(Entity& entity)
     QCOMPARE(ColumnDifferences(entity, *loaded), QString());
 }
 
+// The material type "t" the outlines of the tests belong to, stored once: a section is written
+// only under a stored type.
+void StoreType()
+{
+    std::unique_ptr<XMaterialTypeEntity> stored(XMaterialTypeService::GetService().Get(QStringLiteral("t")));
+    if (stored)
+        return;
+    XMaterialTypeEntity type;
+    type.SetId(QStringLiteral("t"));
+    XInfo info;
+    if (!type.Save(info))
+        qWarning() << "could not store the material type" << info.GetInfo();
+}
+
 XSectionPolylineEntity* Outline(const QVector<QVector3D>& points) // (x, y, bulge)
 {
+    StoreType();
     auto* polyline = new XSectionPolylineEntity(QStringLiteral("e"), QStringLiteral("t"), NULL_STRING,
                                                  QStringLiteral("#ff336699"));
     for (const QVector3D& p : points) {
@@ -151,6 +168,7 @@ private slots:
         XProjectMaterialEntity pm(QStringLiteral("p"), QStringLiteral("s"), material.GetId(), false, true);
         pm.SetUnitPrice(12.34).SetLoss(0.05).SetColorData(QStringLiteral("Red,#00FF00")).SetOptimizeMaxElongate(6800);
         pm.SetPosition(HOSTILE);
+        QVERIFY(qav::test::StoreOwnersOf(pm));
         RoundTrip<XProjectMaterialService>(pm);
         std::unique_ptr<XSectionPolylineEntity> polyline(Outline({{0, 0, 0}, {10, 0, 0.5f}, {10, 10, 0}}));
         polyline->SetGroupIndex(2).SetRoughness(12.5).SetIsShell(false);

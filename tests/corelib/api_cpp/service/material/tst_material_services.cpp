@@ -50,6 +50,7 @@
 #include <QBuffer>
 #include <QImage>
 #include <QPixmap>
+#include "x_test_seed.h"
 #include <QtTest>
 #include <memory>
 
@@ -72,10 +73,12 @@ const QStringList CLASSES{"XMaterialEntity",           "XMaterialTypeEntity",   
                           "XInStorageEntity",          "XInStorageItemEntity",       "XOutStorageEntity",
                           "XOutStorageItemEntity",     "XApplyCostItemEntity",       "XApplyCostEntity"};
 
-// Saves one row through its service (a plain insert), failing the test on a refusal.
+// Saves one row through its service (a plain insert), failing the test on a refusal; the records
+// the row belongs to are stored first when the test did not store them.
 template <typename Service, typename Entity>
 void Store(Entity& entity)
 {
+    QVERIFY(qav::test::StoreOwnersOf(entity));
     XInfo info;
     QVERIFY2(Service::GetService().Save(&entity, false, info), qPrintable(info.GetInfo()));
 }
@@ -221,8 +224,10 @@ private slots:
                                           Type("e1", "GG", 3),  Type("e1", "ODD", 9),  Type("e1", "NONE", 0)};
         XLineMaterialEntity bar(model, types[0]->GetId(), QStringLiteral("bar"));
         Store<XLineMaterialService>(bar);
+        // A placement whose window type was deleted after it was stored (as an earlier version left them).
         XSlabMaterialEntity orphan(XBaseEntity::GetNewId(), types[1]->GetId(), QStringLiteral("glass"));
         Store<XSlabMaterialService>(orphan);
+        QVERIFY(db_.Exec(QStringLiteral("DELETE FROM tb_window_type WHERE id = '%1'").arg(orphan.GetWindowTypeId())));
         int second = 0;
         for (auto [typeId, name, code] : {std::make_tuple(types[1]->GetId(), "M1", "C1"), std::make_tuple(types[2]->GetId(), "Mold", "Cold"),
                                          std::make_tuple(types[2]->GetId(), "Mnew", "Cnew"), std::make_tuple(types[4]->GetId(), "Mk", "Ck")}) {

@@ -41,6 +41,9 @@ private slots:
         XPrintTemplateEntity full(QStringLiteral("e1"), QStringLiteral("full"));
         XPrintTemplateEntity empty(QStringLiteral("e1"), QStringLiteral("empty"));
         empty.SetItemList({new XPrintWidgetEntity});
+        // The template is stored: its widgets are written only under it.
+        XInfo stored;
+        QVERIFY2(XPrintTemplateService::GetService().Save(&full, false, stored), qPrintable(stored.GetInfo()));
         const QDateTime start(QDate(2024, 1, 1), QTime(8, 0));
         for (int i = 0; i < 3; ++i) {
             XPrintWidgetEntity widget;

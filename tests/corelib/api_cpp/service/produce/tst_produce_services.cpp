@@ -85,6 +85,16 @@ void Store(Entity& entity)
     QVERIFY2(Service::GetService().Save(&entity, false, info), qPrintable(info.GetInfo()));
 }
 
+// A stored project's id: the parameters, prices and materials of a project are written only under it.
+QString StoredProject()
+{
+    qav::entity::customer::XProjectEntity project(QStringLiteral("e1"), QStringLiteral("项目"));
+    XInfo info;
+    if (!project.Save(info))
+        qWarning() << "could not store the project" << info.GetInfo();
+    return project.GetId();
+}
+
 QDateTime At(int seconds)
 {
     return QDateTime(QDate(2024, 1, 1), QTime(8, 0)).addSecs(seconds);
@@ -469,7 +479,7 @@ private slots:
     // General parameters: project values override defaults; a repeated name stops with a warning.
     void generalParameters()
     {
-        const QString projectId = XBaseEntity::GetNewId();
+        const QString projectId = StoredProject();
         XCurrencyParamEntity h(QStringLiteral("e1"), QStringLiteral("H"), QString(), QStringLiteral("height"), 10);
         h.SetCreatetime(At(0));
         XCurrencyParamEntity w(QStringLiteral("e1"), QStringLiteral("W"), QString(), QStringLiteral("width"), 20);
@@ -501,7 +511,7 @@ private slots:
     // Series prices: a project row replaces the series' own price; other series keep their default.
     void seriesPrices()
     {
-        const QString projectId = XBaseEntity::GetNewId();
+        const QString projectId = StoredProject();
         XSeriesEntity a(QStringLiteral("e1"), NULL_STRING, QStringLiteral("A"));
         a.SetUnitPrice(100);
         XSeriesEntity b(QStringLiteral("e1"), NULL_STRING, QStringLiteral("B"));
@@ -555,7 +565,7 @@ private slots:
     // A project's configurations: a material used twice gives its outlines to the first.
     void projectMaterials()
     {
-        const QString projectId = XBaseEntity::GetNewId();
+        const QString projectId = StoredProject();
         XMaterialTypeEntity type(QStringLiteral("e1"), QStringLiteral("T"), QStringLiteral("T"), QString(),
                                  qav::entity::material::XMT_LINE, QColor());
         XMaterialEntity material(QStringLiteral("e1"), type.GetId());
@@ -601,7 +611,7 @@ private slots:
     {
         using qav::entity::material::XMaterialParamEntity;
         using qav::entity::material::XMaterialParamValueEntity;
-        const QString projectId = XBaseEntity::GetNewId();
+        const QString projectId = StoredProject();
         XMaterialTypeEntity profile(QStringLiteral("e1"), QStringLiteral("PKK"), QStringLiteral("框"), QString(),
                                     qav::entity::material::XMT_LINE, QColor(Qt::white));
         XMaterialTypeEntity glass(QStringLiteral("e1"), QStringLiteral("BL"), QStringLiteral("玻璃"), QString(),

@@ -14,6 +14,7 @@
 #include "x_test_database.h"
 #include <QCheckBox>
 #include <QLabel>
+#include "x_test_seed.h"
 #include <QtTest>
 #include <algorithm>
 
@@ -84,7 +85,7 @@ private slots:
     void initTestCase()
     {
         QString why;
-        QVERIFY2(db_.Open(qav::core::XDST_SQLITE, QStringLiteral("ui_material_chooser"), {"XMaterialImageEntity"}, &why),
+        QVERIFY2(db_.Open(qav::core::XDST_SQLITE, QStringLiteral("ui_material_chooser"), {"XMaterialImageEntity", "XMaterialEntity"}, &why),
                  qPrintable(why));
     }
 
@@ -93,6 +94,8 @@ private slots:
     {
         XCatalogue c;
         XMaterialImageEntity image(QStringLiteral("e1"), c.Id(1), QStringLiteral("front"), true);
+        // Its material is stored: a picture is written only under a stored material.
+        QVERIFY(qav::test::StoreOwnersOf(image));
         qav::core::XInfo info;
         QVERIFY2(qav::service::material::XMaterialImageService::GetService().Save(&image, false, info),
                  qPrintable(info.GetInfo()));

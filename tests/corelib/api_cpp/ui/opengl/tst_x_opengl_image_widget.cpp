@@ -31,6 +31,7 @@
 #include <QPointer>
 #include <QTabBar>
 #include <QToolButton>
+#include "x_test_seed.h"
 #include <QtTest>
 #include <memory>
 
@@ -447,13 +448,14 @@ private slots:
     {
         qav::test::XTestDatabase db;
         QString why;
-        QVERIFY2(db.Open(qav::core::XDST_SQLITE, QStringLiteral("imgwidget"), {QStringLiteral("XDoorWindowImgEntity")}, &why),
+        QVERIFY2(db.Open(qav::core::XDST_SQLITE, QStringLiteral("imgwidget"), {QStringLiteral("XDoorWindowImgEntity"), QStringLiteral("XDoorWindowEntity")}, &why),
                  qPrintable(why));
         XInfo info;
         {
             Owner o;
             for (const char* name : {"A", "B", "C"}) {
                 XDoorWindowImgEntity* p = o.Add(name, o.pictures.size());
+                QVERIFY(qav::test::StoreOwnersOf(*p));
                 QVERIFY2(p->Save(info), qPrintable(info.GetInfo()));
             }
             XOpenglImageWidget& w = o.Build(QSize(60, 60), QSize(30, 30));

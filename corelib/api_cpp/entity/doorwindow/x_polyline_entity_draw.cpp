@@ -8,6 +8,7 @@
 #include "api_cpp/entity/doorwindow/x_tag_line_entity.h"
 #include "api_cpp/entity/doorwindow/x_tag_radius_entity.h"
 #include "api_cpp/entity/doorwindow/x_window_type_entity.h"
+#include "api_cpp/entity/doorwindow/x_window_type_param_entity.h"
 #include "api_cpp/other/x_log.h"
 #include "api_cpp/tool/x_geometric_tool.h"
 #include "api_cpp/ui/opengl/x_opengl_param.h"
@@ -158,11 +159,22 @@ bool XPolylineEntity::DrawRun(XOpenglParam* param, const QVector<HVPoint>& run, 
     if (n < 1)
         return true;
     const double d = param->tagDefaultOffset;
-    const auto extra = [horizontal](bool last, const HVPoint& stop) {
+    // The model's parameters the drawn sizes come from: a size typed over a text changes them from
+    // these, also when the model has been evaluated again since without being drawn.
+    QVariantMap drawnParams;
+    if (XWindowTypeEntity* windowType = GetWindowTypeEntity()) {
+        const QHash<QString, QVariant>& table = windowType->GetFormulaParamHash();
+        for (const XWindowTypeParamEntity* own : windowType->GetParamList()) {
+            if (IsLive(own) && table.contains(own->GetName()))
+                drawnParams.insert(own->GetName(), table.value(own->GetName()));
+        }
+    }
+    const auto extra = [horizontal, &drawnParams](bool last, const HVPoint& stop) {
         return QVariantMap{{QStringLiteral("hOrV"), horizontal},
                            {QStringLiteral("lastId"), last},
                            {QStringLiteral("sepIdList"), stop.sepIdList},
-                           {QStringLiteral("pointIdList"), stop.pointIdList}};
+                           {QStringLiteral("pointIdList"), stop.pointIdList},
+                           {QStringLiteral("drawnParams"), drawnParams}};
     };
     if (!DrawDimension(param, run.first(), run.last(), n <= 2 ? d : 2 * d, extra(false, run.last()), vertices,
                        textures, info))

@@ -484,7 +484,19 @@ XWindowTypeEntity& XWindowTypeEntity::GetParamChangedValueByTexturesParam(const 
     }
     const double value = values.value(QStringLiteral("value")).toDouble();
     const double input = values.value(QStringLiteral("inputValue")).toDouble();
-    if (qav::core::XGeometricTool::GetDoubleEqual(value, input, 2)) {
+    // The text shows the size drawn from the parameters it carries ("drawnParams"); the model may
+    // have been evaluated for others since (an evaluation that fails is not drawn). The typed size
+    // is reached from the drawn parameters: each change is taken against the current values.
+    const QVariantMap drawn = values.value(QStringLiteral("drawnParams")).toMap();
+    const auto sinceDrawn = [&](const QString& name) {
+        const QVariant was = drawn.value(name);
+        const QVariant now = formulaParams_.value(name);
+        return was.isValid() && now.isValid() ? was.toDouble() - now.toDouble() : 0.0;
+    };
+    bool evaluatedSince = false;
+    for (auto it = drawn.cbegin(); it != drawn.cend(); ++it)
+        evaluatedSince = evaluatedSince || !qav::core::XGeometricTool::GetDoubleEqual(sinceDrawn(it.key()), 0.0, 2);
+    if (!evaluatedSince && qav::core::XGeometricTool::GetDoubleEqual(value, input, 2)) {
         info.SetIsFunResult(false);
         info.Append(QStringLiteral("与原值相同"));
         return *this;
@@ -498,7 +510,7 @@ XWindowTypeEntity& XWindowTypeEntity::GetParamChangedValueByTexturesParam(const 
             if (f.formula.startsWith(prefix)) {
                 const QString key = f.formula.mid(prefix.size());
                 if (!result.contains(key))
-                    result.insert(key, d);
+                    result.insert(key, d + sinceDrawn(key));
                 return;
             }
         }

@@ -1,10 +1,11 @@
 // The door/window instance view with its real widgets and its real picture (OpenGL under Xvfb), on
 // SQLite and on the MariaDB test server: counts and drawings by symmetry, areas following typed
 // sizes, a count edit, an evaluation failure after an edit (the last good picture and areas kept),
-// dimension edits in the picture, the commands it sends, the save round trip, a refused save, and
-// instances whose job, project or window type is gone or whose window type cannot be evaluated;
-// in the real main window, a size the model cannot be computed for, then the view reopened on
-// it, and the status bar's progress after 生成物品计划 fails on that model or is refused.
+// dimension edits in the picture (also after a failed size, from the sizes the picture shows), the
+// commands it sends, the save round trip, a refused save, and instances whose job, project or
+// window type is gone or whose window type cannot be evaluated; in the real main window, a size
+// the model cannot be computed for, then the view reopened on it, and the status bar's progress
+// after 生成物品计划 fails on that model or is refused.
 #include "api_cpp/entity/basics/x_privileges_entity.h"
 #include "api_cpp/entity/basics/x_users_entity.h"
 #include "api_cpp/entity/basics/x_users_privileges_entity.h"
@@ -567,6 +568,56 @@ private slots:
         const auto again = seen();
         QCOMPARE(again.second, good.second);
         QVERIFY(qav::test::SamePicture(again.first, good.first, 8));
+    }
+
+    // After a size the split model cannot be computed for, typed in W's editor, the picture still
+    // shows the 1500-wide window: the overall width typed into its dimension box sets W to exactly
+    // that width, also when it is the width shown, and the model is computed again for it (no
+    // message but the first one, the areas and the width's dimension of that size).
+    void popupAfterFailedSize_data()
+    {
+        QTest::addColumn<QString>("failed");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("expected");
+        QTest::newRow("the width shown") << "100" << "1500" << 1500.0;
+        QTest::newRow("wider than shown") << "100" << "1600" << 1600.0;
+        QTest::newRow("narrower than shown") << "500" << "900" << 900.0;
+    }
+    void popupAfterFailedSize()
+    {
+        QFETCH(QString, failed);
+        QFETCH(QString, typed);
+        QFETCH(double, expected);
+        QString why;
+        QVERIFY2(world_->Seed(false, &why, true), qPrintable(why));
+        Shown shown(world_->instance);
+        QVERIFY2(shown.opened, qPrintable(shown.info.GetInfo()));
+        auto* picture = shown.view->GetImageWidget();
+        QTRY_VERIFY(picture->GetImageRegionSize().isValid());
+        auto* image = shown.view->GetDoorWindow()->GetDoorWindowImgList().first();
+
+        Shown::Type(shown.ParamEdit(world_->w), failed);
+        QCOMPARE(shown.host.messages.size(), 1);
+        QCOMPARE(shown.view->GetUnitAreaValueLabel()->text(), QStringLiteral("1.8㎡"));
+
+        QVERIFY(qav::test::TypeIntoDimension(picture, image, 1500, typed));
+        QVERIFY2(shown.host.messages.size() == 1 && shown.infos.isEmpty(),
+                 qPrintable(shown.host.All() + QLatin1Char('|') + shown.infos.join(QLatin1Char('|'))));
+        auto& values = shown.view->GetDoorWindow()->GetDoorWindowParamValueList();
+        QCOMPARE(values.size(), 1);
+        QCOMPARE(values.first()->GetValue(), expected);
+        QCOMPARE(shown.ParamEdit(world_->w)->text(), typed);
+        QLabel* error = shown.view->GetEvaluationErrorLabel();
+        QVERIFY(error && !error->isVisible());
+        const QString area = QString::number(expected * 1200 / 1000000) + QStringLiteral("㎡");
+        QCOMPARE(shown.view->GetUnitAreaValueLabel()->text(), area);
+        QCOMPARE(shown.view->GetTotalAreaValueLabel()->text(), area);
+        bool widthShown = false;
+        for (const auto* item : image->GetOpenglTexturesItemVector()) {
+            const QVariant value = item->GetExtraParamMap().value(QStringLiteral("value"));
+            widthShown = widthShown || (value.isValid() && qAbs(value.toDouble() - expected) < 0.005);
+        }
+        QVERIFY(widthShown);
     }
 
     // A dimension typed in the picture adds its change to the parameter and shows it in the editor;

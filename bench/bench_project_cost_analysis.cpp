@@ -33,6 +33,7 @@
 #include "x_bench_quick.h"
 #include "x_main_sequence.h"
 #include "x_test_database.h"
+#include "x_test_seed.h"
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QElapsedTimer>
@@ -83,7 +84,7 @@ const QStringList& Classes()
         "XDoorWindowImgEntity", "XProjectUnitPriceEntity", "XProjectCostEntity", "XProjectMaterialEntity",
         "XProjectParamEntity", "XMaterialPlanEntity",    "XOptimizeEntity",      "XUiConfigEntity",
         "XBatchEntity",        "XProcessDrawEntity",     "XProcessDrawParamValueEntity", "XPrintTemplateEntity",
-        "XCustomerEntity",     "XMaterialEntity"};
+        "XCustomerEntity",     "XMaterialEntity",     "XSeriesEntity"};
     return classes;
 }
 
@@ -93,7 +94,9 @@ bool Put(qav::core::XBaseEntity* entity, const QVariantMap& columns)
     for (auto it = columns.constBegin(); it != columns.constEnd(); ++it)
         entity->setProperty(it.key().toLatin1().constData(), it.value());
     XInfo info;
-    if (!entity->Save(info)) {
+    // The series the enterprise holds in memory is stored bare first: a window type is written
+    // only under its stored series.
+    if (!qav::test::StoreOwnersOf(*entity) || !entity->Save(info)) {
         std::fprintf(stderr, "seed: %s: %s\n", entity->metaObject()->className(), qPrintable(info.GetInfo()));
         return false;
     }
@@ -110,6 +113,13 @@ struct XWorld
     QStringList types, materials, jobs;
     // Per job and profile: Σ (cut length + kerf) over the job's cuts.
     QHash<QString, double> demand;
+
+    // The program's enterprise never outlives the world that holds it (a refused seed returns early).
+    ~XWorld()
+    {
+        if (qav::X_APPLICATION.enterprise == enterprise.get())
+            qav::X_APPLICATION.enterprise = nullptr;
+    }
 
     bool Seed(int doorWindows, int kerf)
     {

@@ -34,6 +34,7 @@
 #include "x_bench_copy_rows.h"
 #include "x_bench_quick.h"
 #include "x_test_database.h"
+#include "x_test_seed.h"
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -68,7 +69,9 @@ bool Put(qav::core::XBaseEntity* entity, const QVariantMap& columns, QString* id
     if (id)
         *id = entity->GetId();
     XInfo info;
-    if (!entity->Save(info)) {
+    // The series the enterprise holds in memory is stored bare first: a window type is written
+    // only under its stored series.
+    if (!qav::test::StoreOwnersOf(*entity) || !entity->Save(info)) {
         std::printf("%s: %s\n", entity->metaObject()->className(), qPrintable(info.GetInfo()));
         return false;
     }
@@ -260,7 +263,8 @@ int main(int argc, char** argv)
                               "XAloneMaterialSelectEntity", "XUiConfigEntity", "XCustomerEntity", "XMaterialEntity",
                               "XSemiFinishedEntity", "XPolylineEntity", "XPolylinePointEntity", "XPolylineSepEntity",
                               "XCurveEntity", "XStraightLineEntity", "XArcEntity", "XRectangularEntity",
-                              "XFlatOpeningFanEntity", "XTagLineEntity", "XTagAngleEntity", "XTagRadiusEntity"};
+                              "XFlatOpeningFanEntity", "XTagLineEntity", "XTagAngleEntity", "XTagRadiusEntity",
+                              "XSeriesEntity"};
     if (!db.Open(qav::core::XDST_SQLITE, QStringLiteral("bench_project_material_view"), classes, &why)) {
         std::printf("database: %s\n", qPrintable(why));
         return 1;

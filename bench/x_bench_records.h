@@ -23,14 +23,16 @@ inline double Ms(const QElapsedTimer& timer) { return double(timer.nsecsElapsed(
 inline QString Stamp(const QDateTime& time) { return time.toString(qav::core::XBaseEntity::DATETIME_FORMAT); }
 
 // Stores one record with its columns set by name and returns its id (empty on failure, with the
-// database's message printed).
+// database's message printed). The records it belongs to that the world keeps in memory only (a
+// series held by the enterprise) are stored bare first, as the tests' Put does: a row is written
+// only under its stored owner.
 inline QString Put(qav::core::XBaseEntity* entity, const QVariantMap& columns)
 {
     std::unique_ptr<qav::core::XBaseEntity> owned(entity);
     for (auto it = columns.constBegin(); it != columns.constEnd(); ++it)
         entity->setProperty(it.key().toLatin1().constData(), it.value());
     qav::core::XInfo info;
-    if (!entity->Save(info)) {
+    if (!qav::test::StoreOwnersOf(*entity) || !entity->Save(info)) {
         std::printf("%s: %s\n", entity->metaObject()->className(), qPrintable(info.GetInfo()));
         return QString();
     }

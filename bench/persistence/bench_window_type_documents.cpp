@@ -1,6 +1,7 @@
 // Import and copy of a window type of about 5,000 rows on SQLite (target under 1 s each), and the
 // loading of a three-level model with its statement count (one statement per code and level).
 // Prints only; never fails on a figure.
+#include "api_cpp/entity/doorwindow/x_series_entity.h"
 #include "api_cpp/entity/doorwindow/x_window_type_entity.h"
 #include "api_cpp/other/x_info.h"
 #include "api_cpp/service/doorwindow/x_window_type_service.h"
@@ -72,10 +73,16 @@ int main(int argc, char** argv)
     const int outlines = qav::bench::Sized(59, 2);
     const int rows = outlines * (1 + 40 + 4 + 40) + 3;
     const QJsonObject big = Document(outlines);
+    // The documents are imported into a stored series: a window type is written only under it.
+    qav::entity::doorwindow::XSeriesEntity series(QStringLiteral("ent"), QString(), QStringLiteral("S"));
     XInfo info;
+    if (!series.Save(info)) {
+        std::printf("seeding failed: the series was not stored: %s\n", qPrintable(info.GetInfo()));
+        return 1;
+    }
     QElapsedTimer timer;
     timer.start();
-    const bool imported = XWindowTypeService::GetService().SaveByJsonObject("ent", "series", big, info);
+    const bool imported = XWindowTypeService::GetService().SaveByJsonObject("ent", series.GetId(), big, info);
     std::printf("import of %d rows: %s in %.0f ms (target < 1000)\n", rows, imported ? "done" : "FAILED", Ms(timer));
     timer.restart();
     const QString copy = XWindowTypeService::GetService().CloneEntity(big.value("id").toString());
@@ -86,14 +93,17 @@ int main(int argc, char** argv)
     const QJsonObject b = Document(1, c);
     const QJsonObject a = Document(1, b);
     XInfo nested;
-    XWindowTypeService::GetService().SaveByJsonObject("ent", "series", a, nested);
+    XWindowTypeService::GetService().SaveByJsonObject("ent", series.GetId(), a, nested);
     const QMap<QString, QVariant> codes{{"pel", ""}, {"subWt", ""}, {"wtp", ""}, {"sf", ""}, {"wts", ""}};
     qav::test::XStatementCounter counter;
     timer.restart();
     std::unique_ptr<qav::entity::doorwindow::XWindowTypeEntity> loaded(
         XWindowTypeService::GetService().Get(QStringLiteral("id"), QVariant(a.value("id").toString())));
-    XWindowTypeService::GetService().QueryParam({loaded.get()}, codes);
-    std::printf("three-level load: %.1f ms, %d statements (1 row read + codes x 3 levels)\n", Ms(timer), counter.GetCount());
+    if (loaded) {
+        XWindowTypeService::GetService().QueryParam({loaded.get()}, codes);
+        std::printf("three-level load: %.1f ms, %d statements (1 row read + codes x 3 levels)\n", Ms(timer),
+                    counter.GetCount());
+    }
     db.Close();
     if (!imported || copy.isEmpty() || !loaded) {
         std::printf("%s\n", qPrintable(info.GetInfo() + nested.GetInfo()));

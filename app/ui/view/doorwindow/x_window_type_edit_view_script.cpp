@@ -37,6 +37,9 @@ constexpr int SETTING_DEFAULT_SCRIPT = 344;
 // bar on an arc is as long as the arc its outside follows with the two ends' allowances of a straight
 // bar; it lies on that arc's tangent at its middle and is bent round the arc's centre by a curve
 // ("PEL_C") that names it, over the angle its length takes on that arc, so that it lies along it.
+// The curve cuts from the bar's middle to both sides starting at the foot of the common
+// perpendicular of its axis and the bar (start position 4): its direction points lie only 2000 from
+// the axis and would miss the bar on an arc of a larger radius.
 const QString DEFAULT_SCRIPT = QStringLiteral(
     "/* 外框：框的偏移是外框型材宽度，分隔的偏移是中梃宽度的一半；f是框的内边，型材从外角起；圆弧上的框在弧中点相切，由弯曲沿圆弧弯成 */\n"
     "switch [r].region_level;\n"
@@ -55,7 +58,7 @@ const QString DEFAULT_SCRIPT = QStringLiteral(
     "cf pkkc.ex=f.cx;cf pkkc.ey=f.cy;cf pkkc.ez=f.bz+1000;"
     "cf pkkc.angle=(var_s)*pkk.length/(f.r+(var_s)*PKK.XM)*180/C_PI;"
     "cf pkkc.vx=f.cx+f.r*f_cos(f.rz-(var_s)*90-pkkc.angle/2);"
-    "cf pkkc.vy=f.cy+f.r*f_sin(f.rz-(var_s)*90-pkkc.angle/2);cf pkkc.vz=f.bz-1000;endIf;endFor;\n"
+    "cf pkkc.vy=f.cy+f.r*f_sin(f.rz-(var_s)*90-pkkc.angle/2);cf pkkc.vz=f.bz-1000;cf pkkc.start_position_type=4;endIf;endFor;\n"
     "caseBreak;endSwitch;\n"
     "/* 中梃：每个分隔一根，两端平切，居中在分隔上 */\n"
     "for sep s;create ZT zt;cf zt.show_width=ZT.XM;cf zt.show_thickness=ZT.HD;cf zt.length=s.l;"
@@ -80,7 +83,7 @@ const QString DEFAULT_SCRIPT = QStringLiteral(
     "cf skc.ex=f.cx;cf skc.ey=f.cy;cf skc.ez=f.bz+1000;"
     "cf skc.angle=(var_s)*sk.length/(f.r+(var_s)*SK.XM)*180/C_PI;"
     "cf skc.vx=f.cx+f.r*f_cos(f.rz-(var_s)*90-skc.angle/2);"
-    "cf skc.vy=f.cy+f.r*f_sin(f.rz-(var_s)*90-skc.angle/2);cf skc.vz=f.bz-1000;endIf;endFor;\n"
+    "cf skc.vy=f.cy+f.r*f_sin(f.rz-(var_s)*90-skc.angle/2);cf skc.vz=f.bz-1000;cf skc.start_position_type=4;endIf;endFor;\n"
     "case NC;\n"
     "case BL;create BL bl;cf bl.show_thickness=BL.HD;cf bl.pointList=[r].pointList;cf bl.length=[r].length-2*BLJX;"
     "cf bl.width=[r].width-2*BLJX;cf bl.z=-(PKK.HD-BL.HD)/2;caseBreak;\n"

@@ -1419,7 +1419,11 @@ private slots:
     void ArchedPresetsKeepTheirBarsInside_data()
     {
         QTest::addColumn<int>("preset");
-        QTest::addColumn<double>("height"); // of the outline, which is 1500 wide
+        // The preset's size parameters typed in the parameter table ("W=4500"); none keeps the
+        // defaults, an outline 1500 wide.
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<double>("width"); // of the outline
+        QTest::addColumn<double>("height");
         QTest::addColumn<QStringList>("steps");
         // "length x width" of each pane, sorted: its region's box over the arch (frame 60 and
         // half the mullion 40 in from the outline, the sash's pane 60 further in) less 4 a side.
@@ -1443,11 +1447,39 @@ private slots:
         for (const auto& preset : presets)
             for (int v = 0; v < 3; ++v)
                 QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QString::fromUtf8(preset.name), variants[v])))
-                    << int(preset.state) << preset.height << steps[v] << preset.panes[v];
+                    << int(preset.state) << QStringList() << 1500.0 << preset.height << steps[v] << preset.panes[v];
+        // Wide windows under shallow arches: arcs of radius 3000 to 6800, far beyond the 2000 of a
+        // curve's start direction point, plain and with the right-hand half a sash.
+        const struct
+        {
+            const char* name;
+            qav::core::XOpenGLState state;
+            QStringList sizes;
+            double width, height;
+            QStringList panes[2];
+        } wide[] = {
+            {"半圆 W 4500 H 1000 (r 3031)", qav::core::CreateSemicircleByPolyline, {"W=4500", "H=1000"}, 4500, 1000,
+             {{"4213x872"}, {"1853x750", "2062x871"}}},
+            {"圆形 R 3000", qav::core::CreateCircularByPolyline, {"R=3000"}, 6000, 6000,
+             {{"5872x5872"}, {"2772x5748", "2892x5871"}}},
+            {"上圆下方 W 3000 H 1700 (r 5725)", qav::core::CreateCircularSquareByPolyline, {"W=3000", "H=1700"}, 3000,
+             1700, {{"2872x1572"}, {"1272x1451", "1392x1571"}}},
+            {"上圆下方 W 4000 H 1800 (r 6817)", qav::core::CreateCircularSquareByPolyline, {"W=4000", "H=1800"}, 4000,
+             1800, {{"3872x1672"}, {"1772x1551", "1892x1671"}}},
+        };
+        for (const auto& window : wide) {
+            QTest::newRow(qPrintable(QStringLiteral("%1, plain").arg(QString::fromUtf8(window.name))))
+                << int(window.state) << window.sizes << window.width << window.height << QStringList() << window.panes[0];
+            QTest::newRow(qPrintable(QStringLiteral("%1, divider, sash").arg(QString::fromUtf8(window.name))))
+                << int(window.state) << window.sizes << window.width << window.height
+                << QStringList{QStringLiteral("v%1").arg(window.width / 2), QStringLiteral("sash")} << window.panes[1];
+        }
     }
     void ArchedPresetsKeepTheirBarsInside()
     {
         QFETCH(int, preset);
+        QFETCH(QStringList, typed);
+        QFETCH(double, width);
         QFETCH(double, height);
         QFETCH(QStringList, steps);
         QFETCH(QStringList, panes);
@@ -1455,11 +1487,19 @@ private slots:
         QVERIFY2(qav::test::XWindowBaseData::Seed(world_->enterprise.get(), &why), qPrintable(why));
         FirstWindow window(world_->b);
         QVERIFY(window.Rectangle(qav::core::XOpenGLState(preset)));
+        for (const QString& size : typed) {
+            const QString name = size.section(QLatin1Char('='), 0, 0);
+            QVERIFY2(window.TypeParam(name, size.section(QLatin1Char('='), 1)), qPrintable(size));
+            QCOMPARE(window.editor.Type()->GetParamByName(name)->GetDefVal(), size.section(QLatin1Char('='), 1).toDouble());
+        }
+        if (!typed.isEmpty())
+            QVERIFY(window.Show());
         Session session(window);
         for (const QString& step : steps) {
             // The divider tool's cursor rests inside every one of the arched outlines.
-            const bool done = step == QLatin1String("v750") ? session.Divider(true, QStringLiteral("750"), QVector3D(1100, 250, 0))
-                                                            : session.Do(step);
+            const bool done = step.startsWith(QLatin1Char('v'))
+                                  ? session.Divider(true, step.mid(1), QVector3D(float(width / 2 + 350), 250, 0))
+                                  : session.Do(step);
             QVERIFY2(done, qPrintable(step));
         }
         QCOMPARE(window.Problems(), QString());
@@ -1490,7 +1530,7 @@ private slots:
             all += points;
             QVector3D low, high;
             qav::core::XGeometricTool::GetMinAndMaxPoint(points, low, high, true);
-            if (low.x() < -10 || low.y() < -10 || high.x() > 1510 || high.y() > height + 10)
+            if (low.x() < -10 || low.y() < -10 || high.x() > width + 10 || high.y() > height + 10)
                 outside << QStringLiteral("%1 %2,%3..%4,%5").arg(bar->GetName()).arg(low.x()).arg(low.y()).arg(high.x()).arg(high.y());
             if (!bar->GetBendingCurves().isEmpty())
                 bent << QStringLiteral("%1:%2").arg(bar->GetName().left(2)).arg(bar->GetLength(), 0, 'f', 1);
@@ -1499,7 +1539,7 @@ private slots:
         // Together the bars reach the outline's box on every side: the bent ones fill their arcs.
         QVector3D low, high;
         qav::core::XGeometricTool::GetMinAndMaxPoint(all, low, high, true);
-        QVERIFY2(low.x() < 10 && low.y() < 10 && high.x() > 1490 && high.y() > height - 10,
+        QVERIFY2(low.x() < 10 && low.y() < 10 && high.x() > width - 10 && high.y() > height - 10,
                  qPrintable(QStringLiteral("%1,%2..%3,%4").arg(low.x()).arg(low.y()).arg(high.x()).arg(high.y())));
 
         // A bent bar for each arc of the frame and of the sash, as long as the arc its outside

@@ -338,14 +338,14 @@ void TstSeriesInMainWindow::TheModelTabOfADeletedSeriesStoresNothing()
     QPointer<qav::ui::view::XSeriesView> seriesView = qobject_cast<qav::ui::view::XSeriesView*>(dock->GetCurrentView());
     connect(seriesView.data(), &qav::ui::view::XBaseView::SendCommandMsg, this,
             [&said](qav::core::XInfo& info) { said << info.GetInfo(); });
-    QTest::qWait(300); // past the command buffer's 200 ms
+    QTRY_VERIFY(window->GetCommandAnalyzing()->GetIsBufferFree()); // past the command buffer
     seriesView->Add();
     // Stored at once, as 新系列.
     QTRY_VERIFY2(!db.Scalar(QStringLiteral("SELECT id FROM tb_series WHERE name = '新系列'")).toString().isEmpty(),
                  qPrintable(said.join('|')));
     const QString series = db.Scalar(QStringLiteral("SELECT id FROM tb_series WHERE name = '新系列'")).toString();
     QCOMPARE(db.Scalar(QStringLiteral("SELECT COUNT(*) FROM tb_series WHERE id = '%1'").arg(series)).toInt(), 1);
-    QTest::qWait(300); // a person's next click comes after the command buffer's 200 ms
+    QTRY_VERIFY(window->GetCommandAnalyzing()->GetIsBufferFree()); // a person's next click comes after the command buffer
     // The row's operation button 模型.
     emit seriesView->GetSeriesTable()->OperationBtnClicked(XLanguage::Tr(20), {QVariant(series)});
     QTRY_VERIFY2(qobject_cast<qav::ui::view::XWindowTypeView*>(dock->GetCurrentView()), qPrintable(said.join('|')));

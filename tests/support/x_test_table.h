@@ -3,6 +3,7 @@
 #include "api_cpp/ui/table/x_table_row.h"
 #include "api_cpp/ui/table/x_table_unit.h"
 #include "api_cpp/ui/table/x_table_widget.h"
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QInputMethodEvent>
@@ -66,6 +67,22 @@ inline bool TypeKeysIntoCell(qav::ui::custom::XTableWidget* grid, const QString&
         return false;
     QTest::keyClicks(editor, keys);
     QTest::keyClick(editor, Qt::Key_Return);
+    return true;
+}
+
+// Clicks the tick box in the first cell of the row that shows entity `id`, as a user does; false
+// when the row shows none (no such row, or the table's check-box column hidden).
+inline bool ClickRowCheckBox(qav::ui::custom::XTableWidget* grid, const QString& id)
+{
+    auto* row = grid->GetRowByEntityId(id);
+    if (!row || grid->isColumnHidden(0))
+        return false;
+    grid->scrollTo(grid->model()->index(row->GetIndex(), 0));
+    QWidget* cell = grid->cellWidget(row->GetIndex(), 0);
+    auto* box = cell ? cell->findChild<QCheckBox*>() : nullptr;
+    if (!box || !box->isVisible())
+        return false;
+    QTest::mouseClick(box, Qt::LeftButton);
     return true;
 }
 

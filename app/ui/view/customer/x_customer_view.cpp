@@ -91,6 +91,8 @@ bool XCustomerView::InitUiAndData(XInfo& info)
                                      qav::ui::custom::PagingBtnStyle(Setting(79, 1)),
                                      qav::ui::custom::PagingBtnForm(Setting(80, 0)),
                                      QList<qav::ui::custom::XTableExtfun*>(), QList<QString>(), screens, true);
+    // The receivables analysis reads the ticked customers: their boxes are shown from the start.
+    table_->SetIsShowCheckBox(true);
     layout->addWidget(table_);
     connect(table_, qOverload<const QString&, const QString&, const QVariant&>(&XEnhanceTableWidget::SendChange), this,
             &XCustomerView::PropertyChange);

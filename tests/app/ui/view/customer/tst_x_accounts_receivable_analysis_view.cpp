@@ -2,12 +2,7 @@
 // stored jobs, prices and collections, charts of eight customers, the three rankings with ties in the
 // order of the ids, the print command and the print template setting, and its two refusals.
 #include "api_cpp/entity/customer/x_customer_entity.h"
-#include "api_cpp/entity/customer/x_engineering_entity.h"
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
-#include "api_cpp/entity/customer/x_project_entity.h"
-#include "api_cpp/entity/doorwindow/x_door_window_entity.h"
-#include "api_cpp/entity/doorwindow/x_window_type_entity.h"
-#include "api_cpp/entity/jxc/x_collection_entity.h"
 #include "api_cpp/entity/print/x_print_template_entity.h"
 #include "api_cpp/entity/produce/x_project_unit_price_entity.h"
 #include "api_cpp/other/x_language.h"
@@ -158,36 +153,20 @@ QString TestReceivablesView::Customer(const QString& name)
 
 QString TestReceivablesView::Project(const QString& customerId, const QString& name)
 {
-    auto* project = new qav::entity::customer::XProjectEntity(world_->enterprise->GetId(), name);
-    const QString id = project->GetId();
     QString why;
-    return world_->Put(project, {{"customer_id", customerId}}, &why) ? id : QString();
+    return world_->AddProject(customerId, name, &why);
 }
 
 QString TestReceivablesView::DoorWindow(const QString& projectId, const QString& series, const QString& area, int pieces)
 {
-    const QString ent = world_->enterprise->GetId();
     QString why;
-    auto* job = new qav::entity::customer::XEngineeringEntity(ent, projectId, QStringLiteral("E"));
-    const QString jobId = job->GetId();
-    auto* windowType = new qav::entity::doorwindow::XWindowTypeEntity(ent, series, QStringLiteral("W"), QStringLiteral("C"));
-    const QString windowTypeId = windowType->GetId();
-    if (!world_->Put(job, {}, &why) || !world_->Put(windowType, {{"area_formula", area}, {"is_symmetric", false}}, &why))
-        return QString();
-    auto* doorWindow = new qav::entity::doorwindow::XDoorWindowEntity();
-    if (!world_->Put(doorWindow,
-                     {{"enterprise_id", ent}, {"engineering_id", jobId}, {"window_type_id", windowTypeId},
-                      {"name", QStringLiteral("D")}, {"right_symmetric_amound", pieces}},
-                     &why))
-        return QString();
-    return windowTypeId;
+    return world_->AddDoorWindow(projectId, series, area, pieces, &why);
 }
 
 void TestReceivablesView::Collection(const QString& customerId, const QString& projectId, qint64 hundredths)
 {
-    auto* collection = new qav::entity::jxc::XCollectionEntity(world_->enterprise->GetId(), customerId);
     QString why;
-    QVERIFY2(world_->Put(collection, {{"project_id", projectId}, {"money_int64", hundredths}}, &why), qPrintable(why));
+    QVERIFY2(world_->AddCollection(customerId, projectId, hundredths, &why), qPrintable(why));
 }
 
 void TestReceivablesView::amounts_data()

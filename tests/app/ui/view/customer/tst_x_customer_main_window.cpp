@@ -1,5 +1,6 @@
 // The customer view as a user reaches it: the main window on a seeded SQLite database, command 601
-// through the dispatcher, the dock's own buttons, and the project view that offers the new customer.
+// through the dispatcher, the dock's own buttons, the project view that offers the new customer, and
+// the receivables analysis of the customers ticked in the list.
 #include "x_project_cost_world.h"
 #include "api_cpp/entity/basics/x_privileges_entity.h"
 #include "api_cpp/entity/basics/x_users_entity.h"
@@ -8,15 +9,18 @@
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
 #include "api_cpp/entity/jxc/x_jxc_classify_entity.h"
 #include "api_cpp/other/x_language.h"
+#include "api_cpp/tool/x_format_tool.h"
 #include "api_cpp/ui/table/x_enhance_table_widget.h"
 #include "api_cpp/ui/table/x_table_widget.h"
 #include "api_cpp/ui/table/x_table_unit.h"
 #include "api_cpp/ui/widget/x_combo_box.h"
 #include "api_cpp/ui/widget/x_modal_hook.h"
+#include "api_cpp/ui/widget/x_stacked_chart.h"
 #include "api_cpp/ui/widget/x_tab_widget.h"
 #include "api_cpp/ui/widget/x_tree_widget.h"
 #include "api_cpp/ui/widget/x_tree_widget_item.h"
 #include "core/x_command_analyzing.h"
+#include "ui/dockwidget/x_command_dockwidget.h"
 #include "ui/dialog/jxc/x_select_department_dialog.h"
 #include "ui/dockwidget/x_view_dockwidget.h"
 #include "ui/view/customer/x_accounts_receivable_analysis_view.h"
@@ -26,6 +30,7 @@
 #include "x_application.h"
 #include "x_main_window_driver.h"
 #include "x_test_database.h"
+#include "x_test_table.h"
 #include "x_xlsx_fixture.h"
 #include <QApplication>
 #include <QDir>
@@ -246,6 +251,88 @@ private slots:
             QCOMPARE(read.value(0).toString(), QStringLiteral("Customer B"));
         }
         QSqlDatabase::removeDatabase(QStringLiteral("next_start"));
+    }
+
+    // 往来客户 with 甲 and 乙 owing for their projects and 丙 without any: with no customer ticked
+    // 应收账款分析 says 请先选择客户 and opens nothing; with the boxes of 甲 and 丙 clicked it opens the
+    // receivables view of exactly those two (甲 ranked first), with their charts and amounts.
+    void receivablesOfTickedCustomers()
+    {
+        // An open analysis would only be raised by the command, and an open list would not show
+        // customers stored after it read them: both are closed first, as a user closes their tabs.
+        auto* dock = window_->GetViewDockwidget();
+        for (int i = dock->GetViewList().size() - 1; i >= 0; --i) {
+            const QObject* view = dock->GetView(i);
+            if (qobject_cast<const XCustomerView*>(view)
+                || qobject_cast<const qav::ui::view::XAccountsReceivableAnalysisView*>(view))
+                QVERIFY(dock->TabClose(i));
+        }
+        QString why;
+        const QString ent = world_->enterprise->GetId();
+        QMap<QString, QString> ids;
+        for (const char* name : {"甲", "乙", "丙"}) {
+            auto* customer = new qav::entity::customer::XCustomerEntity(ent, QString::fromUtf8(name));
+            ids.insert(customer->GetName(), customer->GetId());
+            QVERIFY2(world_->Put(customer, {}, &why), qPrintable(why));
+        }
+        // 甲: 2 m² × 5 of S60 at its own 100, 300 paid; 乙: 1 m² × 3 of S70 at 200, 100 paid.
+        const QString jia = world_->AddProject(ids.value("甲"), QStringLiteral("甲厂房"), &why);
+        QVERIFY2(!world_->AddDoorWindow(jia, world_->s60, QStringLiteral("2"), 5, &why).isEmpty(), qPrintable(why));
+        QVERIFY2(world_->AddCollection(ids.value("甲"), jia, 30000, &why), qPrintable(why));
+        const QString yi = world_->AddProject(ids.value("乙"), QStringLiteral("乙仓库"), &why);
+        QVERIFY2(!world_->AddDoorWindow(yi, world_->s70, QStringLiteral("1"), 3, &why).isEmpty(), qPrintable(why));
+        QVERIFY2(world_->AddCollection(ids.value("乙"), yi, 10000, &why), qPrintable(why));
+
+        QCOMPARE(qav::test::RunCommand(*window_, 601), QString());
+        QTRY_VERIFY(qobject_cast<XCustomerView*>(Current()));
+        auto* grid = qobject_cast<XCustomerView*>(Current())->GetTable()->GetTableWidget();
+        QPushButton* analyse = DockButton(XLanguage::Tr(1252));
+        QVERIFY(analyse);
+        const auto* messages = window_->GetCommandDockwidget();
+        const int said = messages->GetMsgList().size();
+        qav::test::WaitPastCommandBuffer(*window_);
+        QTest::mouseClick(analyse, Qt::LeftButton);
+        QCOMPARE(messages->GetMsgList().size(), said + 1);
+        QVERIFY2(messages->GetMsgList().last().contains(QStringLiteral("请先选择客户")),
+                 qPrintable(messages->GetMsgList().last()));
+        QVERIFY(qobject_cast<XCustomerView*>(Current()));
+
+        QVERIFY(qav::test::ClickRowCheckBox(grid, ids.value("甲")));
+        QVERIFY(qav::test::ClickRowCheckBox(grid, ids.value("丙")));
+        qav::test::WaitPastCommandBuffer(*window_);
+        QTest::mouseClick(analyse, Qt::LeftButton);
+        QTRY_VERIFY(qobject_cast<qav::ui::view::XAccountsReceivableAnalysisView*>(Current()));
+        auto* analysis = qobject_cast<qav::ui::view::XAccountsReceivableAnalysisView*>(Current());
+        QCOMPARE(messages->GetMsgList().size(), said + 1);
+
+        // Each bar: the customer, and "series>project=amount" for its paid and unpaid parts.
+        const auto bars = [analysis]() {
+            QStringList texts;
+            for (const qav::ui::custom::XStackedChart* chart : analysis->GetChartList()) {
+                texts << QStringLiteral("|");
+                for (const X_DRAW_HISTOGRAM& bar : chart->GetData()) {
+                    texts << bar.title;
+                    for (auto series = bar.data.constBegin(); series != bar.data.constEnd(); ++series)
+                        for (auto it = series.value().constBegin(); it != series.value().constEnd(); ++it)
+                            texts << series.key() + QStringLiteral(">") + it.key() + QStringLiteral("=")
+                                         + XFormatTool::FormatMoney(it.value());
+                }
+            }
+            return texts;
+        };
+        QCOMPARE(bars(), (QStringList{"|", "甲", "已交金额>甲厂房=300", "未交金额>甲厂房=700", "丙"}));
+        QStringList amounts;
+        for (const auto* customer : analysis->GetCustomerList())
+            amounts << customer->GetName() + QStringLiteral(":") + XFormatTool::FormatMoney(customer->GetTotalMoney())
+                           + QStringLiteral("/") + XFormatTool::FormatMoney(customer->GetPaidTotalMoney())
+                           + QStringLiteral("/") + XFormatTool::FormatMoney(customer->GetUnPaidTotalMoney());
+        QCOMPARE(amounts, (QStringList{"甲:1000/300/700", "丙:0/0/0"}));
+        auto* tabs = dock->GetTabWidget();
+        QCOMPARE(tabs->tabText(tabs->currentIndex()), XLanguage::Tr(1252));
+
+        const QString shot = qav::test::ScreenshotPath(QStringLiteral("main_window_receivables.png"));
+        window_->raise();
+        QVERIFY(window_->grab().save(shot));
     }
 };
 

@@ -27,7 +27,6 @@
 #include "x_test_table.h"
 #include <QCheckBox>
 #include <QDir>
-#include <QHeaderView>
 #include <QInputMethodEvent>
 #include <QJsonObject>
 #include <QLabel>
@@ -148,18 +147,8 @@ struct HostedCustomers {
         }
         return nullptr;
     }
-    // Ticks the row's check box (a double click on the row header shows the boxes first).
-    void Tick(const QString& id)
-    {
-        const int index = Grid()->GetRowByEntityId(id)->GetIndex();
-        if (!Grid()->GetIsShowCheckBox()) {
-            emit Grid()->verticalHeader()->sectionDoubleClicked(index);
-            return;
-        }
-        QWidget* cell = Grid()->cellWidget(index, 0);
-        QVERIFY(cell && cell->findChild<QCheckBox*>());
-        cell->findChild<QCheckBox*>()->setChecked(true);
-    }
+    // Ticks the row with a click on its check box, which the list shows from the start.
+    void Tick(const QString& id) { QVERIFY(qav::test::ClickRowCheckBox(Grid(), id)); }
     // Types `text` into the cell's line edit and confirms it; other than ASCII arrives as an input
     // method's commit, as a Chinese input method sends it.
     bool Type(const QString& id, int column, const QString& text)
@@ -463,23 +452,38 @@ void TestCustomerView::addEditSaveUnderPrivilege()
     QCOMPARE(hosted.messageTypes.last(), 1);
 }
 
-// The view's buttons are Save, Export and the receivables analysis; no ticked row gives 10376,
-// ticked rows command 608 with their ids.
+// The view's buttons are Save, Export and the receivables analysis; every row shows its check box;
+// no ticked row gives 10376, ticked rows command 608 with their ids in the rows' order, and a
+// second click on a box unticks its customer.
 void TestCustomerView::receivablesOfTickedCustomers()
 {
     const QString jia = StoreCustomer(QStringLiteral("甲"));
-    StoreCustomer(QStringLiteral("乙"));
+    const QString yi = StoreCustomer(QStringLiteral("乙"));
+    const QString bing = StoreCustomer(QStringLiteral("丙"));
     HostedCustomers hosted;
     QCOMPARE(hosted.view->GetViewExtendBtnMap().GetKeys(),
              (QList<QString>{XLanguage::Tr(41), XLanguage::Tr(82), XLanguage::Tr(1252)}));
+    QVERIFY(!hosted.Grid()->isColumnHidden(0));
+    for (const QString& id : {jia, yi, bing}) {
+        QWidget* cell = hosted.Grid()->cellWidget(hosted.Grid()->GetRowByEntityId(id)->GetIndex(), 0);
+        QVERIFY(cell && cell->findChild<QCheckBox*>() && cell->findChild<QCheckBox*>()->isVisible());
+    }
     hosted.view->ViewExtendBtn(XLanguage::Tr(1252));
     QCOMPARE(hosted.messages, QStringList{XLanguage::Tr(10376)});
     QVERIFY(hosted.commands.isEmpty());
     hosted.Tick(jia);
+    hosted.Tick(yi);
+    hosted.Tick(bing);
+    hosted.Tick(yi);
     hosted.view->ViewExtendBtn(XLanguage::Tr(1252));
+    QCOMPARE(hosted.messages.size(), 1);
     QCOMPARE(hosted.commands.size(), 1);
     QCOMPARE(hosted.commands.first().first, 608);
-    QCOMPARE(hosted.commands.first().second.value(QStringLiteral("customerIdList")).toList(), QList<QVariant>{jia});
+    QList<QVariant> shown;
+    for (const QString& id : hosted.RowIds())
+        if (id != yi)
+            shown << id;
+    QCOMPARE(hosted.commands.first().second.value(QStringLiteral("customerIdList")).toList(), shown);
 }
 
 // 62 customers (two never loaded by the view), one marked for deletion, one deleted elsewhere, one

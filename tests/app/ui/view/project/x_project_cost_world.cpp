@@ -9,6 +9,7 @@
 #include "api_cpp/entity/doorwindow/x_line_material_entity.h"
 #include "api_cpp/entity/doorwindow/x_series_entity.h"
 #include "api_cpp/entity/doorwindow/x_window_type_entity.h"
+#include "api_cpp/entity/jxc/x_collection_entity.h"
 #include "api_cpp/entity/material/x_material_entity.h"
 #include "api_cpp/entity/material/x_material_type_entity.h"
 #include "api_cpp/entity/produce/x_currency_cost_entity.h"
@@ -81,6 +82,40 @@ bool XProjectCostWorld::Put(qav::core::XBaseEntity* entity, const QVariantMap& c
         return false;
     }
     return true;
+}
+
+QString XProjectCostWorld::AddProject(const QString& customerId, const QString& name, QString* why)
+{
+    auto* stored = new customer::XProjectEntity(enterprise->GetId(), name);
+    const QString id = stored->GetId();
+    return Put(stored, {{"customer_id", customerId}}, why) ? id : QString();
+}
+
+QString XProjectCostWorld::AddDoorWindow(const QString& projectId, const QString& series, const QString& area,
+                                         int pieces, QString* why)
+{
+    const QString ent = enterprise->GetId();
+    auto* job = new customer::XEngineeringEntity(ent, projectId, QStringLiteral("E"));
+    const QString jobId = job->GetId();
+    if (!Put(job, {}, why))
+        return QString();
+    auto* windowType = new doorwindow::XWindowTypeEntity(ent, series, QStringLiteral("W"), QStringLiteral("C"));
+    const QString windowTypeId = windowType->GetId();
+    if (!Put(windowType, {{"area_formula", area}, {"is_symmetric", false}}, why))
+        return QString();
+    if (!Put(new doorwindow::XDoorWindowEntity(),
+             {{"enterprise_id", ent}, {"engineering_id", jobId}, {"window_type_id", windowTypeId},
+              {"name", QStringLiteral("D")}, {"right_symmetric_amound", pieces}},
+             why))
+        return QString();
+    return windowTypeId;
+}
+
+bool XProjectCostWorld::AddCollection(const QString& customerId, const QString& projectId, qint64 hundredths,
+                                      QString* why)
+{
+    return Put(new jxc::XCollectionEntity(enterprise->GetId(), customerId),
+               {{"project_id", projectId}, {"money_int64", hundredths}}, why);
 }
 
 QString XProjectCostWorld::AddCost(const QString& name, int type, double value)

@@ -34,6 +34,14 @@ public:
     bool Seed(QString* why);
     // Stores a record with its columns set by name; false with `why`.
     bool Put(qav::core::XBaseEntity* entity, const QVariantMap& columns, QString* why);
+    // A project of the customer, stored; its id, or empty with `why`.
+    QString AddProject(const QString& customerId, const QString& name, QString* why);
+    // A job of the project with one door/window (not symmetric, `pieces` pieces) of a new window type
+    // of the series whose area formula is `area`, stored; the window type's id, or empty with `why`.
+    QString AddDoorWindow(const QString& projectId, const QString& series, const QString& area, int pieces,
+                          QString* why);
+    // A collection of `hundredths` from the customer for the project (the null marker for none), stored.
+    bool AddCollection(const QString& customerId, const QString& projectId, qint64 hundredths, QString* why);
     // Adds a general cost of the enterprise (in memory, as the program holds them).
     QString AddCost(const QString& name, int type, double value);
     // Stores a project override of a general cost.

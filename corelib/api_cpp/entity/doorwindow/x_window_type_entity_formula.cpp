@@ -51,9 +51,13 @@ QString RenameWords(const QString& text, const QString& oldName, const QString& 
 
 // A parameter renamed in a text whose braces enclose expressions (a specs text, the value
 // lists of an animation call): each piece between braces is read as the evaluator reads it; the
-// pieces outside braces as expressions too, or as the plain words of a specs text.
+// pieces outside braces as expressions too, or as the plain words of a specs text. An old name
+// that is no word (one stored with a line break before names were checked) is no name of those
+// words: outside braces too it is found as the evaluator finds operands, so that renaming it away
+// reaches the specs text as it reaches the formulas and the area.
 QString RenameInBracedText(const QString& text, const QString& oldName, const QString& newName, bool wordsOutside)
 {
+    const bool byWords = wordsOutside && qav::core::XInversePolishTool::IsName(oldName);
     QString out;
     int from = 0;
     bool inside = false;
@@ -61,8 +65,8 @@ QString RenameInBracedText(const QString& text, const QString& oldName, const QS
         if (i < text.size() && text.at(i) != QLatin1Char('{') && text.at(i) != QLatin1Char('}'))
             continue;
         const QString piece = text.mid(from, i - from);
-        out += wordsOutside && !inside ? RenameWords(piece, oldName, newName)
-                                       : qav::core::XInversePolishTool::ReplaceOperand(piece, oldName, newName);
+        out += byWords && !inside ? RenameWords(piece, oldName, newName)
+                                  : qav::core::XInversePolishTool::ReplaceOperand(piece, oldName, newName);
         if (i < text.size()) {
             out += text.at(i);
             inside = text.at(i) == QLatin1Char('{');

@@ -555,6 +555,21 @@ QString XInversePolishTool::ReplaceOperand(const QString& expression, const QStr
     return out;
 }
 
+bool XInversePolishTool::IsNameCharacter(QChar c)
+{
+    return c.isLetterOrNumber() || c == QLatin1Char('_');
+}
+
+bool XInversePolishTool::IsName(const QString& text)
+{
+    if (text.isEmpty() || text.at(0).isDigit())
+        return false;
+    // Name characters are operand characters of the conversion: the text is one operand.
+    if (!std::all_of(text.cbegin(), text.cend(), &IsNameCharacter))
+        return false;
+    return Classify(text).kind == Kind::Operand;
+}
+
 void XInversePolishTool::ReplaceOperate(const QString& formula, const QString& oldName,
                                         const QString& newName, QString& out)
 {

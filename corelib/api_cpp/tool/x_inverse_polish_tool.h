@@ -61,6 +61,15 @@ public:
     // operand; the rest of the text is kept as it stands.
     static QString ReplaceOperand(const QString& expression, const QString& oldName, const QString& newName);
 
+    // Whether the text is one name of the formula language, as a parameter's name must be: letters
+    // (of any script), digits and "_", not starting with a digit (a digit starts a number), and no
+    // function or constant. The conversion reads such a text whole as one operand that names a
+    // variable, a script reads it as one word, and the rename of a specs text as one word, so a
+    // rename finds the name in every formula. Pure: any thread may call it.
+    static bool IsName(const QString& text);
+    // Whether the character may be part of a name (see IsName).
+    static bool IsNameCharacter(QChar c);
+
     // Appends to out the formula with every name token equal to oldName replaced by newName;
     // a name written in square brackets ("[W]") is matched with its brackets.
     static void ReplaceOperate(const QString& formula, const QString& oldName, const QString& newName,

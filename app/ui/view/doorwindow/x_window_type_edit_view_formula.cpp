@@ -72,7 +72,9 @@ void XWindowTypeEditView::PropertyParam(const QString& id, const QString& proper
     const QString oldName = param ? param->GetName() : QString();
     XInfo info;
     if (!windowType->SetParamPropertyValue(id, propertyName, value, info)) {
+        // A refused name is said, and its cell shows the name the parameter kept.
         Report(info);
+        PagingParam();
         Changed();
         return;
     }

@@ -235,6 +235,8 @@ public:
     bool GetContainsParam(const QString& name) const { return GetParamByName(name) != nullptr; }
     XWindowTypeParamEntity* GetParamByIndex(int index, int& next);
     QMap<QString, double> GetParamValueById() const;
+    // Sets a column of the parameter of that id; false with the reason when there is none, or when
+    // a new name is no name of the formula language (XInversePolishTool::IsName), the name kept.
     bool SetParamPropertyValue(const QString& id, const QString& property, const QVariant& value,
                                qav::core::XInfo& info);
     void SetParamObsoleteByProperty();

@@ -9,6 +9,7 @@
 #include "api_cpp/entity/produce/x_semi_finished_entity.h"
 #include "api_cpp/other/x_log.h"
 #include "api_cpp/tool/x_animation_function_tool.h"
+#include "api_cpp/tool/x_format_tool.h"
 #include "api_cpp/tool/x_geometric_tool.h"
 #include "api_cpp/tool/x_inverse_polish_tool.h"
 #include <QJsonArray>
@@ -22,10 +23,11 @@ using qav::core::XInfo;
 
 namespace {
 // A parameter renamed in the words of a plain text, where the specs text shows its value: a word
-// is a run of letters (of any script), digits and "_" that does not follow ".".
+// is a run of the characters of a name (letters of any script, digits and "_") that does not
+// follow ".", so that every name a parameter may have is found whole.
 QString RenameWords(const QString& text, const QString& oldName, const QString& newName)
 {
-    const auto inWord = [](QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_'); };
+    const auto inWord = &qav::core::XInversePolishTool::IsNameCharacter;
     QString out;
     int i = 0;
     while (i < text.size()) {
@@ -49,9 +51,13 @@ QString RenameWords(const QString& text, const QString& oldName, const QString& 
 
 // A parameter renamed in a text whose braces enclose expressions (a specs text, the value
 // lists of an animation call): each piece between braces is read as the evaluator reads it; the
-// pieces outside braces as expressions too, or as the plain words of a specs text.
+// pieces outside braces as expressions too, or as the plain words of a specs text. An old name
+// that is no word (one stored with a line break before names were checked) is no name of those
+// words: outside braces too it is found as the evaluator finds operands, so that renaming it away
+// reaches the specs text as it reaches the formulas and the area.
 QString RenameInBracedText(const QString& text, const QString& oldName, const QString& newName, bool wordsOutside)
 {
+    const bool byWords = wordsOutside && qav::core::XInversePolishTool::IsName(oldName);
     QString out;
     int from = 0;
     bool inside = false;
@@ -59,8 +65,8 @@ QString RenameInBracedText(const QString& text, const QString& oldName, const QS
         if (i < text.size() && text.at(i) != QLatin1Char('{') && text.at(i) != QLatin1Char('}'))
             continue;
         const QString piece = text.mid(from, i - from);
-        out += wordsOutside && !inside ? RenameWords(piece, oldName, newName)
-                                       : qav::core::XInversePolishTool::ReplaceOperand(piece, oldName, newName);
+        out += byWords && !inside ? RenameWords(piece, oldName, newName)
+                                  : qav::core::XInversePolishTool::ReplaceOperand(piece, oldName, newName);
         if (i < text.size()) {
             out += text.at(i);
             inside = text.at(i) == QLatin1Char('{');
@@ -395,10 +401,22 @@ QMap<QString, double> XWindowTypeEntity::GetParamValueById() const
 bool XWindowTypeEntity::SetParamPropertyValue(const QString& id, const QString& property, const QVariant& value,
                                               XInfo& info)
 {
-    if (XWindowTypeParamEntity* param = GetParam(id))
-        return param->SetPropertyVal(property, value, info);
-    info.Append(10105);
-    return false;
+    XWindowTypeParamEntity* param = GetParam(id);
+    if (!param) {
+        info.Append(10105);
+        return false;
+    }
+    // The formulas, the scripts and the specs text read a parameter by its name: a text that is
+    // not one name there (a line break, a space, an operator, a leading digit) is refused and the
+    // parameter keeps its name.
+    if (property == QLatin1String("name") && !qav::core::XInversePolishTool::IsName(value.toString())) {
+        info.Append(QStringLiteral("参数名") + qav::core::XFormatTool::QuoteValue(value.toString())
+                    + QStringLiteral("不能在公式中使用：参数名由字母、数字和下划线组成，不以数字开头，"
+                                     "也不能是函数名或常量名"));
+        info.SetError();
+        return false;
+    }
+    return param->SetPropertyVal(property, value, info);
 }
 
 void XWindowTypeEntity::DropParams(bool (*match)(const XWindowTypeParamEntity*))

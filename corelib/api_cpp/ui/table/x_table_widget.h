@@ -27,7 +27,8 @@ class XTableRowExtendFrame;
 // Shows XTableRow objects under XTableColumn heads. In front of the data columns it keeps the
 // multi-select check box (column 0), the expand button (when a column opens in the row's frame) and
 // the operation cell. The table owns the rows of its last Refresh; it never writes edits back into
-// units: edits leave as SendChange/SendEdit with the row's entity id(s) and the cell's property.
+// units: edits leave as SendChange/SendEdit with the row's entity id(s) and the cell's property, a
+// field's text as the one line it holds (XLineEdit::OneLineText).
 // Pictures are XImageLabels: a click reports the label, and with the preview opened the mouse over one
 // shows it enlarged.
 class QAV_CORE_API XTableWidget : public QTableWidget

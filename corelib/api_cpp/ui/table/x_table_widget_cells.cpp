@@ -774,7 +774,8 @@ void XTableWidget::LineEditChanged(XLineEdit* editor, bool commit)
     const XTableColumn& head = columnList_.at(unit->GetColIndex());
     const QVariant bottom = head.GetBottom().isValid() ? head.GetBottom() : row->GetBottom();
     const QVariant top = head.GetTop().isValid() ? head.GetTop() : row->GetTop();
-    const QString text = editor->text().trimmed();
+    // A cell holds one line: a text pasted from a spreadsheet cell is taken without its line break.
+    const QString text = XLineEdit::OneLineText(editor->text());
     auto refuse = [&](const QString& message) {
         MarkRefused(editor, unit, message);
         emit SendVerificationInfo(message);
@@ -812,18 +813,21 @@ void XTableWidget::LineEditChanged(XLineEdit* editor, bool commit)
                 text.isEmpty() ? QString() : XLineEdit::RangeRefusal(double(hundredths) / 100.0, bottom, top);
             if (!why.isEmpty())
                 return refuse(why);
-            value = editor->text();
+            value = text;
             break;
         }
-        const QString why = XLineEdit::LengthRefusal(editor->text().length(), bottom, top);
+        const QString why = XLineEdit::LengthRefusal(text.length(), bottom, top);
         if (!why.isEmpty())
             return refuse(why);
-        value = editor->text();
+        value = text;
         break;
     }
     }
     SetEditSheet(editor, SUCCESS_STYLE);
     editor->setToolTip(QString());
+    // The finished edit shows what the cell took.
+    if (commit && editor->text() != text)
+        editor->SetValue(text);
     // The unit follows what was sent, so that a later refusal goes back to this value.
     QVariant kept = value;
     if (kept.convert(unit->GetValue().userType()))

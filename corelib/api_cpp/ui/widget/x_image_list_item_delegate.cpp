@@ -75,7 +75,7 @@ void XImageListItemDelegate::setModelData(QWidget* editor, QAbstractItemModel* m
     auto* line = qobject_cast<XLineEdit*>(editor);
     if (!line)
         return QStyledItemDelegate::setModelData(editor, model, index);
-    QString name = line->text();
+    QString name = XLineEdit::OneLineText(line->text());
     qav::core::XInfo info;
     const bool kept = qav::core::XNameLength::Fit(name, maxLength_, info);
     if (kept)

@@ -210,6 +210,11 @@ QString XLineEdit::RangeRefusal(double value, const QVariant& bottom, const QVar
     return OutOfRangeReason(XFormatTool::FormatDouble(minimum, 2), XFormatTool::FormatDouble(maximum, 2));
 }
 
+QString XLineEdit::OneLineText(const QString& text)
+{
+    return text.trimmed();
+}
+
 QString XLineEdit::RefusalText(const QString& title, const QString& reason)
 {
     return title.isEmpty() ? reason : title + QStringLiteral("：") + reason;

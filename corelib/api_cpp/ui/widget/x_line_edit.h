@@ -60,6 +60,10 @@ public:
     static QString LengthRefusal(int length, const QVariant& bottom, const QVariant& top);
     // Why a real number lies outside bottom..top (capped at the exact limit), empty when inside.
     static QString RangeRefusal(double value, const QVariant& bottom, const QVariant& top);
+    // The text a one-line cell takes from its field: without the white space around it, where a
+    // cell copied from a spreadsheet brings its line break. The table's cells and the image list's
+    // captions take their edits through it, so that no stored name or code ends in a line break.
+    static QString OneLineText(const QString& text);
     // A refused value as it is said: "<title>：<reason>", the reason alone without a title.
     static QString RefusalText(const QString& title, const QString& reason);
     // The reason for a value outside its range: "超出范围->low~high".

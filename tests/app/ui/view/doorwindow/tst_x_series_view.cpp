@@ -13,10 +13,12 @@
 #include "api_cpp/ui/table/x_table_row.h"
 #include "api_cpp/ui/table/x_table_unit.h"
 #include "api_cpp/ui/table/x_table_widget.h"
+#include "api_cpp/ui/widget/x_line_edit.h"
 #include "api_cpp/ui/widget/x_modal_hook.h"
 #include "ui/view/doorwindow/x_series_view.h"
 #include "x_application.h"
 #include "x_door_window_view_probe.h"
+#include <QClipboard>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QtTest>
@@ -111,6 +113,7 @@ private slots:
     void aRefusedSaveStopsAndTheCacheFollowsTheStore();
     void seriesWithWindowTypesAreKept();
     void refreshAsksAboutUnsavedEdits();
+    void aPastedNameIsStoredOnOneLine();
 
 private:
     QStringList Stored() const
@@ -292,6 +295,25 @@ void TestSeriesView::refreshAsksAboutUnsavedEdits()
     open->click();
     QCOMPARE(shown.host.commands, (QList<QVariantList>{{6, 305, QVariant(id)}}));
     qav::test::Screenshot(&shown.view, QStringLiteral("series_view.png"));
+}
+
+// A name copied from a spreadsheet cell comes with a line break: pasted into the name cell and
+// saved, the stored series is named without it, and the cell shows what was stored.
+void TestSeriesView::aPastedNameIsStoredOnOneLine()
+{
+    const QString e = enterprise_->GetId();
+    const QString id = Store(XSeriesService::GetService(), new XSeriesEntity(e, qav::core::NULL_STRING, QStringLiteral("S60")));
+    ShownSeries shown(e);
+    auto* cell = qobject_cast<qav::ui::custom::XLineEdit*>(shown.Rows().at(0)->GetUnitList().at(0)->GetWidget());
+    QVERIFY(cell);
+    cell->selectAll();
+    QGuiApplication::clipboard()->setText(QStringLiteral("S70\n"));
+    QTest::keyClick(cell, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(cell, Qt::Key_Return);
+    shown.view.Save();
+    QVERIFY2(shown.host.All().contains(XLanguage::Tr(175)), qPrintable(shown.host.All()));
+    QCOMPARE(db_.Scalar("SELECT name FROM tb_series WHERE id = '" + id + "'").toString(), QStringLiteral("S70"));
+    QCOMPARE(cell->text(), QStringLiteral("S70"));
 }
 
 int RunSeriesViewTests(XDataSourceType type, int argc, char** argv)

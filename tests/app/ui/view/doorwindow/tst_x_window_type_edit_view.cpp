@@ -30,6 +30,7 @@
 #include "ui/view/doorwindow/x_window_type_view.h"
 #include "x_application.h"
 #include "x_door_window_view_probe.h"
+#include "x_test_table.h"
 #include "x_window_base_data_fixture.h"
 #include "ui/dockwidget/x_property_dockwidget.h"
 #include "ui/dockwidget/x_resources_dockwidget.h"
@@ -64,6 +65,7 @@
 #include "api_cpp/ui/opengl/x_opengl_textures_item.h"
 #include "api_cpp/ui/opengl/x_opengl_user_input_widget.h"
 #include "api_cpp/ui/opengl/x_opengl_vertices_item.h"
+#include <QClipboard>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -267,6 +269,30 @@ struct Editor
         for (const auto& formula : Type()->GetFormulaVector())
             texts << formula.formula;
         return texts;
+    }
+    // Puts `text` into the name cell of the parameter `from` as a user does, pasted from the
+    // clipboard or typed through the input method (as Chinese is typed), and leaves it with Enter.
+    // The questions asked on the way, each answered with 确定; "no name cell" without that cell.
+    QStringList RenameInCell(const QString& from, const QString& text, bool pasted)
+    {
+        emit view->GetParamTable()->SendPaging();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        auto* grid = view->GetParamTable()->GetTableWidget();
+        const auto* param = Type()->GetParamByName(from);
+        const QString id = param ? param->GetId() : QString();
+        Answers answers;
+        answers.button = XLanguage::Tr(15);
+        bool entered = false;
+        if (!pasted) {
+            entered = qav::test::TypeIntoCell(grid, id, 0, text);
+        } else if (QLineEdit* cell = qav::test::FocusCellEditor(grid, id, 0)) {
+            QGuiApplication::clipboard()->setText(text);
+            QTest::keyClick(cell, Qt::Key_V, Qt::ControlModifier);
+            QTest::keyClick(cell, Qt::Key_Return);
+            entered = true;
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return entered ? answers.asked : QStringList{QStringLiteral("no name cell ") + from};
     }
 };
 
@@ -870,21 +896,53 @@ private slots:
         QCOMPARE(editor.host.messages, QStringList{QStringLiteral("公式3:a=1.5,计算结果:") + shown});
     }
 
-    // Renaming a parameter renames it in the formulas when the user agrees, whole names only.
+    // Renaming a parameter in its name cell renames it in the formulas when the user agrees, whole
+    // names only. A name typed or pasted with a line break or spaces around it is taken without
+    // them; a text that is no name of the formulas is refused with a word, unasked, and nothing is
+    // renamed: the cell shows the kept name again.
+    void RenamingAParameterRenamesItInFormulas_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("pasted");
+        QTest::addColumn<QString>("name"); // the name stored, "a" when refused
+        QTest::newRow("typed") << "b" << false << "b";
+        QTest::newRow("pasted spreadsheet cell") << "b\n" << true << "b";
+        QTest::newRow("pasted with spaces and CRLF") << " b \r\n" << true << "b";
+        QTest::newRow("typed Chinese with a line break") << "高度\n" << false << "高度";
+        QTest::newRow("space inside") << "高 度" << false << "a";
+        QTest::newRow("two cells pasted") << "b\nc\n" << true << "a";
+        QTest::newRow("leading digit") << "2b" << false << "a";
+        QTest::newRow("operator") << "b-c" << false << "a";
+        QTest::newRow("function") << "f_sin" << false << "a";
+        QTest::newRow("element property") << "PL1.x" << true << "a";
+    }
     void RenamingAParameterRenamesItInFormulas()
     {
+        QFETCH(QString, text);
+        QFETCH(bool, pasted);
+        QFETCH(QString, name);
         Editor editor(world_->a);
-        Answers answers;
-        answers.button = XLanguage::Tr(15);
-        emit editor.view->GetParamTable()->SendEdit(world_->param, QStringLiteral("name"), QStringLiteral("b"));
-        QCOMPARE(answers.asked, QStringList{XLanguage::Tr(10298)});
-        QCOMPARE(editor.Formulas(), QStringList{"x=b+f_tan(b)"});
-        QCOMPARE(editor.Column(editor.view->GetFormulaTable(), QStringLiteral("c")), QStringList{"x=b+f_tan(b)"});
+        editor.host.messages.clear();
+        const bool refused = name == QLatin1String("a");
+        QCOMPARE(editor.RenameInCell(QStringLiteral("a"), text, pasted),
+                 refused ? QStringList() : QStringList{XLanguage::Tr(10298)});
+        QCOMPARE(editor.Type()->GetParam(world_->param)->GetName(), name);
+        const QString formula = QStringLiteral("x=%1+f_tan(%1)").arg(name);
+        QCOMPARE(editor.Formulas(), QStringList{formula});
+        QCOMPARE(editor.Column(editor.view->GetFormulaTable(), QStringLiteral("c")), QStringList{formula});
+        QCOMPARE(editor.Column(editor.view->GetParamTable(), QStringLiteral("name")), QStringList{name});
+        if (refused) {
+            const QString word = QStringLiteral("参数名[") + text.trimmed()
+                                 + QStringLiteral("]不能在公式中使用：参数名由字母、数字和下划线组成，不以数字开头，"
+                                                  "也不能是函数名或常量名");
+            QVERIFY2(editor.host.messages.contains(word), qPrintable(editor.host.All()));
+        }
         QVERIFY(editor.view->GetIsChanged());
     }
 
     // A confirmed rename in the parameter table's name cell renames every whole use in the formulas
-    // and in the area and specs formulas, in any letters and back again; the type evaluates.
+    // and in the area and specs formulas, in any letters and back again, pasted with a spreadsheet
+    // cell's line break or typed with spaces and a line break around it; the type evaluates.
     void RenamedParameterKeepsTheModelWhole()
     {
         QString why;
@@ -892,26 +950,6 @@ private slots:
         FirstWindow window(world_->b);
         QVERIFY(window.Rectangle());
         XWindowTypeEditView* view = window.editor.view.get();
-        auto rename = [&](const QString& from, const QString& to) {
-            emit view->GetParamTable()->SendPaging();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            qav::ui::custom::XLineEdit* cell = nullptr;
-            for (auto* edit : view->GetParamTable()->GetTableWidget()->findChildren<qav::ui::custom::XLineEdit*>())
-                if (edit->GetPropertyName() == QLatin1String("name") && edit->text() == from)
-                    cell = edit;
-            if (!cell)
-                return QStringList{QStringLiteral("no name cell ") + from};
-            Answers answers;
-            answers.button = XLanguage::Tr(15);
-            cell->setFocus();
-            cell->selectAll();
-            // Typed through the input method, as Chinese is typed.
-            QInputMethodEvent typed;
-            typed.setCommitString(to);
-            QApplication::sendEvent(cell, &typed);
-            QTest::keyClick(cell, Qt::Key_Return);
-            return answers.asked;
-        };
         auto pointFormulas = [&window]() {
             QStringList texts;
             for (const auto& formula : window.editor.Type()->GetFormulaVector())
@@ -921,9 +959,15 @@ private slots:
             return texts;
         };
         QCOMPARE(pointFormulas(), (QStringList{"po0.x1=W", "po0.x2=W", "po0.y2=H", "po0.y3=H"}));
-        const QVector<QPair<QString, QString>> renames{{"H", "高度"}, {"高度", "H"}, {"H", "HX"}};
-        for (const auto& [from, name] : renames) {
-            QCOMPARE(rename(from, name), QStringList{XLanguage::Tr(10298)});
+        struct Rename
+        {
+            QString from, text;
+            bool pasted;
+            QString name;
+        };
+        const QVector<Rename> renames{{"H", "高度\n", true, "高度"}, {"高度", " H\n", false, "H"}, {"H", "HX", false, "HX"}};
+        for (const auto& [from, text, pasted, name] : renames) {
+            QCOMPARE(window.editor.RenameInCell(from, text, pasted), QStringList{XLanguage::Tr(10298)});
             QVERIFY(window.editor.Type()->GetParamByName(name));
             QCOMPARE(pointFormulas(), (QStringList{"po0.x1=W", "po0.x2=W", "po0.y2=" + name, "po0.y3=" + name}));
             const QStringList shown = window.editor.Column(view->GetFormulaTable(), QStringLiteral("c"));
@@ -931,6 +975,7 @@ private slots:
                      qPrintable(shown.join(',')));
             QCOMPARE(window.editor.Type()->GetAreaFormula(), "W*" + name + "/1000000");
             QCOMPARE(view->GetAreaFormulaEdit()->text(), "W*" + name + "/1000000");
+            QCOMPARE(window.editor.Type()->GetSpecsFormula(), "W*" + name);
             QCOMPARE(view->GetSpecsFormulaEdit()->text(), "W*" + name);
             XInfo evaluated;
             window.editor.Type()->BeginProperty(evaluated);

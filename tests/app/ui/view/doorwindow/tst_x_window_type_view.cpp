@@ -422,8 +422,8 @@ void TestWindowTypeView::moveAndCopy()
 }
 
 // F2 on a thumbnail, a text pasted over the name, Enter, 保存: the name keeps the 50 characters of
-// the type's own form, cut with a word; an emptied name is refused with a word and the stored
-// name stays.
+// the type's own form, cut with a word, and no line break around it; an emptied name is refused
+// with a word and the stored name stays.
 void TestWindowTypeView::renameInPlaceKeepsTheFormsBound_data()
 {
     QTest::addColumn<QString>("typed");
@@ -434,6 +434,8 @@ void TestWindowTypeView::renameInPlaceKeepsTheFormsBound_data()
                                      << XLanguage::Tr(30008).arg(50);
     QTest::newRow("empty") << QString() << QStringLiteral("T1") << XLanguage::Tr(785) + QStringLiteral("->1~50");
     QTest::newRow("within the bound") << QStringLiteral("T1 平开") << QStringLiteral("T1 平开") << QString();
+    // A name copied from a spreadsheet cell brings a line break, which no stored name keeps.
+    QTest::newRow("spreadsheet cell") << QStringLiteral("T2 平开\r\n") << QStringLiteral("T2 平开") << QString();
 }
 
 void TestWindowTypeView::renameInPlaceKeepsTheFormsBound()

@@ -337,6 +337,9 @@ private slots:
         QTest::newRow("H to HX") << "H" << "HX" << "W*HX/1000000" << "W*HX";
         QTest::newRow("H to 高度") << "H" << "高度" << "W*高度/1000000" << "W*高度";
         QTest::newRow("W to 宽") << "W" << "宽" << "宽*H/1000000" << "宽*H";
+        // A name stored with a pasted line break before names were checked: renamed away, it
+        // leaves the specs text as it leaves the area.
+        QTest::newRow("H to a name with a line break") << "H" << "高度\n" << "W*高度\n/1000000" << "W*高度\n";
     }
     void renameReachesAreaAndSpecs()
     {

@@ -13,7 +13,9 @@
 #include "api_cpp/ui/widget/x_mult_combo_box.h"
 #include "api_cpp/ui/widget/x_table_row_extend_frame.h"
 #include "api_cpp/ui/widget/x_vector_widget.h"
+#include "x_line_edit_entry.h"
 #include "x_table_test_support.h"
+#include "x_test_table.h"
 #include <QCheckBox>
 #include <QDir>
 #include <QHeaderView>
@@ -411,6 +413,47 @@ private slots:
         QCOMPARE(edits->count(), 1);
         QCOMPARE(edits->first().at(2), QVariant(123));
         QCOMPARE(changes->count(), 3);
+    }
+
+    // A cell holds one line: a text typed with a line break and white space around it (as a
+    // spreadsheet cell brings them), or saved so in the cell's text dialog, is sent, and shown once
+    // the edit is finished, without them. (Pasting is tested where a display of its own keeps the
+    // clipboard: the series list and the window-type editor.)
+    void editedTextTakesOneLine_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<bool>("money");
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("taken");
+        const QVariant name(QStringLiteral("W"));
+        QTest::newRow("typed name") << name << false << "typed" << "高度\n" << "高度";
+        QTest::newRow("typed code with CRLF and blanks") << name << false << "typed" << "\t A-01 \r\n" << "A-01";
+        QTest::newRow("name from the text dialog") << name << false << "dialog" << "S70\n" << "S70";
+        QTest::newRow("typed amount") << QVariant(QStringLiteral("1")) << true << "typed" << "12.5\n" << "12.5";
+    }
+    void editedTextTakesOneLine()
+    {
+        QFETCH(QVariant, stored);
+        QFETCH(bool, money);
+        QFETCH(QString, way);
+        QFETCH(QString, text);
+        QFETCH(QString, taken);
+        OneCell cell(stored, QVariant(0), QVariant(50), true, money);
+        std::unique_ptr<QSignalSpy> changes(SpyChange(cell.table));
+        std::unique_ptr<QSignalSpy> edits(SpyEdit(cell.table));
+        QVERIFY(qav::test::ShowActive(cell.table.window()));
+        XLineEdit* line = cell.Line();
+        // Typed through the input method, which puts the whole text in at once, and Return.
+        if (way == QLatin1String("typed"))
+            QVERIFY(qav::test::TypeIntoCell(&cell.table, QStringLiteral("e1"), 0, text));
+        else
+            QVERIFY(qav::test::EnterText(line, way, text));
+        QVERIFY(!changes->isEmpty());
+        QCOMPARE(changes->last().at(2), QVariant(taken));
+        QCOMPARE(edits->count(), 1);
+        QCOMPARE(edits->first().at(2), QVariant(taken));
+        QCOMPARE(line->text(), taken);
     }
 
     void severalEntityRowsSendTheirIds()

@@ -42,7 +42,7 @@ struct XPresetShape
 
 // Remarks: 210 width, 211 height, 100 radius. The defaults put the points where the outline's own
 // preset puts them, so the first evaluation does not move them. Every parameter is one of the
-// window's sizes (XWindowTypeParamEntity::SizeNames).
+// window's sizes (XWindowTypeParamEntity::SizeNames), which the evaluation wants larger than 0.
 const XPresetShape& Shape(int shape)
 {
     static const XPresetShape shapes[] = {

@@ -459,6 +459,15 @@ bool XWindowTypeEntity::EvaluateAreaAndSpecs(const XWindowTypeFormulaSource& sou
             info.SetIsFunResult(false);
             return false;
         }
+        // An area below 0 would take from the totals and prices it is added to.
+        if (area.toDouble() < 0) {
+            info.Append(QStringLiteral("模型[") + GetName() + QStringLiteral("]的面积公式") + areaFormula_
+                        + QStringLiteral("计算为") + qav::core::XFormatTool::FormatDouble(area.toDouble(), 2)
+                        + QStringLiteral("，不能小于0"));
+            info.SetError();
+            info.SetIsFunResult(false);
+            return false;
+        }
         info.AppendParam(QStringLiteral("area"), area);
     }
     QString specs = specsFormula_;

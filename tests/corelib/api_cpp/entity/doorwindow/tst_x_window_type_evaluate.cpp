@@ -306,7 +306,7 @@ private slots:
     // the formulas read (the process drawing's over the instance's over the default): else the
     // evaluation stops before its first formula, names the size and offers the editor, and the
     // line the formulas size keeps its length. A divider's position or a parameter of the user's
-    // own may be 0 or less.
+    // own may be 0 or less; an area that comes out below 0 is refused, naming the area formula.
     void sizesLargerThanZero_data()
     {
         QTest::addColumn<QString>("name");
@@ -326,6 +326,9 @@ private slots:
         QTest::newRow("W 0.01") << "W" << false << 0.01 << none << none << "" << "";
         QTest::newRow("divider W0 -100") << "W0" << true << -100.0 << none << none << "" << "";
         QTest::newRow("own X -5") << "X" << false << -5.0 << none << none << "" << "";
+        QTest::newRow("area below 0") << "W" << false << 1500.0 << none << none << "W/1000-2"
+                                      << "模型[W窗]的面积公式W/1000-2计算为-0.5，不能小于0";
+        QTest::newRow("area 0") << "W" << false << 1500.0 << none << none << "W*0" << "";
     }
     void sizesLargerThanZero()
     {

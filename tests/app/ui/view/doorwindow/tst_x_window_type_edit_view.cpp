@@ -821,7 +821,9 @@ private slots:
         QCOMPARE(editor.host.commands, (QList<QVariantList>{{6, 306, world_->b}}));
     }
 
-    // A typed dimension moves the named parameters by their amounts; names of no parameter are told.
+    // A typed dimension moves the named parameters by their amounts; names of no parameter are told,
+    // and a parameter the dimension would take beyond what its 默认值 cell takes is refused in the
+    // cell's words, its default unchanged.
     void DimensionEditsMoveParameters()
     {
         Editor editor(world_->a);
@@ -839,6 +841,14 @@ private slots:
         unknown.AppendParam(QStringLiteral("valueMap"), QVariantMap{{"PL1.x1", 5.0}});
         emit editor.view->GetDesignWidget()->SendWtParamChanged(unknown);
         QCOMPARE(told, QStringList{QStringLiteral("未查寻到需要修改的参数，当前尺寸由可能是公式生成的，内容：PL1.x1")});
+        QCOMPARE(editor.Type()->GetParamByName(QStringLiteral("a"))->GetDefVal(), 6.0);
+        XInfo beyond;
+        beyond.SetIsFunResult(true);
+        beyond.AppendParam(QStringLiteral("valueMap"), QVariantMap{{"a", 1e20}});
+        editor.host.messages.clear();
+        emit editor.view->GetDesignWidget()->SendWtParamChanged(beyond);
+        QCOMPARE(editor.host.messages, QStringList{XLanguage::Tr(52) + QStringLiteral("(mm)：") + XLanguage::Tr(785)
+                                                   + QStringLiteral("->-999999999999999~999999999999999")});
         QCOMPARE(editor.Type()->GetParamByName(QStringLiteral("a"))->GetDefVal(), 6.0);
     }
 

@@ -552,27 +552,34 @@ void XDoorWindowView::OnWtParamChanged(XInfo& info)
     const QMap<QString, QVariant> changes = info.GetParam(QStringLiteral("valueMap")).toMap();
     if (changes.isEmpty())
         return;
-    bool matched = false;
+    // Every new value passes its field's check before any is taken: a size the field would refuse
+    // is refused in the field's words, and the instance keeps its values.
+    QList<QPair<XWindowTypeParamEntity*, double>> values;
     for (auto it = changes.cbegin(); it != changes.cend(); ++it) {
         XWindowTypeParamEntity* param = windowType->GetParamByName(it.key());
         if (!param)
             continue;
-        matched = true;
-        double value = param->GetDefVal() + it.value().toDouble();
-        if (auto* own = FindValue(doorWindowEntity->GetDoorWindowParamValueList(), param->GetId())) {
-            value = own->GetValue() + it.value().toDouble();
-            own->SetValue(value);
-        } else {
-            doorWindowEntity->AppendDoorWindowParamValue(
-                new XDoorWindowParamValueEntity(doorWindowEntity->GetId(), param->GetId(), value));
-        }
-        if (XLineEdit* edit = paramEditMap.value(param->GetId()))
-            edit->SetValue(QVariant(value));
+        auto* own = FindValue(doorWindowEntity->GetDoorWindowParamValueList(), param->GetId());
+        const double value = (own ? own->GetValue() : param->GetDefVal()) + it.value().toDouble();
+        XLineEdit* edit = paramEditMap.value(param->GetId());
+        if (edit && !edit->Accepts(QVariant(value)))
+            return;
+        values.append({param, value});
     }
-    if (!matched) {
+    if (values.isEmpty()) {
         emit SendCommandInfo(QStringLiteral("未查寻到需要修改的参数，当前尺寸由可能是公式生成的，内容：") +
                              changes.firstKey());
         return;
+    }
+    for (const auto& entry : qAsConst(values)) {
+        const QString& paramId = entry.first->GetId();
+        if (auto* own = FindValue(doorWindowEntity->GetDoorWindowParamValueList(), paramId))
+            own->SetValue(entry.second);
+        else
+            doorWindowEntity->AppendDoorWindowParamValue(
+                new XDoorWindowParamValueEntity(doorWindowEntity->GetId(), paramId, entry.second));
+        if (XLineEdit* edit = paramEditMap.value(paramId))
+            edit->SetValue(QVariant(entry.second));
     }
     SizesChanged();
 }

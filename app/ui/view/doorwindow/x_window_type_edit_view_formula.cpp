@@ -7,6 +7,7 @@
 #include "api_cpp/tool/x_string_tool.h"
 #include "api_cpp/ui/opengl/x_opengl_es2_0_widget.h"
 #include "api_cpp/ui/table/x_enhance_table_widget.h"
+#include "api_cpp/ui/table/x_table_widget.h"
 #include "api_cpp/ui/table/x_table_unit.h"
 #include "api_cpp/ui/widget/x_line_edit.h"
 #include "api_cpp/ui/widget/x_tab_widget.h"
@@ -281,14 +282,28 @@ void XWindowTypeEditView::OnWtParamChanged(XInfo& info)
         return;
     }
     const QMap<QString, QVariant> values = info.GetParam(QStringLiteral("valueMap")).toMap();
-    bool changed = false;
+    // Every new default passes the check of its cell in the parameter table before any is taken:
+    // a size the cell would refuse is refused in the cell's words, and the defaults stay.
+    QList<QPair<XWindowTypeParamEntity*, double>> changes;
     for (auto it = values.constBegin(); it != values.constEnd(); ++it) {
-        if (XWindowTypeParamEntity* param = windowType->GetParamByName(it.key())) {
-            param->SetDefVal(param->GetDefVal() + it.value().toDouble());
-            changed = true;
+        XWindowTypeParamEntity* param = windowType->GetParamByName(it.key());
+        if (!param)
+            continue;
+        const double value = param->GetDefVal() + it.value().toDouble();
+        const QString refused =
+            paramTable ? paramTable->GetTableWidget()->GetNumberRefusal(param->GetId(), QStringLiteral("def_val"), value)
+                       : QString();
+        if (!refused.isEmpty()) {
+            XInfo said(refused);
+            said.SetError();
+            Report(said);
+            return;
         }
+        changes.append({param, value});
     }
-    if (changed) {
+    for (const auto& change : qAsConst(changes))
+        change.first->SetDefVal(change.second);
+    if (!changes.isEmpty()) {
         designWidget->BeginWindowTypeProperty();
         designWidget->UpdateBuffer();
         Changed();

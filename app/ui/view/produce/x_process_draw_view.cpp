@@ -677,27 +677,33 @@ void XProcessDrawView::OnWtParamChanged(XInfo& info)
     const QMap<QString, QVariant> changes = info.GetParam(QStringLiteral("valueMap")).toMap();
     if (changes.isEmpty())
         return;
-    bool matched = false;
+    // Every new value passes its field's check before any is taken: a size the field would refuse
+    // is refused in the field's words, and the drawing keeps its values.
+    QList<QPair<XWindowTypeParamEntity*, double>> values;
     for (auto it = changes.cbegin(); it != changes.cend(); ++it) {
         XWindowTypeParamEntity* param = windowType->GetParamByName(it.key());
         if (!param)
             continue;
-        matched = true;
-        double value = 0;
-        if (auto* own = FindDrawingValue(param->GetId())) {
-            value = own->GetValue() + it.value().toDouble();
-            own->SetValue(value);
-        } else {
-            value = InheritedValue(param) + it.value().toDouble();
-            drawing->AppendParamValue(new XProcessDrawParamValueEntity(drawing->GetId(), param->GetId(), value));
-        }
-        if (XLineEdit* edit = paramEditMap.value(param->GetId()))
-            edit->SetValue(QVariant(value));
+        auto* own = FindDrawingValue(param->GetId());
+        const double value = (own ? own->GetValue() : InheritedValue(param)) + it.value().toDouble();
+        XLineEdit* edit = paramEditMap.value(param->GetId());
+        if (edit && !edit->Accepts(QVariant(value)))
+            return;
+        values.append({param, value});
     }
-    if (!matched) {
+    if (values.isEmpty()) {
         emit SendCommandInfo(QStringLiteral("未查寻到需要修改的参数，当前尺寸由可能是公式生成的，内容：") +
                              changes.firstKey());
         return;
+    }
+    for (const auto& entry : qAsConst(values)) {
+        const QString& paramId = entry.first->GetId();
+        if (auto* own = FindDrawingValue(paramId))
+            own->SetValue(entry.second);
+        else
+            drawing->AppendParamValue(new XProcessDrawParamValueEntity(drawing->GetId(), paramId, entry.second));
+        if (XLineEdit* edit = paramEditMap.value(paramId))
+            edit->SetValue(QVariant(entry.second));
     }
     XInfo evaluation;
     windowType->BeginProperty(evaluation);

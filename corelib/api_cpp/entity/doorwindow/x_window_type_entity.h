@@ -408,6 +408,12 @@ public:
     // precedence, formulas in list order, animation data, nested models in parallel, area and
     // size texts ("specs"). Success or the failing formula is reported through info.
     void BeginProperty(qav::core::XInfo& info);
+    // Why the window cannot be made at its sizes: a size (XWindowTypeParamEntity::IsSize) of zero
+    // or less by the value the formulas read, gathered into the formula table as an evaluation
+    // gathers it (by precedence, `info` carrying the flags an evaluation reads); empty when every
+    // size is larger than 0 or the enterprise is not reached. BeginProperty refuses such a window
+    // before any formula runs, and the design view before it rebuilds the design.
+    QString GetSizeRefusal(qav::core::XInfo& info);
 
     // This window type's tool first, then those of the loaded models of live sub window types.
     QList<qav::core::XAnimationFunctionTool*> GetAnimationFunctionToolList();

@@ -193,7 +193,15 @@ void XWindowTypeEntity::BeginProperty(XInfo& info)
             return;
     }
 
-    GatherFormulaParams(*enterprise, info);
+    // The values the formulas read are gathered, and a size of zero or less is refused before any
+    // formula runs: the model keeps what the last good size made of it.
+    const QString badSize = GetSizeRefusal(info);
+    if (!badSize.isEmpty()) {
+        info.Append(badSize);
+        info.SetError();
+        info.SetIsFunResult(false);
+        return;
+    }
     XWindowTypeFormulaSource source(GetSubList(false, true));
     if (!EvaluateFormulaList(*enterprise, outlines, source, info))
         return;
@@ -208,6 +216,28 @@ void XWindowTypeEntity::BeginProperty(XInfo& info)
     info.ClearInfo();
     info.SetIsFunResult(true);
     X_LOG_DEBUG << QStringLiteral("计算模型属性--结束");
+}
+
+// A size of zero or less would mirror the outline, and every length drawn from it would come out
+// positive. The first such size in parameter order is named.
+QString XWindowTypeEntity::GetSizeRefusal(XInfo& info)
+{
+    qav::entity::customer::XEnterpriseEntity* enterprise = GetParentByEnterprise();
+    if (!enterprise)
+        return QString();
+    GatherFormulaParams(*enterprise, info);
+    for (const XWindowTypeParamEntity* param : params_) {
+        if (param->GetIsDelEntityState() || !param->IsSize())
+            continue;
+        const QVariant value = formulaParams_.value(param->GetName());
+        const double size = value.toDouble();
+        if (size > 0)
+            continue;
+        return QStringLiteral("尺寸") + param->GetTitle() + QStringLiteral("为")
+               + (std::isfinite(size) ? qav::core::XFormatTool::FormatDouble(size, 2) : value.toString())
+               + QStringLiteral("，须大于0");
+    }
+    return QString();
 }
 
 void XWindowTypeEntity::GatherFormulaParams(qav::entity::customer::XEnterpriseEntity& enterprise, XInfo& info)
@@ -425,6 +455,15 @@ bool XWindowTypeEntity::EvaluateAreaAndSpecs(const XWindowTypeFormulaSource& sou
         QVariant area;
         if (!XInversePolishTool::BeginResult(areaFormula_, table, source, area, info)) {
             info.Append(QStringLiteral("在计算模型[") + GetName() + QStringLiteral("]面积公式时出现错误。"));
+            info.SetError();
+            info.SetIsFunResult(false);
+            return false;
+        }
+        // An area below 0 would take from the totals and prices it is added to.
+        if (area.toDouble() < 0) {
+            info.Append(QStringLiteral("模型[") + GetName() + QStringLiteral("]的面积公式") + areaFormula_
+                        + QStringLiteral("计算为") + qav::core::XFormatTool::FormatDouble(area.toDouble(), 2)
+                        + QStringLiteral("，不能小于0"));
             info.SetError();
             info.SetIsFunResult(false);
             return false;

@@ -103,11 +103,7 @@ QRegExp WordPattern(const QString& name)
                    Qt::CaseSensitive, QRegExp::RegExp);
 }
 
-bool IsSizeParam(const XWindowTypeParamEntity* p)
-{
-    static const QStringList names{"W", "H", "HL", "HR", "R"};
-    return p->GetPolylineId() == qav::core::NULL_STRING && names.contains(p->GetName());
-}
+bool IsSizeParam(const XWindowTypeParamEntity* p) { return p->IsSize(); }
 
 bool IsPostParam(const XWindowTypeParamEntity* p) { return p->GetPolylineId() != qav::core::NULL_STRING; }
 } // namespace
@@ -447,7 +443,9 @@ void XWindowTypeEntity::RemoveFormulasMatching(const QString& pattern, bool also
 void XWindowTypeEntity::SetParamObsoleteByProperty()
 {
     DropParams(&IsSizeParam);
-    RemoveFormulasMatching(QStringLiteral(".*=(W|H|HL|HR|R)"), true);
+    RemoveFormulasMatching(QStringLiteral(".*=(") + XWindowTypeParamEntity::SizeNames().join(QLatin1Char('|'))
+                               + QLatin1Char(')'),
+                           true);
     UpdatePostWtp();
 }
 

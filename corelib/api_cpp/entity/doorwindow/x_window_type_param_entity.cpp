@@ -77,6 +77,18 @@ QString XWindowTypeParamEntity::GetTitle() const
     return qav::core::XLanguage::Tr(CAPTION);
 }
 
+const QStringList& XWindowTypeParamEntity::SizeNames()
+{
+    static const QStringList names{QStringLiteral("W"), QStringLiteral("H"), QStringLiteral("HL"), QStringLiteral("HR"),
+                                   QStringLiteral("R")};
+    return names;
+}
+
+bool XWindowTypeParamEntity::IsSize() const
+{
+    return polylineId_ == qav::core::NULL_STRING && SizeNames().contains(GetName());
+}
+
 void XWindowTypeParamEntity::GetEntityProperty(QVector<qav::core::XEntityProperty>& rows)
 {
     XBaseEntity::GetEntityProperty(rows);

@@ -1,6 +1,7 @@
 // A named numeric parameter of a window type.
 #pragma once
 #include "api_cpp/entity/x_base_entity.h"
+#include <QStringList>
 
 namespace qav::entity::doorwindow {
 
@@ -34,6 +35,13 @@ public:
 
     // "remark(name)", or whichever of the two is set, or the caption of the record kind.
     QString GetTitle() const;
+
+    // The names of the sizes the outline presets give a window: width and height, the heights of
+    // a trapezoid's right and left sides, a circle's radius.
+    static const QStringList& SizeNames();
+    // One of the window's sizes: named like one and bound to no polyline (a divider's position
+    // parameter, such as W0, belongs to its outline).
+    bool IsSize() const;
 
     void GetEntityProperty(QVector<qav::core::XEntityProperty>& rows) override;
     // Writes the row through the parameter service; false with the store's message when refused.

@@ -1,6 +1,7 @@
 // The window design view's script refresh: the window-type script runs again on every outline
 // polyline (frames, posts, regions and their formulas are rebuilt), then the window type is
-// evaluated and redrawn. A polyline whose rebuild or script fails ends the refresh there.
+// evaluated and redrawn. A polyline whose rebuild or script fails ends the refresh there; a size
+// the window cannot be made at ends it before anything is rebuilt.
 #include "api_cpp/entity/doorwindow/x_polyline_entity.h"
 #include "api_cpp/entity/doorwindow/x_polyline_sep_entity.h"
 #include "api_cpp/entity/doorwindow/x_window_type_entity.h"
@@ -24,6 +25,17 @@ void XOpenglEs20Widget::RefreshScript()
     const QString title = QStringLiteral("刷新脚本");
     emit SendInitProgress(progressId, title, 5);
     if (!windowType) {
+        emit SendInitProgress(progressId, title, 100);
+        return;
+    }
+    // A size the window cannot be made at is said before anything is rebuilt: the design keeps the
+    // frames, posts and regions of the last good size.
+    XInfo sizes;
+    const QString badSize = windowType->GetSizeRefusal(sizes);
+    if (!badSize.isEmpty()) {
+        XInfo said(badSize);
+        said.SetError();
+        emit SendCommandMsg(said);
         emit SendInitProgress(progressId, title, 100);
         return;
     }

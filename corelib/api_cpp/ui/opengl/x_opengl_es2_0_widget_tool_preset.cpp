@@ -41,7 +41,8 @@ struct XPresetShape
 };
 
 // Remarks: 210 width, 211 height, 100 radius. The defaults put the points where the outline's own
-// preset puts them, so the first evaluation does not move them.
+// preset puts them, so the first evaluation does not move them. Every parameter is one of the
+// window's sizes (XWindowTypeParamEntity::SizeNames), which the evaluation wants larger than 0.
 const XPresetShape& Shape(int shape)
 {
     static const XPresetShape shapes[] = {
@@ -78,24 +79,11 @@ const XPresetShape& Shape(int shape)
 enum XPresetIndex { Rect = 0, RightTriangle, Trapezoid, Semicircle, Circular, CircularSquare };
 constexpr int SHAPE_COUNT = 6;
 
-// The size parameters of the presets: not bound to a polyline, named like a preset's parameter.
-bool IsPresetParam(const XWindowTypeParamEntity* param)
-{
-    if (param->GetPolylineId() != NULL_STRING)
-        return false;
-    for (int shape = 0; shape < SHAPE_COUNT; ++shape) {
-        for (const XPresetParam& p : Shape(shape).params)
-            if (param->GetName() == QLatin1String(p.name))
-                return true;
-    }
-    return false;
-}
-
-// The parameters a preset takes away from an outline: the size parameters and the position
+// The parameters a preset takes away from an outline: the window's sizes and the position
 // parameters of the outline's dividers (W0 of "po0.sep_i0.value=W0").
 bool IsOutlineParam(const XWindowTypeParamEntity* param, const XPolylineEntity* outline)
 {
-    return IsPresetParam(param) || param->GetPolylineId() == outline->GetId();
+    return param->IsSize() || param->GetPolylineId() == outline->GetId();
 }
 
 // The point formulas any preset writes for this outline.

@@ -66,6 +66,11 @@ public:
     void SearchByPage(const QString& text);
     void OpenImageLabelEnterShow(const QSize& size);
     XImageLabel* GetImagePreviewLabel() const { return imagePreviewLabel_; }
+    // Why the number `value`, given whole to the cell of row `entityId` and property `propertyName`
+    // (a size typed into a picture's dimension box that the cell shows), is refused by the cell's
+    // check of typed numbers, in the words the cell says it with; empty when the cell takes it or
+    // the table has no such number cell.
+    QString GetNumberRefusal(const QString& entityId, const QString& propertyName, double value) const;
     // Shows a value in the widget of a cell; the unit's stored value is unchanged.
     void SetUnitValue(const QString& entityId, const QString& propertyName, const QVariant& value);
     void SetUnitEnumParam(const QString& entityId, const QString& propertyName,

@@ -944,6 +944,20 @@ void XTableWidget::ReceiveLineEnter()
 
 // --- values pushed from outside --------------------------------------------------------------
 
+QString XTableWidget::GetNumberRefusal(const QString& entityId, const QString& propertyName, double value) const
+{
+    const XTableUnit* unit = GetUnitByIdAndProperty(entityId, propertyName);
+    const int type = unit ? int(unit->GetValue().type()) : QVariant::Invalid;
+    if (type != QVariant::Int && type != QVariant::Double)
+        return QString();
+    const XTableColumn& head = columnList_.at(unit->GetColIndex());
+    const XTableRow* row = unit->GetRow();
+    const QVariant bottom = head.GetBottom().isValid() ? head.GetBottom() : row->GetBottom();
+    const QVariant top = head.GetTop().isValid() ? head.GetTop() : row->GetTop();
+    const QString why = XLineEdit::NumberRefusal(QVariant(value).toString(), type, bottom, top);
+    return why.isEmpty() ? QString() : RefusalText(head.GetName(), why);
+}
+
 void XTableWidget::SetUnitValue(const QString& entityId, const QString& propertyName, const QVariant& value)
 {
     XTableUnit* unit = GetUnitByIdAndProperty(entityId, propertyName);

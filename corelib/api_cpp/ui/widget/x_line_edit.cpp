@@ -158,6 +158,17 @@ QString XLineEdit::GetRefusal(const QString& text) const
     return NumberRefusal(text, defValue_.type(), bottom_, top_);
 }
 
+bool XLineEdit::Accepts(const QVariant& value)
+{
+    lastSaid_.clear();
+    const QString text = value.toString();
+    const QString why = GetRefusal(text);
+    if (why.isEmpty())
+        return true;
+    SayRefusal(text, why);
+    return false;
+}
+
 double XLineEdit::LowerLimit(const QVariant& bottom)
 {
     return bottom.isValid() ? qMax(bottom.toDouble(), -EXACT_LIMIT) : -EXACT_LIMIT;
@@ -400,12 +411,8 @@ QString XLineEdit::Caption() const
 // it is shown or sent.
 void XLineEdit::CommitText(const QString& text)
 {
-    lastSaid_.clear();
-    const QString why = GetRefusal(text);
-    if (!why.isEmpty()) {
-        SayRefusal(text, why);
+    if (!Accepts(text))
         return;
-    }
     SayIfCut(text, true);
     isEdited_ = false; // committed here; the next editing finish has nothing more to report
     setText(text);

@@ -43,6 +43,10 @@ public:
     // Why `text` is no value of this field (not of its type, or outside its range), empty when it is
     // one. Only a number field with a range checks; a text field is cut at its length limit instead.
     QString GetRefusal(const QString& text) const;
+    // Whether `value`, given whole (by the text dialog, the history, or the owner, for a size typed
+    // into a picture's dimension box that the field shows), passes the field's check; when not,
+    // the refusal is said as for a typed text, and the field and its owner keep their value.
+    bool Accepts(const QVariant& value);
 
     // A real field keeps what is typed only up to the 15 significant digits a double holds
     // (std::numeric_limits<double>::digits10): no real field takes a larger magnitude, whatever its

@@ -802,7 +802,9 @@ private slots:
 
     // Every way into an instance parameter or count passes the field's check: inside its range the
     // value is stored by 保存, a text or a number beyond it is refused with the range, the view is not
-    // changed by it and the stored value stays.
+    // changed by it and the stored value stays. The picture's dimension box of the width it shows
+    // (1500, the split model's outline showing its sizes) is one more way into W: what W would
+    // become there is refused in the field's words.
     void instanceFieldsByEveryWay_data()
     {
         QTest::addColumn<QString>("field"); // "W" for the parameter, else the instance's property
@@ -820,6 +822,10 @@ private slots:
             row("count at top") << "right_symmetric_amound" << way << "99999" << "";
             row("count beyond") << "right_symmetric_amound" << way << "100000" << count + range + "0~99999";
         }
+        const QString beyond = QStringLiteral("宽(W)：") + range + "-999999999999999~999999999999999";
+        QTest::newRow("picture parameter inside") << "W" << "picture" << "2000" << "";
+        QTest::newRow("picture parameter beyond a double's digits") << "W" << "picture" << "1234567890123456" << beyond;
+        QTest::newRow("picture parameter 1e20") << "W" << "picture" << "1e20" << beyond;
     }
     void instanceFieldsByEveryWay()
     {
@@ -828,7 +834,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, refusal);
         QString why;
-        QVERIFY2(world_->Seed(false, &why), qPrintable(why));
+        QVERIFY2(world_->Seed(false, &why, way == QLatin1String("picture")), qPrintable(why));
         const QString id = world_->instance;
         const QString stored = field == QLatin1String("W")
                                    ? QStringLiteral("SELECT value FROM tb_door_window_param_value WHERE door_window_id='%1' "
@@ -841,7 +847,14 @@ private slots:
         XLineEdit* edit = field == QLatin1String("W") ? shown.ParamEdit(world_->w) : shown.Edit(field);
         QVERIFY(edit);
         const QString start = edit->text();
-        QVERIFY(qav::test::EnterText(edit, way, text));
+        if (way == QLatin1String("picture")) {
+            auto* picture = shown.view->GetImageWidget();
+            QTRY_VERIFY(picture->GetImageRegionSize().isValid());
+            QVERIFY(qav::test::TypeIntoDimension(picture, shown.view->GetDoorWindow()->GetDoorWindowImgList().first(),
+                                                 1500, text));
+        } else {
+            QVERIFY(qav::test::EnterText(edit, way, text));
+        }
         if (refusal.isEmpty()) {
             QVERIFY(shown.view->GetIsChanged());
         } else {

@@ -30,6 +30,7 @@
 #include "ui/view/doorwindow/x_window_type_view.h"
 #include "x_application.h"
 #include "x_door_window_view_probe.h"
+#include "x_line_edit_entry.h"
 #include "x_test_table.h"
 #include "x_window_base_data_fixture.h"
 #include "ui/dockwidget/x_property_dockwidget.h"
@@ -846,7 +847,9 @@ private slots:
         QCOMPARE(editor.host.commands, (QList<QVariantList>{{6, 306, world_->b}}));
     }
 
-    // A typed dimension moves the named parameters by their amounts; names of no parameter are told.
+    // A typed dimension moves the named parameters by their amounts; names of no parameter are told,
+    // and a parameter the dimension would take beyond what its 默认值 cell takes is refused in the
+    // cell's words, its default unchanged.
     void DimensionEditsMoveParameters()
     {
         Editor editor(world_->a);
@@ -864,6 +867,14 @@ private slots:
         unknown.AppendParam(QStringLiteral("valueMap"), QVariantMap{{"PL1.x1", 5.0}});
         emit editor.view->GetDesignWidget()->SendWtParamChanged(unknown);
         QCOMPARE(told, QStringList{QStringLiteral("未查寻到需要修改的参数，当前尺寸由可能是公式生成的，内容：PL1.x1")});
+        QCOMPARE(editor.Type()->GetParamByName(QStringLiteral("a"))->GetDefVal(), 6.0);
+        XInfo beyond;
+        beyond.SetIsFunResult(true);
+        beyond.AppendParam(QStringLiteral("valueMap"), QVariantMap{{"a", 1e20}});
+        editor.host.messages.clear();
+        emit editor.view->GetDesignWidget()->SendWtParamChanged(beyond);
+        QCOMPARE(editor.host.messages, QStringList{XLanguage::Tr(52) + QStringLiteral("(mm)：") + XLanguage::Tr(785)
+                                                   + QStringLiteral("->-999999999999999~999999999999999")});
         QCOMPARE(editor.Type()->GetParamByName(QStringLiteral("a"))->GetDefVal(), 6.0);
     }
 
@@ -1800,8 +1811,9 @@ private slots:
     // at a size its bars or panes do not fit in, typed in the parameter table: the evaluation
     // fails with a message naming the first material whose size comes out zero or negative and
     // its formula (H or W 100: a frame bar; W 900: a sash bar, the sash narrower than its two
-    // profiles; H 248 and W 978: the sash's pane, its opening 8 wide). Sizes just large enough
-    // (the smallest piece 1 mm) say nothing.
+    // profiles; H 248 and W 978: the sash's pane, its opening 8 wide). A size of zero or less is
+    // named itself, and no formula runs: the bars stay those of the good size. Sizes just large
+    // enough (the smallest piece 1 mm) say nothing.
     void UndersizedWindowIsSaid_data()
     {
         QTest::addColumn<QString>("param");
@@ -1812,6 +1824,8 @@ private slots:
         QTest::newRow("W 900") << "W" << "900" << "sk0的length计算为-70，须大于0";
         QTest::newRow("H 248") << "H" << "248" << "bl0的width计算为0，须大于0";
         QTest::newRow("W 978") << "W" << "978" << "bl0的length计算为0，须大于0";
+        QTest::newRow("H -1500") << "H" << "-1500" << "尺寸高度(H)为-1500，须大于0";
+        QTest::newRow("W 0") << "W" << "0" << "尺寸宽度(W)为0，须大于0";
         QTest::newRow("H 249") << "H" << "249" << QString();
         QTest::newRow("W 979") << "W" << "979" << QString();
     }
@@ -1825,6 +1839,7 @@ private slots:
         FirstWindow window(world_->b);
         QVERIFY(window.Build());
         QCOMPARE(window.Problems(), QString());
+        const QStringList goodBars = Placed(window.editor.Type()).bars;
         QVERIFY(window.TypeParam(param, typed));
         QCOMPARE(window.editor.Type()->GetParamByName(param)->GetDefVal(), typed.toDouble());
         if (said.isEmpty()) {
@@ -1835,6 +1850,11 @@ private slots:
         }
         QVERIFY2(!window.errors.isEmpty(), qPrintable(window.warnings.join('|')));
         const QString message = window.errors.last().GetInfo();
+        if (said.startsWith(QStringLiteral("尺寸"))) {
+            QVERIFY2(message.endsWith(said), qPrintable(message));
+            QCOMPARE(Placed(window.editor.Type()).bars, goodBars);
+            return;
+        }
         QVERIFY2(message.contains(said) && message.contains(XLanguage::Tr(1045)), qPrintable(message));
         // The material's own formula closes the message.
         const QString formula = message.split(XInfo::LINE_BREAK).last();
@@ -1845,27 +1865,33 @@ private slots:
             QVERIFY2(message.contains(material + QStringLiteral("的")), qPrintable(message));
     }
 
-    // The first window's instance C1 (1800 x 1500) at a size it cannot be built at, typed in the
-    // instance view or through the picture's dimension box: the message names what cannot be
-    // made, the picture and the areas stay those of the good size, the typed value stays and is
-    // saved. 生成物品计划 of its job is then refused naming the project, the job and C1, storing
-    // no plan; the good size typed again in the view evaluates as before.
+    // The first window's instance C1 (1800 x 1500) at a size it cannot be built at (too small for
+    // its bars, or zero or less), typed in the instance view, through the field's pop-up editor
+    // or through the picture's dimension box: the message names what cannot be made, the picture
+    // and the areas stay those of the good size, the typed value stays and is saved. 生成物品计划
+    // of its job is then refused naming the project, the job and C1, storing no plan; the good
+    // size typed again in the view evaluates as before.
     void UndersizedInstanceIsRefused_data()
     {
         QTest::addColumn<QString>("param");
         QTest::addColumn<double>("value");
-        QTest::addColumn<bool>("popup");
+        QTest::addColumn<QString>("way"); // "typed", "dialog" (the field's pop-up editor), "picture"
         QTest::addColumn<QString>("said");
-        QTest::newRow("H 100 typed") << "H" << 100.0 << false << "pkk1的length计算为-100，须大于0";
-        QTest::newRow("W 100 typed") << "W" << 100.0 << false << "pkk0的length计算为-100，须大于0";
-        QTest::newRow("H 100 in the picture") << "H" << 100.0 << true << "pkk1的length计算为-100，须大于0";
-        QTest::newRow("W 100 in the picture") << "W" << 100.0 << true << "pkk0的length计算为-100，须大于0";
+        QTest::newRow("H 100 typed") << "H" << 100.0 << "typed" << "pkk1的length计算为-100，须大于0";
+        QTest::newRow("W 100 typed") << "W" << 100.0 << "typed" << "pkk0的length计算为-100，须大于0";
+        QTest::newRow("H 100 in the picture") << "H" << 100.0 << "picture" << "pkk1的length计算为-100，须大于0";
+        QTest::newRow("W 100 in the picture") << "W" << 100.0 << "picture" << "pkk0的length计算为-100，须大于0";
+        QTest::newRow("H -1500 typed") << "H" << -1500.0 << "typed" << "尺寸高度(H)为-1500，须大于0";
+        QTest::newRow("W 0 typed") << "W" << 0.0 << "typed" << "尺寸宽度(W)为0，须大于0";
+        QTest::newRow("H -1500 in the pop-up editor") << "H" << -1500.0 << "dialog" << "尺寸高度(H)为-1500，须大于0";
+        QTest::newRow("H -1500 in the picture") << "H" << -1500.0 << "picture" << "尺寸高度(H)为-1500，须大于0";
+        QTest::newRow("W 0 in the picture") << "W" << 0.0 << "picture" << "尺寸宽度(W)为0，须大于0";
     }
     void UndersizedInstanceIsRefused()
     {
         QFETCH(QString, param);
         QFETCH(double, value);
-        QFETCH(bool, popup);
+        QFETCH(QString, way);
         QFETCH(QString, said);
         QString why;
         QVERIFY2(qav::test::XWindowBaseData::Seed(world_->enterprise.get(), &why), qPrintable(why));
@@ -1915,8 +1941,10 @@ private slots:
         QVERIFY(errors.isEmpty());
         QCOMPARE(before.second, QStringLiteral("2.7㎡|5.4㎡"));
 
-        if (popup)
+        if (way == QLatin1String("picture"))
             QVERIFY(typeInPicture(value));
+        else if (way == QLatin1String("dialog"))
+            QVERIFY(qav::test::EnterText(view->GetParamEditMap().value(paramId), way, QString::number(value)));
         else
             typeInView(value);
         QCOMPARE(errors.size(), 1);

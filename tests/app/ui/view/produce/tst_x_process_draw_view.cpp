@@ -411,7 +411,9 @@ private slots:
 
     // A parameter value the database refuses while the view opens: the message is sent, the form
     // shows the inherited value, and a dimension change of +20 then makes a value of 920 for the
-    // drawing, as +20 on the drawing's 1000 makes 1020. A change naming no parameter is reported.
+    // drawing, as +20 on the drawing's 1000 makes 1020. A change naming no parameter is reported;
+    // one that would take W beyond what its field takes is refused in the field's words, and no
+    // size of it changes.
     void dimensionChanges()
     {
         QString why;
@@ -445,6 +447,21 @@ private slots:
         // 1020 x 1100, two windows.
         QCOMPARE(shown.view->GetProcessAreaLabel()->text(), QStringLiteral("加工面积:2.24㎡"));
         QVERIFY(shown.view->GetIsChanged());
+
+        XInfo beyond;
+        beyond.SetIsFunResult(true);
+        beyond.GetParamsMap().insert(QStringLiteral("valueMap"), QVariantMap{{"D", -20.0}, {"W", 1e20}});
+        const int said = shown.host.messages.size();
+        shown.view->OnWtParamChanged(beyond);
+        QCOMPARE(shown.host.messages.size(), said + 1);
+        const QString range = Tr(785) + QStringLiteral("->-999999999999999~999999999999999");
+        // The field names itself by its caption in the form, which shows the proposed value.
+        QCOMPARE(shown.host.messages.last(), QStringLiteral("宽(W=1500)：") + range);
+        QCOMPARE(shown.ParamEdit(world_->w)->text(), QStringLiteral("1020"));
+        QCOMPARE(shown.ParamEdit(world_->d)->text(), QStringLiteral("920"));
+        QCOMPARE(values.size(), 4);
+        QCOMPARE(values.last()->GetValue(), 920.0);
+        QCOMPARE(shown.view->GetProcessAreaLabel()->text(), QStringLiteral("加工面积:2.24㎡"));
 
         // A failure reported by the picture goes up as it is.
         XInfo failed(QStringLiteral("bad dimension"));

@@ -6,6 +6,8 @@
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
 #include "api_cpp/entity/customer/x_project_entity.h"
 #include "api_cpp/entity/doorwindow/x_door_window_entity.h"
+#include "api_cpp/entity/doorwindow/x_door_window_param_value_entity.h"
+#include "api_cpp/entity/doorwindow/x_window_type_param_entity.h"
 #include "api_cpp/entity/material/x_material_entity.h"
 #include "api_cpp/entity/material/x_material_plan_entity.h"
 #include "api_cpp/entity/doorwindow/x_line_material_entity.h"
@@ -553,20 +555,42 @@ private slots:
         QCOMPARE(warnings.filter(priced).size(), 1);
     }
 
-    // A formula that cannot be evaluated opens no view and leaves the stored plan alone.
+    // D2's window type cannot be evaluated, its area formula broken or its stored size H of D2
+    // zero or less: no view opens, the message names D2 (and the size), the stored plan stays.
+    void failedEvaluationKeepsThePlan_data()
+    {
+        QTest::addColumn<double>("size"); // 0: no size, the area formula broken
+        QTest::addColumn<QString>("said");
+        QTest::newRow("area formula") << 0.0 << "";
+        QTest::newRow("size -1500") << -1500.0 << "尺寸高(H)为-1500，须大于0";
+    }
     void failedEvaluationKeepsThePlan()
     {
+        QFETCH(double, size);
+        QFETCH(QString, said);
         QString why;
         auto* line = new qav::entity::material::XMaterialPlanEntity(0, world_->e[0], world_->bar, 6000, 0, 7, 50, true,
                                                                     QString());
         QVERIFY(world_->Put(line, {}, &why));
-        QVERIFY(db_.Exec(QStringLiteral("UPDATE tb_window_type SET area_formula='(1+' WHERE id='%1'").arg(world_->w[1]),
-                         &why));
+        if (said.isEmpty()) {
+            QVERIFY(db_.Exec(QStringLiteral("UPDATE tb_window_type SET area_formula='(1+' WHERE id='%1'").arg(world_->w[1]),
+                             &why));
+        } else {
+            auto* h = new qav::entity::doorwindow::XWindowTypeParamEntity(world_->w[1], QStringLiteral("H"), 1500,
+                                                                          QStringLiteral("高"));
+            const QString param = h->GetId();
+            QVERIFY2(world_->Put(h, {}, &why), qPrintable(why));
+            QVERIFY2(world_->Put(new qav::entity::doorwindow::XDoorWindowParamValueEntity(world_->d[1], param, size), {},
+                                 &why),
+                     qPrintable(why));
+        }
         bool started = false;
         XInfo info;
         auto view = Start(started, info);
         QVERIFY(!started);
         QVERIFY2(info.GetInfo().startsWith(QStringLiteral("项目全部实例计算模型公式计算失败：")), qPrintable(info.GetInfo()));
+        QVERIFY2(info.GetInfo().contains(QStringLiteral("位置:港湾-E2-D2")) && info.GetInfo().contains(said),
+                 qPrintable(info.GetInfo()));
         QCOMPARE(PlanLines(), 1);
     }
 

@@ -215,10 +215,10 @@ private slots:
     }
 
     // The second instance's size H (1500 by default) leaves a bar (its formula H-120) or a pane
-    // (its width H-200) of zero or negative size: the generation is refused naming the project,
-    // the job and that instance, with the material and its formula, and the old plan stays; no
-    // absolute value reaches a plan line. At a size just large enough (the pane 1 mm wide) the
-    // plan is made.
+    // (its width H-200) of zero or negative size, or is itself zero or negative: the generation is
+    // refused naming the project, the job and that instance, with the material and its formula or
+    // with the size, and the old plan stays; no absolute value reaches a plan line. At a size just
+    // large enough (the pane 1 mm wide) the plan is made.
     void undersizedInstanceIsRefused_data()
     {
         QTest::addColumn<double>("h");
@@ -226,6 +226,8 @@ private slots:
         QTest::newRow("bar -20") << 100.0 << QStringLiteral("P0的length计算为-20，须大于0");
         QTest::newRow("bar 0") << 120.0 << QStringLiteral("P0的length计算为0，须大于0");
         QTest::newRow("pane -50") << 150.0 << QStringLiteral("P1的width计算为-50，须大于0");
+        QTest::newRow("size -1500") << -1500.0 << QStringLiteral("尺寸高(H)为-1500，须大于0");
+        QTest::newRow("size 0") << 0.0 << QStringLiteral("尺寸高(H)为0，须大于0");
         QTest::newRow("just large enough") << 201.0 << QString();
     }
     void undersizedInstanceIsRefused()
@@ -262,9 +264,10 @@ private slots:
         QCOMPARE(parts.at(0), QStringLiteral("查询工程物品出现异常，模型公式计算失败："));
         QCOMPARE(parts.at(1), QStringLiteral("位置：Tower-B1-C2"));
         QVERIFY2(info.GetInfo().contains(said), qPrintable(info.GetInfo()));
-        QVERIFY2(parts.last() == (said.startsWith(QLatin1String("P0")) ? QStringLiteral("P0.length=H-120")
-                                                                        : QStringLiteral("P1.width=H-200")),
-                 qPrintable(info.GetInfo()));
+        const QString closing = said.startsWith(QLatin1String("P0"))   ? QStringLiteral("P0.length=H-120")
+                                : said.startsWith(QLatin1String("P1")) ? QStringLiteral("P1.width=H-200")
+                                                                       : QStringLiteral("初始化异常:") + said; // the model has no name
+        QVERIFY2(parts.last() == closing, qPrintable(info.GetInfo()));
         QCOMPARE(info.GetCommandType(), 306);
         QCOMPARE(info.GetParam(QStringLiteral("curEntityId")).toString(), sized->GetId());
         QCOMPARE(w.job->GetMpList(), QList<XMaterialPlanEntity*>{old});

@@ -302,6 +302,84 @@ private slots:
             QVERIFY(emitted.at(0).toString() != QStringLiteral("var_after=1"));
     }
 
+    // The window's sizes (W, H, HL, HR, R bound to no polyline) must be larger than 0 by the value
+    // the formulas read (the process drawing's over the instance's over the default): else the
+    // evaluation stops before its first formula, names the size and offers the editor, and the
+    // line the formulas size keeps its length. A divider's position or a parameter of the user's
+    // own may be 0 or less; an area that comes out below 0 is refused, naming the area formula.
+    void sizesLargerThanZero_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("bound"); // to the outline, as a divider's position parameter is
+        QTest::addColumn<double>("byDefault");
+        QTest::addColumn<double>("instance"); // NaN: none
+        QTest::addColumn<double>("drawing");  // NaN: none
+        QTest::addColumn<QString>("area");
+        QTest::addColumn<QString>("said"); // empty: evaluated
+        const double none = std::numeric_limits<double>::quiet_NaN();
+        QTest::newRow("W -1500") << "W" << false << -1500.0 << none << none << "" << "尺寸W为-1500，须大于0";
+        QTest::newRow("H 0 of the instance") << "H" << false << 1500.0 << 0.0 << none << "" << "尺寸H为0，须大于0";
+        QTest::newRow("HL -1 of the drawing") << "HL" << false << 1500.0 << 1500.0 << -1.0 << "" << "尺寸HL为-1，须大于0";
+        QTest::newRow("HR -0.5") << "HR" << false << -0.5 << none << none << "" << "尺寸HR为-0.5，须大于0";
+        QTest::newRow("R 0") << "R" << false << 0.0 << none << none << "" << "尺寸R为0，须大于0";
+        QTest::newRow("instance over a bad default") << "H" << false << -1.0 << 1500.0 << none << "" << "";
+        QTest::newRow("W 0.01") << "W" << false << 0.01 << none << none << "" << "";
+        QTest::newRow("divider W0 -100") << "W0" << true << -100.0 << none << none << "" << "";
+        QTest::newRow("own X -5") << "X" << false << -5.0 << none << none << "" << "";
+        QTest::newRow("area below 0") << "W" << false << 1500.0 << none << none << "W/1000-2"
+                                      << "模型[W窗]的面积公式W/1000-2计算为-0.5，不能小于0";
+        QTest::newRow("area 0") << "W" << false << 1500.0 << none << none << "W*0" << "";
+    }
+    void sizesLargerThanZero()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, bound);
+        QFETCH(double, byDefault);
+        QFETCH(double, instance);
+        QFETCH(double, drawing);
+        QFETCH(QString, area);
+        QFETCH(QString, said);
+        qav::test::XWindowTypeWorld world;
+        XWindowTypeEntity& wt = world.Window();
+        auto* param = new XWindowTypeParamEntity(wt.GetId(), name, byDefault, QString());
+        if (bound)
+            param->SetPolylineId(Outline(wt, QStringLiteral("PL1"))->GetId());
+        wt.AppendParam(param);
+        auto* line = new XStraightLineEntity(wt.GetId(), QVector3D(), QVector3D(100, 0, 0));
+        line->SetName(QStringLiteral("l0"));
+        wt.AppendSub(line);
+        wt.AppendFormula(QStringLiteral("l0.length=700"), false, 1);
+        wt.SetAreaFormula(area);
+        if (!std::isnan(instance))
+            world.doorWindow.AppendDoorWindowParamValue(
+                new XDoorWindowParamValueEntity(world.doorWindow.GetId(), param->GetId(), instance));
+        XProcessDrawEntity processDraw;
+        if (!std::isnan(drawing)) {
+            processDraw.AppendParamValue(new XProcessDrawParamValueEntity(processDraw.GetId(), param->GetId(), drawing));
+            world.doorWindow.SetParentProcessDraw(&processDraw);
+        }
+        QSignalSpy results(&wt, &XWindowTypeEntity::SendFormulaResult);
+        XInfo info = Evaluate(wt);
+        world.doorWindow.SetParentProcessDraw(nullptr);
+        if (said.isEmpty()) {
+            QVERIFY2(info.GetIsFunResult(), qPrintable(info.GetInfo()));
+            QCOMPARE(line->GetEndPoint().x(), 700.0f);
+            QVERIFY(info.GetParam(QStringLiteral("area")).toDouble() >= 0);
+            return;
+        }
+        QVERIFY(!info.GetIsFunResult());
+        QCOMPARE(info.GetType(), 1);
+        QVERIFY2(info.GetInfo().endsWith(said), qPrintable(info.GetInfo()));
+        QVERIFY(!info.GetParamsMap().contains(QStringLiteral("area")));
+        if (said.startsWith(QStringLiteral("尺寸"))) {
+            QVERIFY2(info.GetInfo().startsWith(QStringLiteral("W窗初始化异常:")), qPrintable(info.GetInfo()));
+            QCOMPARE(info.GetCommandType(), 306);
+            QCOMPARE(info.GetParam(QStringLiteral("curEntityId")).toString(), wt.GetId());
+            QCOMPARE(results.size(), 0);
+            QCOMPARE(line->GetEndPoint().x(), 100.0f);
+        }
+    }
+
     // var_ variables feed later formulas; results are sent per formula with the sort number; a
     // formula that renames an entity is seen by the lookups after it.
     void formulasInOrder()

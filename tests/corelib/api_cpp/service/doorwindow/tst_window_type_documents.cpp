@@ -2,8 +2,10 @@
 // the copy with every reference rewritten, the rules that keep outside input off identity and
 // owner columns, one transaction per import or copy, and loading and walks over stored cycles.
 #include "x_window_type_fixture.h"
+#include "api_cpp/entity/customer/x_enterprise_entity.h"
 #include "api_cpp/entity/doorwindow/x_sub_window_type_entity.h"
 #include "api_cpp/entity/doorwindow/x_window_type_entity.h"
+#include "api_cpp/entity/doorwindow/x_window_type_param_entity.h"
 #include "api_cpp/other/x_info.h"
 #include "api_cpp/service/doorwindow/x_sub_window_type_service.h"
 #include "api_cpp/service/doorwindow/x_window_type_service.h"
@@ -244,6 +246,39 @@ private slots:
         QCOMPARE(db_.Scalar("SELECT polyline_id FROM tb_polyline_point").toString(), Uuid(2));
         QCOMPARE(db_.Scalar("SELECT window_type_id FROM tb_polyline_point").toString(), Uuid(1));
         QVERIFY(db_.Scalar("SELECT createtime FROM tb_polyline_point").toDateTime().date().year() > 2000);
+    }
+
+    // The sizes a document gives its window type are stored as they come: one of zero or less makes
+    // the imported window fail its evaluation, naming the size; a good one evaluates.
+    void importedSizesAreEvaluated_data()
+    {
+        QTest::addColumn<double>("width");
+        QTest::addColumn<QString>("said"); // empty: evaluated
+        QTest::newRow("W -1500") << -1500.0 << "尺寸宽度(W)为-1500，须大于0";
+        QTest::newRow("W 0") << 0.0 << "尺寸宽度(W)为0，须大于0";
+        QTest::newRow("W 1500") << 1500.0 << "";
+    }
+    void importedSizesAreEvaluated()
+    {
+        QFETCH(double, width);
+        QFETCH(QString, said);
+        const QJsonObject param{{"id", Uuid(5)}, {"name", "W"}, {"def_val", width}, {"remark", "宽度"}};
+        const QJsonObject document{{"id", Uuid(1)}, {"name", "W1"}, {"paramList", QJsonArray{param}}};
+        XInfo info;
+        QVERIFY2(XWindowTypeService::GetService().SaveByJsonObject(ENT, SERIES, document, info), qPrintable(info.GetInfo()));
+        auto imported = Load(Uuid(1));
+        QVERIFY(imported && imported->GetParamByName(QStringLiteral("W")));
+        QCOMPARE(imported->GetParamByName(QStringLiteral("W"))->GetDefVal(), width);
+        qav::entity::customer::XEnterpriseEntity enterprise;
+        imported->SetSeriesEnterprise(&enterprise);
+        XInfo evaluated;
+        imported->BeginProperty(evaluated);
+        if (said.isEmpty()) {
+            QVERIFY2(evaluated.GetIsFunResult(), qPrintable(evaluated.GetInfo()));
+            return;
+        }
+        QVERIFY(!evaluated.GetIsFunResult());
+        QCOMPARE(evaluated.GetInfo(), QStringLiteral("W1初始化异常:") + said);
     }
 
     // Documents that break a rule are refused and write nothing; stored rows stay as they were.

@@ -14,7 +14,8 @@ namespace qav::core {
 // One owner an entity type declares in its class information "OwnerProperties" as
 // "column:OwnerClass": a row whose column names an owner is written only while that owner's row
 // exists. A link ("LinkProperties", same form) is a record the row refers to without belonging to
-// it: a write that stores the link is refused like one whose owner is gone, but a new row of the
+// it: every insert and update of a row naming a link that is gone is refused like one whose owner
+// is gone (whatever columns it writes; deleting the row stays possible), but a new row of the
 // linked type never removes rows naming its id. A free reference ("FreeProperties", a list of
 // columns) names a record that the row neither belongs to nor needs: the enterprise, a user, a
 // tree's parent, a source whose table depends on the row, a record that may go while the row keeps

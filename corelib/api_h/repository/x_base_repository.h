@@ -943,19 +943,26 @@ QStringList XBaseRepository<T>::GetOrphanRowsSql(T* entity, QString& why)
 }
 
 template <typename T>
-QVector<QPair<const XOwnerColumn*, QString>> XBaseRepository<T>::GetNamedOwners(T* entity) const
+QVector<typename XBaseRepository<T>::XNamedOwner> XBaseRepository<T>::GetNamedOwners(T* entity, XEntityState state) const
 {
-    QVector<QPair<const XOwnerColumn*, QString>> named;
-    const XEntityState state = entity->GetEntityState();
+    QVector<XNamedOwner> named;
+    if (state != 0 && state != 1 && state != 3)
+        return named;
     const QVector<QString>& changed = entity->GetUpdatePropertyNameVector();
     for (const XOwnerColumn& owner : owners_) {
-        const bool stored = state == 0 || (state == 1 && (changed.isEmpty() || changed.contains(owner.column)));
-        if (owner.link && !stored)
+        if (state == 3 && owner.link)
             continue;
+        // A link column the update leaves alone counts with the id stored in the row. An owner
+        // counts with the id held in memory whatever the update writes: the row belongs to it, and
+        // a row that went with its owner is refused naming it.
+        if (owner.link && state == 1 && !changed.isEmpty() && !changed.contains(owner.column)) {
+            named.append({&owner, QString(), true});
+            continue;
+        }
         const QString id = entity->property(owner.column.toUtf8().constData()).toString();
         if (id.isEmpty() || id == NULL_STRING)
             continue;
-        named.append({&owner, id});
+        named.append({&owner, id, false});
     }
     return named;
 }
@@ -964,80 +971,143 @@ template <typename T>
 QString XBaseRepository<T>::GetOwnerConditionSql(T* entity, QString& why) const
 {
     QStringList conditions;
-    for (const auto& named : GetNamedOwners(entity))
-        conditions.append(QStringLiteral("EXISTS(SELECT 1 FROM ") + named.first->table + QStringLiteral(" WHERE `id`=")
-                          + Literal(QVariant(named.second), named.first->column, why) + QLatin1Char(')'));
+    for (const XNamedOwner& named : GetNamedOwners(entity, entity->GetEntityState())) {
+        if (!named.kept) {
+            conditions.append(QStringLiteral("EXISTS(SELECT 1 FROM ") + named.owner->table + QStringLiteral(" WHERE `id`=")
+                              + Literal(QVariant(named.id), named.owner->column, why) + QLatin1Char(')'));
+            continue;
+        }
+        // The row's own stored id: none (NULL or empty, as the null marker and an empty text are
+        // written), or one whose row exists.
+        const QString column = tableName_ + QLatin1Char('.') + XBeanTool::QuoteIdentifier(named.owner->column);
+        conditions.append(QLatin1Char('(') + column + QStringLiteral(" IS NULL OR ") + column
+                          + QStringLiteral("='' OR EXISTS(SELECT 1 FROM ") + named.owner->table
+                          + QStringLiteral(" AS x_named WHERE x_named.`id`=") + column + QStringLiteral("))"));
+    }
     return conditions.join(QStringLiteral(" AND "));
+}
+
+template <typename T>
+bool XBaseRepository<T>::FindGoneOwners(const QList<QPair<T*, XEntityState>>& written,
+                                        QHash<const T*, const XOwnerColumn*>& gone, XInfo& info)
+{
+    // An IN list of at most this many ids a statement: a save of a long document still asks a few
+    // statements, none of them beyond what a database takes in one text.
+    constexpr int CHUNK = 500;
+    // The ids each referenced table is asked for (those the rows name in memory), and the rows whose
+    // stored id is asked for, by link column left alone.
+    QMap<QString, QStringList> namedIds;
+    QMap<const XOwnerColumn*, QStringList> keptRows;
+    QVector<QPair<T*, QVector<XNamedOwner>>> named;
+    for (const auto& entry : written) {
+        if (!entry.first)
+            continue;
+        named.append({entry.first, GetNamedOwners(entry.first, entry.second)});
+        for (const XNamedOwner& one : named.last().second) {
+            QStringList& ids = one.kept ? keptRows[one.owner] : namedIds[one.owner->table];
+            ids.append(one.kept ? entry.first->GetId() : one.id);
+        }
+    }
+    // Read like every other read: from the thread's connection (inside the save's transaction), or
+    // from the cloud service.
+    const auto read = [this, &info](const QString& head, QStringList ids, const QString& tail, QSet<QString>& found) {
+        ids.removeDuplicates();
+        for (int at = 0; at < ids.size(); at += CHUNK) {
+            QString why;
+            const QString sql = head + Literal(QVariant(ids.mid(at, CHUNK)), QStringLiteral("id"), why) + tail;
+            if (!why.isEmpty()) {
+                ReportError(why, &info);
+                return false;
+            }
+            bool ok = false;
+            const QList<QVariant> rows = FindFirstColumn(sql, &info, false, &ok);
+            if (!ok) {
+                info.SetIsFunResult(false);
+                return false;
+            }
+            for (const QVariant& row : rows)
+                found.insert(row.toString());
+        }
+        return true;
+    };
+    QHash<QString, QSet<QString>> existing; // by table: the named ids found there
+    for (auto it = namedIds.cbegin(); it != namedIds.cend(); ++it) {
+        if (!read(QStringLiteral("SELECT `id` FROM ") + it.key() + QStringLiteral(" WHERE `id` IN ("), it.value(),
+                  QStringLiteral(")"), existing[it.key()]))
+            return false;
+    }
+    QHash<const XOwnerColumn*, QSet<QString>> lost; // by column left alone: the rows whose stored id is gone
+    for (auto it = keptRows.cbegin(); it != keptRows.cend(); ++it) {
+        const QString column = QStringLiteral("x_row.") + XBeanTool::QuoteIdentifier(it.key()->column);
+        if (!read(QStringLiteral("SELECT x_row.`id` FROM ") + tableName_ + QStringLiteral(" AS x_row WHERE x_row.`id` IN ("),
+                  it.value(),
+                  QStringLiteral(") AND ") + column + QStringLiteral(" IS NOT NULL AND ") + column
+                      + QStringLiteral("<>'' AND NOT EXISTS(SELECT 1 FROM ") + it.key()->table
+                      + QStringLiteral(" AS x_named WHERE x_named.`id`=") + column + QLatin1Char(')'),
+                  lost[it.key()]))
+            return false;
+    }
+    for (const auto& entry : named) {
+        for (const XNamedOwner& one : entry.second) {
+            const bool isGone = one.kept ? lost.value(one.owner).contains(entry.first->GetId())
+                                         : !existing.value(one.owner->table).contains(one.id);
+            if (isGone) {
+                gone.insert(entry.first, one.owner);
+                break;
+            }
+        }
+    }
+    return true;
+}
+
+template <typename T>
+void XBaseRepository<T>::ReportGoneOwner(T* entity, const XOwnerColumn& owner, XInfo& info)
+{
+    ReportError(XLanguage::Tr(30055).arg(
+                    XFormatTool::QuoteValue(entity->GetName().isEmpty() ? entity->GetId() : entity->GetName()),
+                    XLanguage::Tr(XEntityRelations::GetEntityName(owner.className))),
+                &info);
+    info.SetIsRecordGone();
+    X_LOG_INFO << tableName_ + QStringLiteral(": ") + owner.column + QStringLiteral(" of ") + entity->GetId()
+                      + QStringLiteral(" names a row of ") + owner.table + QStringLiteral(" that is gone");
 }
 
 template <typename T>
 bool XBaseRepository<T>::CheckRemoteOwners(const QList<QPair<QPointer<T>, XEntityState>>& written, XInfo& info)
 {
     // The service's batch tells no counts: a row that names an owner was written only if the
-    // owner is there, which is read back. A delete took its row either way.
-    bool ok = true;
-    QHash<QString, bool> known;
+    // owner is there, which is read back for all of them at once. A delete took its row either way.
+    QList<QPair<T*, XEntityState>> writes;
+    for (const auto& entry : written) {
+        if (entry.first && (entry.second == 0 || entry.second == 1))
+            writes.append({entry.first.data(), entry.second});
+    }
+    QHash<const T*, const XOwnerColumn*> gone;
+    const bool read = writes.isEmpty() || owners_.isEmpty() || FindGoneOwners(writes, gone, info);
+    bool ok = read;
     for (const auto& entry : written) {
         T* entity = entry.first.data();
         if (!entity)
             continue;
         const XEntityState state = entry.second;
-        bool failed = false;
-        if ((state == 0 || state == 1) && !owners_.isEmpty() && (ReportGoneOwner(entity, info, failed, &known) || failed)) {
+        if (state == 3) {
+            entity->SetEntityState(4);
+            continue;
+        }
+        if (state != 0 && state != 1)
+            continue;
+        // Unknown whether it was written: it keeps its state, so that the next save writes it again.
+        if (!read)
+            continue;
+        if (const XOwnerColumn* owner = gone.value(entity)) {
+            ReportGoneOwner(entity, *owner, info);
             ok = false;
             continue;
         }
-        if (state == 0 || state == 1)
-            entity->SetEntityState(2);
-        else if (state == 3)
-            entity->SetEntityState(4);
+        entity->SetEntityState(2);
     }
     info.SetIsFunResult(ok);
     return ok;
-}
-
-template <typename T>
-bool XBaseRepository<T>::ReportGoneOwner(T* entity, XInfo& info, bool& failed, QHash<QString, bool>* known)
-{
-    failed = false;
-    for (const auto& named : GetNamedOwners(entity)) {
-        const XOwnerColumn& owner = *named.first;
-        const QString& id = named.second;
-        const QString key = owner.table + QLatin1Char(' ') + id;
-        bool exists = known && known->value(key, false);
-        if (!exists) {
-            QString why;
-            const QString sql = QStringLiteral("SELECT COUNT(*) FROM ") + owner.table + QStringLiteral(" WHERE `id`=")
-                + Literal(QVariant(id), owner.column, why);
-            if (!why.isEmpty()) {
-                ReportError(why, &info);
-                failed = true;
-                return false;
-            }
-            // Read like every other read: from the thread's connection, or from the cloud service.
-            bool read = false;
-            const QList<QVariant> count = FindFirstColumn(sql, &info, false, &read);
-            if (!read || count.isEmpty()) {
-                info.SetIsFunResult(false);
-                failed = true;
-                return false;
-            }
-            exists = count.first().toInt() > 0;
-            if (known)
-                known->insert(key, exists);
-        }
-        if (exists)
-            continue;
-        ReportError(XLanguage::Tr(30055).arg(
-                        XFormatTool::QuoteValue(entity->GetName().isEmpty() ? entity->GetId() : entity->GetName()),
-                        XLanguage::Tr(XEntityRelations::GetEntityName(owner.className))),
-                    &info);
-        info.SetIsRecordGone();
-        X_LOG_INFO << tableName_ + QStringLiteral(": owner ") + owner.table + QStringLiteral(" ") + id
-                          + QStringLiteral(" is gone");
-        return true;
-    }
-    return false;
 }
 
 template <typename T>
@@ -1092,9 +1162,13 @@ bool XBaseRepository<T>::Save(T* entity, XInfo& info)
     // A write that matched no row because an owner of the row is gone stores nothing for it: the
     // save fails with the owner named. A delete that found nothing counts as done otherwise.
     if (!owners_.isEmpty() && query.numRowsAffected() == 0) {
-        bool failed = false;
-        if (ReportGoneOwner(entity, info, failed) || failed)
+        QHash<const T*, const XOwnerColumn*> gone;
+        if (!FindGoneOwners({{entity, state}}, gone, info))
             return false;
+        if (const XOwnerColumn* owner = gone.value(entity)) {
+            ReportGoneOwner(entity, *owner, info);
+            return false;
+        }
     }
     // An update that matched no row wrote nothing: its row was deleted (or its id changed) since
     // it was read, by another program or user. That is a failed save, never a silent success.

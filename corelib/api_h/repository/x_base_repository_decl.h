@@ -138,18 +138,35 @@ private:
     QString GetInsertSql(T* entity, QString& why) const;
     QString GetUpdateSql(T* entity, QString& why) const;
     QString GetDeleteSql(T* entity, QString& why) const;
-    // The owners and links a write of `entity` depends on, each with the id the row names: every
-    // owner, a link only where the write stores it (an insert, or an update of its column, since a
-    // link held in memory may be older than the stored row); an empty or null id names none.
-    QVector<QPair<const XOwnerColumn*, QString>> GetNamedOwners(T* entity) const;
-    // The condition "every owner the row names still exists" for its INSERT and UPDATE, empty for
-    // a row that names no owner.
+    // One owner or link that a write of a row depends on, with the id the row names: an owner's id
+    // held in memory (the row belongs to it); the id a write stores in a link's column (an insert,
+    // or an update that writes the column); or, for a link column the update leaves alone, `kept`:
+    // the id the stored row keeps counts, since the one held in memory may be older.
+    struct XNamedOwner
+    {
+        const XOwnerColumn* owner = nullptr;
+        QString id;
+        bool kept = false;
+    };
+    // What a write of `entity` in `state` depends on. An insert or an update: every owner and link,
+    // whatever columns it writes (an empty or null id held in memory names none). A delete carries
+    // no condition; only when it matched no row are its owners (not links) asked, to name an owner
+    // that went with the row.
+    QVector<XNamedOwner> GetNamedOwners(T* entity, XEntityState state) const;
+    // The condition "every owner and link the row names still exists" for its INSERT and UPDATE,
+    // empty for a row that names none. A link column the update leaves alone is judged by its
+    // stored id.
     QString GetOwnerConditionSql(T* entity, QString& why) const;
-    // After a write of `entity` that matched no row (or, in network mode, whose count the cloud
-    // service does not tell): the refusal naming its first owner that no longer exists, reported
-    // into `info`; false when none is gone (or the check itself failed, which is reported too and
-    // leaves `failed` true). `known` keeps owners found present across the entities of one batch.
-    bool ReportGoneOwner(T* entity, XInfo& info, bool& failed, QHash<QString, bool>* known = nullptr);
+    // For `written` (each entity with the state it was written in), after writes that may have
+    // matched no row (locally: did not; in network mode the service tells no counts): the first
+    // owner or link of each that no longer exists, by entity. One read per referenced table for the
+    // ids the rows name in memory, one per link column the writes left alone for the ids the rows
+    // keep, each over all of `written` at once (in the save's transaction, on the thread's
+    // connection). False when a read failed, which is reported into `info`.
+    bool FindGoneOwners(const QList<QPair<T*, XEntityState>>& written, QHash<const T*, const XOwnerColumn*>& gone,
+                        XInfo& info);
+    // The refusal of `entity`, whose `owner` is gone, reported into `info`: the record marked gone.
+    void ReportGoneOwner(T* entity, const XOwnerColumn& owner, XInfo& info);
     // Network mode, after the service ran a batch of `written` (each with the state it was written
     // in): the entities whose owner is gone, so that nothing was written for them, are refused and
     // keep their state; the others take theirs. False when any was refused or the check failed.

@@ -35,7 +35,7 @@ class QAV_CORE_API XInStorageItemEntity : public qav::core::XBaseEntity
     Q_OBJECT
     Q_CLASSINFO("OwnerProperties", "in_storage_id:XInStorageEntity")
     Q_CLASSINFO("FreeProperties", "process_draw_id,semi_finished_id,apply_cost_item_id,unit_id,storage_id")
-    // A line stores the material it names only while that material is stored; no material is allowed.
+    // A line is written only while the material it names is stored; no material is allowed.
     Q_CLASSINFO("LinkProperties", "material_id:XMaterialEntity")
     Q_PROPERTY(QString in_storage_id READ GetInStorageId WRITE SetInStorageId)
     Q_PROPERTY(QString material_id READ GetMaterialId WRITE SetMaterialId)

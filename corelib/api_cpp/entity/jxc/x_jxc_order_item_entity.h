@@ -21,7 +21,7 @@ class QAV_CORE_API XJxcOrderItemEntity : public qav::core::XBaseEntity
     Q_OBJECT
     Q_CLASSINFO("OwnerProperties", "jxc_order_id:XJxcOrderEntity")
     Q_CLASSINFO("FreeProperties", "unit_id,in_storage_item_id")
-    // A line stores the material it names only while that material is stored; no material is allowed.
+    // A line is written only while the material it names is stored; no material is allowed.
     Q_CLASSINFO("LinkProperties", "material_id:XMaterialEntity")
     // An order's lines of the enterprise with their ids from the index alone: the order-line picker's
     // pages join each passed order to its lines through it.

@@ -1,6 +1,8 @@
-// What the rows of each record type belong to, on SQLite and MariaDB: every reference column of the
-// domain is decided as an owner, a link or a free reference; a row whose owner is gone is refused by
-// the statement that writes it; a new owner takes only the rows that belong to it.
+// What the rows of each record type belong to, on SQLite, MariaDB and the stand-in cloud service:
+// every reference column of the domain is decided as an owner, a link or a free reference; a row
+// whose owner is gone is refused by the statement that writes it; a row whose link is gone is
+// refused by every update too, whatever columns it writes, and can still be deleted; a new owner
+// takes only the rows that belong to it.
 #include "api_cpp/entity/basics/x_role_entity.h"
 #include "api_cpp/entity/basics/x_role_privileges_entity.h"
 #include "api_cpp/entity/customer/x_engineering_entity.h"
@@ -83,6 +85,81 @@ const QStringList CLASSES{"XSeriesEntity",         "XWindowTypeEntity",      "XP
                           "XMaterialTypeEntity",   "XMaterialParamEntity",   "XWindowTypeParamEntity",
                           "XRoleEntity",           "XRolePrivilegesEntity",  "XMaterialEntity",
                           "XJxcOrderItemEntity"};
+
+// Every link a record type of the program declares: the type, its column and the linked type.
+struct XLink
+{
+    QString className;
+    QString column;
+    QString linkedClassName;
+};
+
+const QVector<XLink>& Links()
+{
+    static const QVector<XLink> links = []() {
+        QVector<XLink> found;
+        for (const QString& name : XEntityRegistry::GetClassNames()) {
+            const QMetaObject* meta = XEntityRegistry::GetMetaObject(name);
+            if (!meta || !QByteArray(meta->className()).startsWith("qav::entity::"))
+                continue;
+            for (const XOwnerColumn& owner : XEntityRelations::GetOwnerColumns(meta))
+                if (owner.link)
+                    found.append({name, owner.column, owner.className});
+        }
+        return found;
+    }();
+    return links;
+}
+
+// The registered classes that declare `className` their owner, and theirs in turn: the rows a
+// deletion of a `className` row takes with it.
+void AppendOwnedClasses(const QString& className, QStringList& classes)
+{
+    for (const QString& name : XEntityRegistry::GetClassNames()) {
+        for (const XOwnerColumn& owner : XEntityRelations::GetOwnerColumns(XEntityRegistry::GetMetaObject(name))) {
+            if (!owner.link && owner.className == className && !classes.contains(name)) {
+                classes << name;
+                AppendOwnedClasses(name, classes);
+            }
+        }
+    }
+}
+
+// The classes whose tables the test writes: those of its pairs, of every type with a link, of what
+// such a row names (its update looks into each of those tables) and of the rows its deletion takes.
+QStringList Classes()
+{
+    QStringList classes = CLASSES;
+    for (const XLink& link : Links()) {
+        classes << link.className;
+        for (const XOwnerColumn& owner : XEntityRelations::GetOwnerColumns(XEntityRegistry::GetMetaObject(link.className)))
+            classes << owner.className;
+        AppendOwnedClasses(link.className, classes);
+    }
+    classes.removeDuplicates();
+    return classes;
+}
+
+// A new record of the registered class `className` named `name`, stored through its own save.
+std::unique_ptr<XBaseEntity> Stored(const QString& className, const QString& name, const char* column,
+                                    const QString& value, QString* why)
+{
+    std::unique_ptr<XBaseEntity> record = XEntityRegistry::Create(className);
+    if (!record) {
+        *why = className + QStringLiteral(" is not registered");
+        return nullptr;
+    }
+    record->SetId(XBaseEntity::GetNewId());
+    record->SetName(name);
+    if (column)
+        record->setProperty(column, value);
+    XInfo info;
+    if (!record->Save(info)) {
+        *why = className + QStringLiteral(" not stored: ") + info.GetInfo();
+        return nullptr;
+    }
+    return record;
+}
 
 template <typename S>
 using EntityOf = std::remove_pointer_t<decltype(S::GetService().Get(QString()))>;
@@ -170,10 +247,11 @@ class TestEntityRelations : public QObject
 {
     Q_OBJECT
 public:
-    explicit TestEntityRelations(XDataSourceType type) : type_(type) {}
+    TestEntityRelations(XDataSourceType type, bool remote) : type_(type), remote_(remote) {}
 
 private:
     XDataSourceType type_;
+    bool remote_; // network mode: every statement goes to the stand-in cloud service
     qav::test::XTestDatabase db_;
 
     int Count(const QString& table, const QString& where) const
@@ -185,7 +263,10 @@ private slots:
     void initTestCase()
     {
         QString why;
-        QVERIFY2(db_.Open(type_, QStringLiteral("relations"), CLASSES, &why), qPrintable(why));
+        if (remote_)
+            QVERIFY2(db_.OpenRemote(QStringLiteral("relations_remote"), Classes(), &why), qPrintable(why));
+        else
+            QVERIFY2(db_.Open(type_, QStringLiteral("relations"), Classes(), &why), qPrintable(why));
     }
     void cleanupTestCase() { db_.Close(); }
     void init()
@@ -254,11 +335,83 @@ private slots:
         QCOMPARE(Count(QString::fromLatin1(tested.table), QStringLiteral("1=1")), 1);
     }
 
+    void rowOfAGoneLinkIsNeverWrittenAgain_data()
+    {
+        QTest::addColumn<QString>("className");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("linkedClassName");
+        // The declarations the issue names are among them: a table that lost one would not show it.
+        QStringList tags;
+        for (const XLink& link : Links()) {
+            const QString tag = XBaseEntity::GetTableName(XEntityRegistry::GetMetaObject(link.className)) + QLatin1Char('.')
+                + link.column;
+            tags << tag;
+            QTest::newRow(qPrintable(tag)) << link.className << link.column << link.linkedClassName;
+        }
+        for (const char* named : {"tb_jxc_order_item.material_id", "tb_in_storage_item.material_id",
+                                  "tb_apply_cost_item.payment_id", "tb_apply_cost_item.petty_cash_id",
+                                  "tb_users_role.role_id"})
+            QVERIFY2(tags.contains(QLatin1String(named)), named);
+    }
+
+    // A stored row names a stored record through the link; its name is edited and saved (the update
+    // writes that column alone). Another program deletes the linked record's row (the row naming it
+    // stays): a new row naming it is refused, and the row's next edit is refused with the same word,
+    // marked as a gone record, and not stored. Deleting the row still works.
+    void rowOfAGoneLinkIsNeverWrittenAgain()
+    {
+        QFETCH(QString, className);
+        QFETCH(QString, column);
+        QFETCH(QString, linkedClassName);
+        const QByteArray name = column.toLatin1();
+        QString why;
+        std::unique_ptr<XBaseEntity> linked = Stored(linkedClassName, QStringLiteral("链"), nullptr, QString(), &why);
+        QVERIFY2(linked, qPrintable(why));
+        std::unique_ptr<XBaseEntity> row = Stored(className, QStringLiteral("子"), name.constData(), linked->GetId(), &why);
+        QVERIFY2(row, qPrintable(why));
+        const QString table = row->GetTableName();
+        const QString stored = QStringLiteral("id='%1' AND %2='%3'").arg(row->GetId(), column, linked->GetId());
+        row->SetName(QStringLiteral("改过"));
+        QCOMPARE(row->GetUpdatePropertyNameVector(), QVector<QString>{QStringLiteral("name")});
+        XInfo info;
+        QVERIFY2(row->Save(info), qPrintable(info.GetInfo()));
+        QCOMPARE(Count(table, stored + QStringLiteral(" AND name='改过'")), 1);
+
+        QVERIFY(db_.Exec(QStringLiteral("DELETE FROM %1 WHERE id='%2'").arg(linked->GetTableName(), linked->GetId())));
+        QCOMPARE(Count(linked->GetTableName(), QStringLiteral("id='%1'").arg(linked->GetId())), 0);
+        const QString kind = XLanguage::Tr(XEntityRelations::GetEntityName(linkedClassName));
+        std::unique_ptr<XBaseEntity> fresh = XEntityRegistry::Create(className);
+        fresh->SetName(QStringLiteral("新"));
+        fresh->setProperty(name.constData(), linked->GetId());
+        XInfo refusedNew;
+        QVERIFY(!fresh->Save(refusedNew));
+        QVERIFY2(refusedNew.GetInfo().contains(XLanguage::Tr(30055).arg(XFormatTool::QuoteValue(QStringLiteral("新")), kind)),
+                 qPrintable(refusedNew.GetInfo()));
+
+        row->SetName(QStringLiteral("再改"));
+        QCOMPARE(row->GetUpdatePropertyNameVector(), QVector<QString>{QStringLiteral("name")});
+        XInfo refused;
+        QVERIFY(!row->Save(refused));
+        const QString word = XLanguage::Tr(30055).arg(XFormatTool::QuoteValue(QStringLiteral("再改")), kind);
+        QVERIFY2(refused.GetInfo().contains(word), qPrintable(refused.GetInfo() + QStringLiteral(" / ") + word));
+        QVERIFY(refused.GetIsRecordGone());
+        QCOMPARE(row->GetEntityState(), 1);
+        QCOMPARE(Count(table, stored + QStringLiteral(" AND name='改过'")), 1);
+        QCOMPARE(Count(table, QStringLiteral("1=1")), 1);
+
+        row->SetEntityDel();
+        XInfo deleted;
+        QVERIFY2(row->Save(deleted), qPrintable(deleted.GetInfo()));
+        QCOMPARE(Count(table, QStringLiteral("1=1")), 0);
+    }
+
     // A new owner takes the rows an earlier version left naming its id (they belong to it), but
     // never a row that only links to it: a new series removes a model stored for its id, a new
     // material keeps the order line that names it.
     void newOwnerTakesOnlyItsOwnRows()
     {
+        if (remote_)
+            QSKIP("left rows are taken by a new owner in the local database only");
         const QString series = XBaseEntity::GetNewId();
         const QString material = XBaseEntity::GetNewId();
         QVERIFY(db_.Exec(QStringLiteral("INSERT INTO tb_window_type (id, series_id) VALUES ('%1', '%2')")
@@ -284,9 +437,11 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     int failed = 0;
     for (XDataSourceType type : {XDST_SQLITE, XDST_MYSQL}) {
-        TestEntityRelations test(type);
+        TestEntityRelations test(type, false);
         failed += QTest::qExec(&test, argc, argv);
     }
+    TestEntityRelations remote(XDST_SQLITE, true);
+    failed += QTest::qExec(&remote, argc, argv);
     return failed;
 }
 

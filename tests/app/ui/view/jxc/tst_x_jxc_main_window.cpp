@@ -1,7 +1,8 @@
 // Sales orders and inquiries as a user reaches them: the real main window on a seeded SQLite
 // database; 订单 → add → 明细 → a line through the picker → save → close, and the list counts it;
 // 询价 → a line and a chosen reply → 询价完成 → 价格本 → 价格对比 with its chart; the order and
-// collection lists name a customer made after they opened, and say "已删除" only for a deleted one.
+// collection lists name a customer made after they opened, and say "已删除" only for a deleted one;
+// an order's line of a material deleted in 物品管理 meanwhile is never saved again, and can be deleted.
 #include "x_project_cost_world.h"
 #include "api_cpp/entity/basics/x_privileges_entity.h"
 #include "api_cpp/entity/basics/x_users_entity.h"
@@ -32,12 +33,15 @@
 #include "ui/view/jxc/x_price_comparison_view.h"
 #include "ui/view/jxc/x_procurement_inquiry_item_view.h"
 #include "ui/view/jxc/x_procurement_inquiry_view.h"
+#include "ui/view/material/x_material_view.h"
 #include "ui/x_main_window.h"
 #include "x_application.h"
 #include "x_main_window_driver.h"
 #include <QComboBox>
 #include <QLabel>
 #include "x_jxc_test_world.h"
+#include "x_line_edit_entry.h"
+#include "x_modal_answers.h"
 #include "x_test_database.h"
 #include "x_test_support.h"
 #include <QMenu>
@@ -178,7 +182,10 @@ private slots:
                 << "XOutStorageItemEntity" << "XExamineEntity" << "XJxcFileEntity" << "XUsersPrivilegesEntity"
                 << "XPrivilegesParamEntity" << "XRoleEntity" << "XRolePrivilegesEntity" << "XUsersRoleEntity"
                 << "XProcurementInquiryEntity" << "XProcurementInquiryItemEntity" << "XProcurementInquiryReplyEntity"
-                << "XCollectionEntity" << "XApplyCostEntity" << "XApplyCostItemEntity" << "XMaterialEntity";
+                << "XCollectionEntity" << "XApplyCostEntity" << "XApplyCostItemEntity" << "XMaterialEntity"
+                // what a material's deletion in 物品管理 takes with it
+                << "XMaterialExtendUnitEntity" << "XMaterialParamValueEntity" << "XMaterialImageEntity"
+                << "XSectionPolylineEntity" << "XSectionPolylinePointEntity";
         classes.removeDuplicates();
         QString why;
         QVERIFY2(db_.Open(XDST_SQLITE, QStringLiteral("jxc_window"), classes, &why), qPrintable(why));
@@ -412,6 +419,119 @@ private slots:
         QVERIFY(comparison);
         QCOMPARE(comparison->GetCharts().size(), 1);
         Shot(QStringLiteral("main_window_jxc_price_comparison.png"));
+    }
+
+    // An order's 订单明细 open with a stored line of 执手; 执手 deleted in 物品管理 (the row's delete,
+    // 确定, 保存); back in the open 订单明细 the line's 数量 set to 9 through the field's pop-up editor
+    // (保存), then the view's 保存: refused with the word a new line naming 执手 gets, never 保存成功,
+    // nothing left unsaved, and the stored line keeps its amount and material. The order's 明细
+    // opened again, the line is deleted (确定) and saved: no row of it is left.
+    void lineOfAMaterialDeletedInTheCatalogueIsNotSavedAgain()
+    {
+        auto* handle = new qav::entity::material::XMaterialEntity(world_->enterprise->GetId(), world_->barType);
+        handle->SetName(QStringLiteral("执手"));
+        handle->SetCode(QStringLiteral("ZS1"));
+        QVERIFY(qav::test::StoreAsNew(QList<qav::entity::material::XMaterialEntity*>{handle}));
+        world_->enterprise->AppendMaterial(handle);
+        const QString material = handle->GetId();
+        const QString kind = XLanguage::Tr(handle->GetEntityName());
+
+        QCOMPARE(Run(838), QString());
+        auto* orders = qobject_cast<XJxcOrderView*>(Current());
+        QVERIFY(orders);
+        QStringList before;
+        for (const auto* order : orders->GetOrders())
+            before << order->GetId();
+        QTest::mouseClick(AddButton(orders->GetTable()), Qt::LeftButton);
+        QString order;
+        for (const auto* made : orders->GetOrders())
+            if (!before.contains(made->GetId()))
+                order = made->GetId();
+        QVERIFY(!order.isEmpty());
+        qav::test::WaitPastCommandBuffer();
+        QVERIFY(Operate(orders->GetTable(), order, XLanguage::Tr(1091)));
+        QPointer<XJxcOrderItemView> lines = qobject_cast<XJxcOrderItemView*>(Current());
+        QVERIFY(lines);
+        {
+            XModalHook::Scope hook([&material](const XModalHook::Request& request) {
+                return qav::test::PickMaterial(request.object, material);
+            });
+            QTest::mouseClick(AddButton(lines->GetTable()), Qt::LeftButton);
+        }
+        QCOMPARE(lines->GetOrder()->GetItemSize(), 1);
+        const QString line = lines->GetOrder()->GetItemList().first()->GetId();
+        lines->PropertyChange(line, QStringLiteral("money_int64"), QStringLiteral("7.5"));
+        lines->PropertyChange(line, QStringLiteral("amound"), 3.0);
+        QTest::mouseClick(DockButton(XLanguage::Tr(41)), Qt::LeftButton);
+        QVERIFY(!lines->GetIsChanged());
+        const QString stored = QStringLiteral("SELECT COUNT(*) FROM tb_jxc_order_item WHERE id = '%1' AND amound = 3 "
+                                              "AND material_id = '%2'")
+                                   .arg(line, material);
+        QCOMPARE(db_.Scalar(stored).toInt(), 1);
+
+        // 物品管理: the row's delete, 确定, then 保存.
+        QCOMPARE(Run(401), QString());
+        QPointer<XMaterialView> catalogue = qobject_cast<XMaterialView*>(Current());
+        QVERIFY(catalogue);
+        auto* row = catalogue->GetTable()->GetTableWidget()->GetRowByEntityId(material);
+        QVERIFY(row && row->GetOperationBtnParentWidget());
+        auto* del = row->GetOperationBtnParentWidget()->findChild<QPushButton*>(QStringLiteral("delete"));
+        QVERIFY(del);
+        {
+            XModalHook::Scope yes(qav::test::ClickBoxButton(XLanguage::Tr(15)));
+            QTest::mouseClick(del, Qt::LeftButton);
+        }
+        QTRY_VERIFY(!catalogue->GetTable()->GetTableWidget()->GetRowByEntityId(material));
+        QVERIFY(catalogue->GetIsChanged());
+        qav::test::WaitPastCommandBuffer();
+        QTest::mouseClick(DockButton(XLanguage::Tr(41)), Qt::LeftButton);
+        QTRY_VERIFY(!catalogue->GetIsChanged());
+        QCOMPARE(db_.Scalar(QStringLiteral("SELECT COUNT(*) FROM tb_material WHERE id = '%1'").arg(material)).toInt(), 0);
+
+        // Back in the open 订单明细: 数量 9 through the field's pop-up editor, then 保存.
+        auto* dock = window_->GetViewDockwidget();
+        dock->GetTabWidget()->setCurrentIndex(dock->GetViewIndex(lines));
+        QTRY_COMPARE(Current(), static_cast<XBaseView*>(lines.data()));
+        QStringList said;
+        connect(lines.data(), &XBaseView::SendCommandMsg, this, [&said](XInfo& info) { said << info.GetInfo(); });
+        auto* unit = lines->GetTable()->GetTableWidget()->GetUnitByIdAndProperty(line, QStringLiteral("amound"));
+        auto* amount = unit ? qobject_cast<qav::ui::custom::XLineEdit*>(unit->GetWidget()) : nullptr;
+        QVERIFY(amount);
+        QVERIFY(qav::test::EnterText(amount, QStringLiteral("dialog"), QStringLiteral("9")));
+        QTRY_COMPARE(lines->GetOrder()->GetItem(line)->GetAmound(), 9.0);
+        QVERIFY(lines->GetIsChanged());
+        qav::test::WaitPastCommandBuffer();
+        QTest::mouseClick(DockButton(XLanguage::Tr(41)), Qt::LeftButton);
+        const QString word = XLanguage::Tr(30055).arg(QString(), kind);
+        QTRY_VERIFY2(!said.filter(word).isEmpty(), qPrintable(said.join('|')));
+        QVERIFY2(!said.contains(XLanguage::Tr(175)), qPrintable(said.join('|')));
+        QVERIFY(!lines->GetIsChanged());
+        QCOMPARE(db_.Scalar(stored).toInt(), 1);
+        Shot(QStringLiteral("main_window_jxc_order_line_of_a_deleted_material.png"));
+
+        // Closed and opened again from the order list: the line deleted, 确定, 保存.
+        CloseCurrent();
+        Run(838); // the open order list made current
+        orders = qobject_cast<XJxcOrderView*>(Current());
+        QVERIFY(orders);
+        qav::test::WaitPastCommandBuffer();
+        QVERIFY(Operate(orders->GetTable(), order, XLanguage::Tr(1091)));
+        QPointer<XJxcOrderItemView> again = qobject_cast<XJxcOrderItemView*>(Current());
+        QVERIFY(again);
+        auto* lineRow = again->GetTable()->GetTableWidget()->GetRowByEntityId(line);
+        QVERIFY(lineRow && lineRow->GetOperationBtnParentWidget());
+        auto* lineDel = lineRow->GetOperationBtnParentWidget()->findChild<QPushButton*>(QStringLiteral("delete"));
+        QVERIFY(lineDel);
+        {
+            XModalHook::Scope yes(qav::test::ClickBoxButton(XLanguage::Tr(15)));
+            QTest::mouseClick(lineDel, Qt::LeftButton);
+        }
+        QTRY_VERIFY(again->GetIsChanged());
+        qav::test::WaitPastCommandBuffer();
+        QTest::mouseClick(DockButton(XLanguage::Tr(41)), Qt::LeftButton);
+        QTRY_VERIFY(!again->GetIsChanged());
+        QCOMPARE(db_.Scalar(QStringLiteral("SELECT COUNT(*) FROM tb_jxc_order_item WHERE id = '%1'").arg(line)).toInt(), 0);
+        CloseCurrent();
     }
 };
 

@@ -436,8 +436,8 @@ private slots:
     }
 
     // A line's payment is a link, not an owner: a line read before its payment was deleted is still
-    // written where the write leaves the link alone, and a payment stored under an id removes no
-    // line naming it.
+    // written where the write leaves the link alone (the deletion released the stored line, which
+    // names no payment any more), and a payment stored under an id removes no line naming it.
     void paymentLinkLimits()
     {
         QStringList ids;

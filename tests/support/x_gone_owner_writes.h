@@ -41,4 +41,18 @@ inline void RefuseEveryWrite(qav::ui::view::XBaseView& view, const QStringList& 
     QVERIFY(!view.GetIsChanged());
 }
 
+// Saves `view`, one of whose rows names a record of the kind `linkKind` that is gone (the view's
+// own record is there): the save is refused with the word naming that kind, 保存成功 is never said,
+// and the edit stays on screen marked unsaved, so that the row can be corrected or deleted.
+inline void RefuseWriteOfAGoneLink(qav::ui::view::XBaseView& view, const QStringList& messages, const QString& linkKind)
+{
+    using qav::core::XLanguage;
+    const QString word = XLanguage::Tr(30055).arg(QString(), linkKind);
+    const int said = messages.filter(word).size();
+    QVERIFY(!view.BeginSave());
+    QVERIFY2(messages.filter(word).size() == said + 1, qPrintable(messages.join(QLatin1Char('\n'))));
+    QVERIFY2(!messages.contains(XLanguage::Tr(175)), qPrintable(messages.join(QLatin1Char('\n'))));
+    QVERIFY(view.GetIsChanged());
+}
+
 } // namespace qav::test

@@ -79,6 +79,11 @@ public:
     // that record holds nothing it could still store.
     void SetIsRecordGone() { params_.insert(RecordGoneParam(), true); }
     bool GetIsRecordGone() const { return params_.value(RecordGoneParam()).toBool(); }
+    // Names the record a refused row links to that no longer exists (the row itself is still
+    // there): a view that shows that record holds nothing it could still store; other views keep
+    // their edits, so that the row can be corrected or deleted.
+    void SetGoneLinkId(const QString& id) { params_.insert(GoneLinkParam(), id); }
+    QString GetGoneLinkId() const { return params_.value(GoneLinkParam()).toString(); }
 
     void ClearInfo();
     void Clear();
@@ -86,6 +91,7 @@ public:
 private:
     static void RegisterMetaType();
     static QString RecordGoneParam() { return QStringLiteral("recordGone"); }
+    static QString GoneLinkParam() { return QStringLiteral("goneLinkId"); }
     int AppendPart(const QVariant& part);
     int PrependPart(const QVariant& part);
 

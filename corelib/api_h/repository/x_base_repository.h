@@ -1067,7 +1067,13 @@ void XBaseRepository<T>::ReportGoneOwner(T* entity, const XOwnerColumn& owner, X
                     XFormatTool::QuoteValue(entity->GetName().isEmpty() ? entity->GetId() : entity->GetName()),
                     XLanguage::Tr(XEntityRelations::GetEntityName(owner.className))),
                 &info);
-    info.SetIsRecordGone();
+    // A row whose owner is gone went with it: the record the write belongs to is gone. A row whose
+    // link is gone is still there (its order stays, only the material it names was deleted): the
+    // linked record is named, and only a view that shows that very record holds nothing to store.
+    if (owner.link)
+        info.SetGoneLinkId(entity->property(owner.column.toUtf8().constData()).toString());
+    else
+        info.SetIsRecordGone();
     X_LOG_INFO << tableName_ + QStringLiteral(": ") + owner.column + QStringLiteral(" of ") + entity->GetId()
                       + QStringLiteral(" names a row of ") + owner.table + QStringLiteral(" that is gone");
 }

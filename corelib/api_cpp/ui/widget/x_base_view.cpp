@@ -51,10 +51,14 @@ XBaseView::XBaseView(int openViewCommandType, const QString& entityId, QWidget* 
     latelyService = AsPointer(qav::service::ui::XLatelyService::GetService());
     for (qav::core::X_WIDGET_EXPAND_POSITION position = 0; position < 4; ++position)
         expandWidgetStructList_.append(new XExpandWidgetStruct(position, this));
-    // A write refused because the view's record is gone leaves nothing the view could store: its
-    // unsaved mark goes, and no later edit brings it back.
+    // A write refused because the view's record is gone (the owner of what it writes, or the
+    // record a written row links to when the view shows that record) leaves nothing the view could
+    // store: its unsaved mark goes, and no later edit brings it back. A row refused for a gone link
+    // elsewhere keeps the view's edits, so that the row can be corrected or deleted.
     connect(this, &XBaseView::SendCommandMsg, this, [this](XInfo& info) {
-        if (!info.GetIsRecordGone() || recordGone_)
+        const QString goneLink = info.GetGoneLinkId();
+        const bool gone = info.GetIsRecordGone() || (!goneLink.isEmpty() && goneLink == entityId_);
+        if (!gone || recordGone_)
             return;
         recordGone_ = true;
         if (isChanged_)

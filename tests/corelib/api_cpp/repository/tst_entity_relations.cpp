@@ -357,7 +357,7 @@ private slots:
     // A stored row names a stored record through the link; its name is edited and saved (the update
     // writes that column alone). Another program deletes the linked record's row (the row naming it
     // stays): a new row naming it is refused, and the row's next edit is refused with the same word,
-    // marked as a gone record, and not stored. Deleting the row still works.
+    // naming the gone record (the row itself is not gone), and not stored. Deleting the row still works.
     void rowOfAGoneLinkIsNeverWrittenAgain()
     {
         QFETCH(QString, className);
@@ -394,7 +394,9 @@ private slots:
         QVERIFY(!row->Save(refused));
         const QString word = XLanguage::Tr(30055).arg(XFormatTool::QuoteValue(QStringLiteral("再改")), kind);
         QVERIFY2(refused.GetInfo().contains(word), qPrintable(refused.GetInfo() + QStringLiteral(" / ") + word));
-        QVERIFY(refused.GetIsRecordGone());
+        // The row is still there: the gone record it links to is named, not the row marked gone.
+        QVERIFY(!refused.GetIsRecordGone());
+        QCOMPARE(refused.GetGoneLinkId(), linked->GetId());
         QCOMPARE(row->GetEntityState(), 1);
         QCOMPARE(Count(table, stored + QStringLiteral(" AND name='改过'")), 1);
         QCOMPARE(Count(table, QStringLiteral("1=1")), 1);

@@ -945,8 +945,7 @@ private slots:
         QCOMPARE(hosted.view->GetEntity()->GetItem(line)->GetMaterialId(), nut->GetId());
         QVERIFY(hosted.view->GetIsChanged());
         QVERIFY(db_.Exec("DELETE FROM tb_material WHERE id = '" + nut->GetId() + "'"));
-        qav::test::RefuseEveryWrite(*hosted.view, hosted.messages, XLanguage::Tr(nut->GetEntityName()),
-                                    {{QStringLiteral("保存"), []() {}}});
+        qav::test::RefuseWriteOfAGoneLink(*hosted.view, hosted.messages, XLanguage::Tr(nut->GetEntityName()));
         if (QTest::currentTestFailed())
             return;
         QCOMPARE(Count("SELECT COUNT(*) FROM tb_in_storage_item WHERE material_id = '" + nut->GetId() + "'"), 0);

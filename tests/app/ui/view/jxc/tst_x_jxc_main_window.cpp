@@ -424,8 +424,8 @@ private slots:
     // An order's 订单明细 open with a stored line of 执手; 执手 deleted in 物品管理 (the row's delete,
     // 确定, 保存); back in the open 订单明细 the line's 数量 set to 9 through the field's pop-up editor
     // (保存), then the view's 保存: refused with the word a new line naming 执手 gets, never 保存成功,
-    // nothing left unsaved, and the stored line keeps its amount and material. The order's 明细
-    // opened again, the line is deleted (确定) and saved: no row of it is left.
+    // the edit kept on screen marked unsaved, and the stored line keeps its amount and material.
+    // In the same tab the line is deleted (确定) and saved: no row of it is left.
     void lineOfAMaterialDeletedInTheCatalogueIsNotSavedAgain()
     {
         auto* handle = new qav::entity::material::XMaterialEntity(world_->enterprise->GetId(), world_->barType);
@@ -505,19 +505,12 @@ private slots:
         const QString word = XLanguage::Tr(30055).arg(QString(), kind);
         QTRY_VERIFY2(!said.filter(word).isEmpty(), qPrintable(said.join('|')));
         QVERIFY2(!said.contains(XLanguage::Tr(175)), qPrintable(said.join('|')));
-        QVERIFY(!lines->GetIsChanged());
+        QVERIFY(lines->GetIsChanged());
         QCOMPARE(db_.Scalar(stored).toInt(), 1);
         Shot(QStringLiteral("main_window_jxc_order_line_of_a_deleted_material.png"));
 
-        // Closed and opened again from the order list: the line deleted, 确定, 保存.
-        CloseCurrent();
-        Run(838); // the open order list made current
-        orders = qobject_cast<XJxcOrderView*>(Current());
-        QVERIFY(orders);
-        qav::test::WaitPastCommandBuffer();
-        QVERIFY(Operate(orders->GetTable(), order, XLanguage::Tr(1091)));
-        QPointer<XJxcOrderItemView> again = qobject_cast<XJxcOrderItemView*>(Current());
-        QVERIFY(again);
+        // In the same tab: the line deleted, 确定, 保存.
+        QPointer<XJxcOrderItemView> again = lines;
         auto* lineRow = again->GetTable()->GetTableWidget()->GetRowByEntityId(line);
         QVERIFY(lineRow && lineRow->GetOperationBtnParentWidget());
         auto* lineDel = lineRow->GetOperationBtnParentWidget()->findChild<QPushButton*>(QStringLiteral("delete"));
@@ -526,7 +519,8 @@ private slots:
             XModalHook::Scope yes(qav::test::ClickBoxButton(XLanguage::Tr(15)));
             QTest::mouseClick(lineDel, Qt::LeftButton);
         }
-        QTRY_VERIFY(again->GetIsChanged());
+        QTRY_VERIFY(!again->GetTable()->GetTableWidget()->GetRowByEntityId(line));
+        QVERIFY(again->GetIsChanged());
         qav::test::WaitPastCommandBuffer();
         QTest::mouseClick(DockButton(XLanguage::Tr(41)), Qt::LeftButton);
         QTRY_VERIFY(!again->GetIsChanged());

@@ -660,7 +660,8 @@ void TestJxcOrderItemView::materialDeletedInTheCatalogueIsNotTaken()
 
 // A line's material is picked anew with the cell's "..." button; before 保存 another program
 // deletes that material's row: the save is refused with the word naming the material, 保存成功 is
-// never said, and no stored line names the gone material (the line keeps its old one).
+// never said, and no stored line names the gone material (the line keeps its old one); the edit
+// stays unsaved, and deleting the line in the same view is stored.
 void TestJxcOrderItemView::materialDeletedBeforeTheSaveIsRefused()
 {
     XJxcWorld world;
@@ -681,12 +682,15 @@ void TestJxcOrderItemView::materialDeletedBeforeTheSaveIsRefused()
     QCOMPARE(lines.view->GetOrder()->GetItem(line)->GetMaterialId(), world.glass->GetId());
     QVERIFY(lines.view->GetIsChanged());
     QVERIFY(db_.Exec(QStringLiteral("DELETE FROM tb_material WHERE id = '%1'").arg(world.glass->GetId())));
-    qav::test::RefuseEveryWrite(*lines.view, lines.messages, XLanguage::Tr(world.glass->GetEntityName()),
-                                {{QStringLiteral("保存"), []() {}}});
+    qav::test::RefuseWriteOfAGoneLink(*lines.view, lines.messages, XLanguage::Tr(world.glass->GetEntityName()));
     if (QTest::currentTestFailed())
         return;
     QCOMPARE(Count("tb_jxc_order_item", QStringLiteral("material_id = '%1'").arg(world.glass->GetId())), 0);
     QCOMPARE(Count("tb_jxc_order_item", QStringLiteral("id = '%1' AND material_id = '%2'").arg(line, world.profile->GetId())), 1);
+    // The edit is still on screen: the line deleted in the same view and 保存 takes it away.
+    emit lines.view->GetTable()->DelBtnClick({line});
+    QVERIFY(lines.view->BeginSave());
+    QCOMPARE(Count("tb_jxc_order_item", QStringLiteral("id = '%1'").arg(line)), 0);
 }
 
 // The list shows the order; its line view adds a line through the picker and is saved and

@@ -33,10 +33,13 @@ constexpr int SETTING_DEFAULT_SCRIPT = 344;
 // (mullion), "SK" (sash) and "BL" (glass), with their parameters "XM" (width) and "HD" (thickness),
 // and two general parameters of the base data: a sash overlaps the frame and mullions around its
 // opening by "KSDJ" (框扇搭接), and a pane is cut "BLJX" (玻璃间隙) short of the edge of its region on
-// every side (the region's edge stands for the bottom of the rebate), so that it fits. A frame or sash
-// bar on an arc is as long as the arc its outside follows with the two ends' allowances of a straight
-// bar; it lies on that arc's tangent at its middle and is bent round the arc's centre by a curve
-// ("PEL_C") that names it, over the angle its length takes on that arc, so that it lies along it.
+// every side (the region's edge stands for the bottom of the rebate), so that it fits. A region's
+// edge is its opening: the frame's inside and the mullions' sides; only the outline's own region
+// (level -1) has the outline as its edge, and a sash there starts from the frame's inside too.
+// A frame or sash bar on an arc is as long as the arc its outside follows with the two ends'
+// allowances of a straight bar; it lies on that arc's tangent at its middle and is bent round the
+// arc's centre by a curve ("PEL_C") that names it, over the angle its length takes on that arc, so
+// that it lies along it.
 // The curve cuts from the bar's middle to both sides starting at the foot of the common
 // perpendicular of its axis and the bar (start position 4): its direction points lie only 2000 from
 // the axis and would miss the bar on an arc of a larger radius.
@@ -65,10 +68,10 @@ const QString DEFAULT_SCRIPT = QStringLiteral(
     "cf zt.show_length=zt.length;cf zt.base_angle=90;cf zt.endpoint_angle=90;"
     "cf zt.x=s.bx+ZT.XM/2*f_sin(s.rz);cf zt.y=s.by-ZT.XM/2*f_cos(s.rz);cf zt.z=s.bz;cf zt.angle_z=s.rz;endFor;\n"
     "/* 扇与玻璃：不再分隔的区域；区域类型SK的区域先做扇，扇压在框和中梃上KSDJ（框扇搭接），玻璃装在扇内；"
-    "BL和未配置的区域装玻璃，玻璃每边比区域小BLJX（玻璃间隙） */\n"
+    "外框本身的区域（级别-1）的洞口是框的内边；BL和未配置的区域装玻璃，玻璃每边比区域小BLJX（玻璃间隙） */\n"
     "if [r].region_count==0;\n"
     "switch [r].region_type;\n"
-    "case SK;cf [r].frameOffset=SK.XM-KSDJ;\n"
+    "case SK;if [r].region_level==-1;cf [r].frameOffset=PKK.XM+SK.XM-KSDJ;else;cf [r].frameOffset=SK.XM-KSDJ;endIf;\n"
     "for frame f;create SK sk;cf sk.show_width=SK.XM;cf sk.show_thickness=SK.HD;"
     "cf sk.base_angle=f.ba;cf sk.endpoint_angle=f.ea;cf sk.z=f.bz;"
     "cf sk.angle_z=f.rz;\n"

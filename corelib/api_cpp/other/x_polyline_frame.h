@@ -23,8 +23,12 @@ struct X_POLYLINE_FRAME
     double radius = 0.0;
     double length = 0.0;
     double chord = 0.0;
-    double beginAngle = 0.0;
+    double beginAngle = 0.0; // half the corner angle between the tangents at the begin
     double endAngle = 0.0;
+    // The angles between the bar and its joints' cuts at the begin and the end: a cut runs from the
+    // bars' outer corner (the region's `outsideOffset`) to their inner corner (this frame's ends).
+    double beginCut = 0.0;
+    double endCut = 0.0;
     double direction = 0.0;
     QVector<X_POLYLINE_FRAME> subFrames; // the parts of the segment between posts
     QString regionTypes;

@@ -11,6 +11,7 @@
 #include "api_cpp/other/x_log.h"
 #include "api_cpp/tool/x_geometric_tool.h"
 #include "api_cpp/ui/opengl/x_opengl_param.h"
+#include <algorithm>
 #include <cmath>
 
 namespace qav::entity::doorwindow {
@@ -130,21 +131,52 @@ bool CutSidePoint(const XCurveEntity& curve, const QMatrix4x4& local, const QVec
     }
 }
 
+// A bend turns a bar in steps, each about a point of its neutral axis: the axis becomes a polygon
+// inscribed in its arc, shorter than the arc for the same length of bar, so that the bar's ends run
+// on past the ends of its arc, together by the bar's length times a twenty-fourth of the square of
+// the step in radians (4 mm on a half circle of radius 3000 in 30 steps). A bend takes a step a
+// degree, at most ArcAccuracy steps, and more where those would carry the ends more than
+// BEND_SHORTFALL beyond their arc; never more than a whole turn's degrees.
+constexpr double BEND_SHORTFALL = 0.2;
+constexpr int MAX_BEND_STEPS = 360;
+
+// How far the line through a and b runs from the line through o and e (0 where they meet).
+double LineDistance(const QVector3D& o, const QVector3D& e, const QVector3D& a, const QVector3D& b)
+{
+    const QVector3D u = (e - o).normalized(), v = (b - a).normalized();
+    const QVector3D normal = QVector3D::crossProduct(u, v);
+    if (normal.length() < 1e-6f)
+        return double(QVector3D::crossProduct(a - o, u).length());
+    return std::fabs(double(QVector3D::dotProduct(a - o, normal.normalized())));
+}
+
+// The steps of a bend by `angle` degrees whose neutral axis runs `radius` from the bending axis:
+// an even number, 0 below 2 degrees.
+int BendSteps(double angle, double radius)
+{
+    const double degrees = std::min(std::abs(angle), double(MAX_BEND_STEPS));
+    const int accuracy = qav::ui::custom::XOpenglParam::ArcAccuracy;
+    int steps = std::min(int(degrees), accuracy);
+    const double turn = XGeometricTool::AngleToRadian(degrees);
+    const double needed = turn * std::sqrt(std::max(0.0, radius) * turn / (24 * BEND_SHORTFALL));
+    if (steps >= 2 && needed > steps)
+        steps = int(std::min(std::ceil(needed), double(MAX_BEND_STEPS)));
+    return steps - steps % 2;
+}
+
 // Bends every path of `paths` (the last one the neutral axis) around one curve.
 void BendPaths(QList<QList<QVector3D>>& paths, const XCurveEntity& curve, const QMatrix4x4& local,
                const QVector3D& axisBegin, const QVector3D& axisEnd, XInfo& info)
 {
     const double angle = curve.GetAngle();
-    if (XGeometricTool::GetDoubleEqual(angle, 0.0, 2))
+    if (!std::isfinite(angle) || XGeometricTool::GetDoubleEqual(angle, 0.0, 2))
         return;
-    int steps = int(std::abs(angle));
-    steps = steps >= qav::ui::custom::XOpenglParam::ArcAccuracy ? qav::ui::custom::XOpenglParam::ArcAccuracy
-                                                                 : steps - steps % 2;
+    const QVector3D o = local.map(curve.GetBasePoint());
+    const QVector3D e = local.map(curve.GetEndPoint());
+    const int steps = BendSteps(angle, LineDistance(o, e, axisBegin, axisEnd));
     if (steps == 0)
         return;
     const double delta = angle / steps;
-    const QVector3D o = local.map(curve.GetBasePoint());
-    const QVector3D e = local.map(curve.GetEndPoint());
     QVector3D side;
     if (!CutSidePoint(curve, local, o, e, axisBegin, axisEnd, side, info))
         return;

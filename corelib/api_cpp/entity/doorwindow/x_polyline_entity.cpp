@@ -72,7 +72,7 @@ XPolylineEntity::XPolylineEntity(const XPolylineEntity& other)
       regionType_(other.regionType_), isDrawTag_(other.isDrawTag_), regionShowType_(other.regionShowType_),
       regionPixelScale_(other.regionPixelScale_), regionPixelX_(other.regionPixelX_),
       regionPixelY_(other.regionPixelY_), regionIsShow_(other.regionIsShow_), postOffset_(other.postOffset_),
-      frameOffset_(other.frameOffset_), isShowHTag_(other.isShowHTag_), isShowVTag_(other.isShowVTag_),
+      frameOffset_(other.frameOffset_), outsideOffset_(other.outsideOffset_), isShowHTag_(other.isShowHTag_), isShowVTag_(other.isShowVTag_),
       angleOffsets_(other.angleOffsets_), parentRegion_(other.parentRegion_),
       regionLeftOrRight_(other.regionLeftOrRight_), regionLevel_(other.regionLevel_)
 {
@@ -606,6 +606,7 @@ bool XPolylineEntity::GetStretchingVerticesItem(qav::core::XOpenglParam* param,
 XPolylineEntity& XPolylineEntity::ClearOffset()
 {
     frameOffset_ = 0.0;
+    outsideOffset_ = 0.0;
     postOffset_ = 0.0;
     angleOffsets_.clear();
     for (XPolylinePointEntity* p : points_)

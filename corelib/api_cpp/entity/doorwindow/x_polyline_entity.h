@@ -294,7 +294,8 @@ private:
     // construction steps (x_polyline_entity_region.cpp)
     bool BuildInnerContour(qav::core::XInfo& info);
     bool BuildRegionShape(qav::core::XInfo& info);
-    void BuildFrames();
+    bool BuildOutsideCorners(QVector<QVector2D>& corners, qav::core::XInfo& info) const;
+    void BuildFrames(const QVector<QVector2D>& outside);
     bool BuildSeparators(qav::core::XInfo& info);
     void BuildSharedFrames();
     void BuildRegions(qav::core::XInfo& info);
@@ -327,6 +328,9 @@ private:
     bool regionIsShow_ = true;
     double postOffset_ = 0.0;
     double frameOffset_ = 0.0;
+    // How far inside the region's edge the outside of its frame bars lies (negative: beyond the
+    // edge): the bars' outer corners, and so their joints' cuts, follow from it. Set by formulas.
+    double outsideOffset_ = 0.0;
     bool isShowHTag_ = true;
     bool isShowVTag_ = true;
 

@@ -121,7 +121,8 @@ bool FrameValue(const X_POLYLINE_FRAME& f, const QString& sub, float planeZ, QVa
 {
     static const QHash<QString, int> names{{"bx", 0},  {"by", 1},  {"ex", 2}, {"ey", 3}, {"mx", 4}, {"my", 5},
                                            {"cx", 6},  {"cy", 7},  {"ah", 8}, {"ca", 9}, {"r", 10}, {"l", 11},
-                                           {"cl", 12}, {"ba", 13}, {"ea", 14}, {"rz", 15}};
+                                           {"cl", 12}, {"ba", 13}, {"ea", 14}, {"rz", 15},
+                                           {"bc", 16}, {"ec", 17}};
     switch (names.value(sub, -1)) {
     case 0: out = f.begin.x(); return true;
     case 1: out = f.begin.y(); return true;
@@ -139,6 +140,8 @@ bool FrameValue(const X_POLYLINE_FRAME& f, const QString& sub, float planeZ, QVa
     case 13: out = f.beginAngle; return true;
     case 14: out = f.endAngle; return true;
     case 15: out = f.direction; return true;
+    case 16: out = f.beginCut; return true;
+    case 17: out = f.endCut; return true;
     default: break;
     }
     if (sub == QLatin1String("region_type")) {
@@ -277,6 +280,8 @@ bool XPolylineEntity::GetFixedProperty(const QString& name, XInfo& info)
         SetValue(info, frameOffset_);
     else if (name == QLatin1String("sepOffset"))
         SetValue(info, postOffset_);
+    else if (name == QLatin1String("outsideOffset"))
+        SetValue(info, outsideOffset_);
     else if (name == QLatin1String("frameLength") || name == QLatin1String("c")) {
         for (const X_POLYLINE_FRAME& f : frames_)
             sum += f.length;
@@ -458,10 +463,13 @@ bool XPolylineEntity::SetPropertyVal(const QString& name, const QVariant& value,
         scriptUpdate_ = copy.toBool();
         return true;
     }
-    if (name == QLatin1String("frameOffset") || name == QLatin1String("sepOffset")) {
+    if (name == QLatin1String("frameOffset") || name == QLatin1String("sepOffset")
+        || name == QLatin1String("outsideOffset")) {
         if (!IsCoordinateValue(name, copy, info))
             return false;
-        (name == QLatin1String("frameOffset") ? frameOffset_ : postOffset_) = copy.toDouble();
+        (name == QLatin1String("frameOffset") ? frameOffset_
+         : name == QLatin1String("sepOffset") ? postOffset_
+                                              : outsideOffset_) = copy.toDouble();
         MarkForRebuild(name);
         return true;
     }

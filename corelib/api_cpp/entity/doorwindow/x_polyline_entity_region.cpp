@@ -126,9 +126,10 @@ void XPolylineEntity::InitFramePostRegion(XInfo& info)
         }
     }
     ClearDerived();
-    if (!BuildInnerContour(info) || !BuildRegionShape(info))
+    QVector<QVector2D> outside;
+    if (!BuildInnerContour(info) || !BuildRegionShape(info) || !BuildOutsideCorners(outside, info))
         return;
-    BuildFrames();
+    BuildFrames(outside);
     const bool separatorsOk = BuildSeparators(info);
     BuildSharedFrames();
     BuildRegions(info);
@@ -208,9 +209,12 @@ bool CornerArcToLine(Corner& k, XInfo& info)
                        + QStringLiteral("]"), c);
         return false;
     }
-    if (tangent || (on1 && !on2))
+    // A contour moved outwards has its corner beyond the moved segment, not on it: there the crossing
+    // nearer to the segment's start counts.
+    const bool outwards = k.d < 0 || k.v < 0;
+    if (tangent || (!outwards && on1 && !on2))
         k.position = p1;
-    else if (on2 && !on1)
+    else if (!outwards && on2 && !on1)
         k.position = p2;
     else
         k.position = XGeometricTool::GetDistance(p1, l1) < XGeometricTool::GetDistance(p2, l1) ? p1 : p2;
@@ -227,6 +231,12 @@ bool CornerOfArcs(Corner& k, XInfo& info)
     k.radius = c2.radius;
     if (XGeometricTool::GetCircleCircleIntersect(c1.centre, c1.radius, c2.centre, c2.radius, p1, p2, tangent,
                                                  concentric)) {
+        const QVector2D nearer = XGeometricTool::GetDistance(p1, pt) <= XGeometricTool::GetDistance(p2, pt) ? p1 : p2;
+        // A contour moved outwards has its corner outside the outline: the crossing nearer to T.
+        if (k.d < 0 || k.v < 0) {
+            k.position = nearer;
+            return true;
+        }
         XInfo local;
         if (k.outline->isEmpty() && !k.owner->GetPointByLine(*k.live, *k.outline, local)) {
             info.Append(local);
@@ -236,7 +246,7 @@ bool CornerOfArcs(Corner& k, XInfo& info)
         const bool in1 = XGeometricTool::GetPointInPolygonByCv(*k.outline, p1, 1);
         const bool in2 = XGeometricTool::GetPointInPolygonByCv(*k.outline, p2, 1);
         if (in1 && in2)
-            k.position = XGeometricTool::GetDistance(p1, pt) <= XGeometricTool::GetDistance(p2, pt) ? p1 : p2;
+            k.position = nearer;
         else if (in1 || in2)
             k.position = in1 ? p1 : p2;
         else
@@ -263,6 +273,30 @@ bool CornerOfArcs(Corner& k, XInfo& info)
     return false;
 }
 
+// The corner at live point i of the contour that lies d inside the segment ending there and v inside
+// the segment starting there; false, with the reason in `info`, when the moved segments do not meet.
+// `outline` is the expanded outline, made on the first corner of two arcs.
+bool ContourCorner(const XPolylineEntity* owner, const QVector<XPolylinePointEntity*>& live, QVector<QVector2D>& outline,
+                   int i, double d, double v, Corner& k, XInfo& info)
+{
+    const int n = live.size();
+    k.owner = owner;
+    k.live = &live;
+    k.outline = &outline;
+    k.o = live[(i + n - 1) % n];
+    k.t = live[i];
+    k.u = live[(i + 1) % n];
+    k.d = d;
+    k.v = v;
+    k.position = k.t->GetBasePoint2D();
+    const bool tArc = k.t->GetIsArc(), oArc = k.o->GetIsArc();
+    if (!tArc && !oArc) {
+        CornerOfLines(k);
+        return true;
+    }
+    return tArc ? (oArc ? CornerOfArcs(k, info) : CornerLineToArc(k, info)) : CornerArcToLine(k, info);
+}
+
 } // namespace
 
 bool XPolylineEntity::BuildInnerContour(XInfo& info)
@@ -272,27 +306,21 @@ bool XPolylineEntity::BuildInnerContour(XInfo& info)
     QVector2D corner(std::numeric_limits<float>::max(), std::numeric_limits<float>::max());
     QVector<QVector2D> outline;
     for (int i = 0; i < n; ++i) {
-        Corner k;
-        k.owner = this;
-        k.live = &live;
-        k.outline = &outline;
-        k.o = live[(i + n - 1) % n];
-        k.t = live[i];
-        k.u = live[(i + 1) % n];
-        k.position = k.t->GetBasePoint2D();
-        corner = QVector2D(std::min(corner.x(), k.position.x()), std::min(corner.y(), k.position.y()));
+        const XPolylinePointEntity* o = live[(i + n - 1) % n];
+        const XPolylinePointEntity* t = live[i];
+        const XPolylinePointEntity* u = live[(i + 1) % n];
+        corner = QVector2D(std::min(corner.x(), t->GetBasePoint2D().x()), std::min(corner.y(), t->GetBasePoint2D().y()));
         // Depths: the frame, the angle table's addition by direction, the point's own addition.
-        k.d = Depth(frameOffset_, angleOffsets_, k.o->GetBasePoint2D(), k.t->GetBasePoint2D());
-        k.v = Depth(frameOffset_, angleOffsets_, k.t->GetBasePoint2D(), k.u->GetBasePoint2D());
-        if (!XGeometricTool::GetDoubleEqual(k.o->GetAuxiliaryOffset(), 0, 2))
-            k.d += k.o->GetAuxiliaryOffset();
-        if (!XGeometricTool::GetDoubleEqual(k.t->GetAuxiliaryOffset(), 0, 2))
-            k.v += k.t->GetAuxiliaryOffset();
-        const bool tArc = k.t->GetIsArc(), oArc = k.o->GetIsArc();
-        if (!tArc && !oArc)
-            CornerOfLines(k);
-        else if (!(tArc ? (oArc ? CornerOfArcs(k, info) : CornerLineToArc(k, info)) : CornerArcToLine(k, info)))
+        double d = Depth(frameOffset_, angleOffsets_, o->GetBasePoint2D(), t->GetBasePoint2D());
+        double v = Depth(frameOffset_, angleOffsets_, t->GetBasePoint2D(), u->GetBasePoint2D());
+        if (!XGeometricTool::GetDoubleEqual(o->GetAuxiliaryOffset(), 0, 2))
+            d += o->GetAuxiliaryOffset();
+        if (!XGeometricTool::GetDoubleEqual(t->GetAuxiliaryOffset(), 0, 2))
+            v += t->GetAuxiliaryOffset();
+        Corner k;
+        if (!ContourCorner(this, live, outline, i, d, v, k, info))
             return false;
+        const bool tArc = t->GetIsArc();
         std::unique_ptr<XPolylinePointEntity> r(live[i]->Clone());
         r->SetSourcePoint(live[i]);
         if (!r->GetParam())
@@ -307,6 +335,21 @@ bool XPolylineEntity::BuildInnerContour(XInfo& info)
     }
     if (parentRegion_)
         SetBasePoint(GetRoot()->GetCoordTransform(corner));
+    return true;
+}
+
+bool XPolylineEntity::BuildOutsideCorners(QVector<QVector2D>& corners, XInfo& info) const
+{
+    const QVector<XPolylinePointEntity*> live = GetPointVector();
+    QVector<QVector2D> outline;
+    for (int i = 0; i < live.size(); ++i) {
+        Corner k;
+        k.position = live[i]->GetBasePoint2D();
+        if (!XGeometricTool::GetDoubleEqual(outsideOffset_, 0, 6)
+            && !ContourCorner(this, live, outline, i, outsideOffset_, outsideOffset_, k, info))
+            return false;
+        corners.append(k.position);
+    }
     return true;
 }
 
@@ -408,9 +451,50 @@ X_POLYLINE_FRAME MakeFrame(XPolylineEntity* root, const XPolylineEntity* owner, 
     return f;
 }
 
+// The angle between a bar and its joint's cut, which runs from the bars' outer corner to their inner
+// corner: its tangent is the bar's width over the length by which the bar's outside runs on beyond
+// its inner corner, an obtuse angle where the outside ends short of it (as on a frame too deep for
+// its window, whose inside turns over). Without a width (the outside on the inside's line) there is
+// no such line, and the cut is the bisector of the corner's tangents, `bisector`.
+double JointCut(double width, double beyond, double bisector)
+{
+    if (std::fabs(width) < 1e-6)
+        return bisector;
+    return XGeometricTool::RadianToAngle(std::atan2(std::fabs(width), beyond));
+}
+
+// The cuts at both ends of frame f, which runs from region point q to n, with its outside from
+// `outerBegin` to `outerEnd` on the region's segment from `edge` to `edgeNext` moved in by
+// `outside`. Along a straight bar the outside runs on parallel to its inside; along an arc it turns
+// about the arc's centre on its own radius.
+void SetJointCuts(X_POLYLINE_FRAME& f, const XPolylinePointEntity* q, const XPolylinePointEntity* n,
+                  const XPolylinePointEntity* edge, const XPolylinePointEntity* edgeNext, double outside,
+                  const QVector2D& outerBegin, const QVector2D& outerEnd)
+{
+    const QVector2D b = q->GetBasePoint2D(), e = n->GetBasePoint2D();
+    if (!q->GetIsArc()) {
+        const QVector2D along = (e - b).normalized();
+        const QVector2D inwards(-along.y(), along.x());
+        const QVector2D atBegin = b - outerBegin, atEnd = e - outerEnd;
+        f.beginCut = JointCut(QVector2D::dotProduct(atBegin, inwards), QVector2D::dotProduct(atBegin, along), f.beginAngle);
+        f.endCut = JointCut(QVector2D::dotProduct(atEnd, inwards), -QVector2D::dotProduct(atEnd, along), f.endAngle);
+        return;
+    }
+    const Circle c = OffsetCircle(edge, edgeNext, outside);
+    // An arc of positive arch height turns anticlockwise about its centre (the centre on its left).
+    const double turn = q->GetArchHeight() >= 0 ? 1.0 : -1.0;
+    const auto swept = [&c, turn](const QVector2D& from, const QVector2D& to) {
+        const QVector2D a = from - c.centre, z = to - c.centre;
+        return turn * std::atan2(double(a.x()) * z.y() - double(a.y()) * z.x(), double(a.x()) * z.x() + double(a.y()) * z.y());
+    };
+    const double width = turn * (c.radius - f.radius);
+    f.beginCut = JointCut(width, c.radius * swept(outerBegin, b), f.beginAngle);
+    f.endCut = JointCut(width, c.radius * swept(e, outerEnd), f.endAngle);
+}
+
 } // namespace
 
-void XPolylineEntity::BuildFrames()
+void XPolylineEntity::BuildFrames(const QVector<QVector2D>& outside)
 {
     XPolylineEntity* root = GetRoot();
     const int n = regionPoints_.size();
@@ -429,6 +513,12 @@ void XPolylineEntity::BuildFrames()
     }
     if (!frames_.isEmpty())
         frames_.last().endAngle = frames_.first().beginAngle;
+    const QVector<XPolylinePointEntity*> live = GetPointVector();
+    if (live.size() != n || outside.size() != n)
+        return;
+    for (int i = 0; i < n; ++i)
+        SetJointCuts(frames_[i], regionPoints_[i], regionPoints_[(i + 1) % n], live[i], live[(i + 1) % n],
+                     outsideOffset_, outside[i], outside[(i + 1) % n]);
 }
 
 void XPolylineEntity::BuildSharedFrames()
@@ -458,16 +548,23 @@ void XPolylineEntity::BuildSharedFrames()
         std::stable_sort(fr.subFrames.begin(), fr.subFrames.end(), [&from](const X_POLYLINE_FRAME& a, const X_POLYLINE_FRAME& b) {
             return XGeometricTool::GetDistance(a.begin, from) < XGeometricTool::GetDistance(b.begin, from);
         });
+        // A piece ends at the frame's own joints or at a post, which it meets along the post's side.
         for (int k = 0; k < fr.subFrames.size(); ++k) {
+            X_POLYLINE_FRAME& piece = fr.subFrames[k];
             if (k == 0) {
-                fr.subFrames[k].beginAngle = fr.beginAngle;
+                piece.beginAngle = fr.beginAngle;
+                piece.beginCut = fr.beginCut;
             } else {
-                fr.subFrames[k].beginAngle *= 2.0;
-                fr.subFrames[k - 1].endAngle = fr.subFrames[k].beginAngle;
+                piece.beginAngle *= 2.0;
+                piece.beginCut = piece.beginAngle;
+                fr.subFrames[k - 1].endAngle = piece.beginAngle;
+                fr.subFrames[k - 1].endCut = piece.beginCut;
             }
         }
-        if (!fr.subFrames.isEmpty())
+        if (!fr.subFrames.isEmpty()) {
             fr.subFrames.last().endAngle = fr.endAngle;
+            fr.subFrames.last().endCut = fr.endCut;
+        }
     }
 }
 

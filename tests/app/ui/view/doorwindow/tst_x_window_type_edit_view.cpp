@@ -52,6 +52,9 @@
 #include "resources/x_local_base_data.h"
 #include "ui/view/produce/x_project_material_view.h"
 #include "ui/view/produce/x_unit_cost_analysis_view.h"
+#include "api_cpp/entity/produce/x_optimize_demand_entity.h"
+#include "api_cpp/entity/produce/x_optimize_entity.h"
+#include "tool/optimize/x_plan_bar_cutting.h"
 #include <QGroupBox>
 #include "api_cpp/entity/x_opengl_material_base_entity.h"
 #include "api_cpp/entity/doorwindow/x_line_material_entity.h"
@@ -84,6 +87,7 @@
 #include <QTextEdit>
 #include <QtTest>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <utility>
 
@@ -456,12 +460,14 @@ struct FirstWindow
 };
 
 // The first window saved as "首樘窗" (not symmetric) with project "P1", its job "工程1" and the
-// instance "C1" of it: `pieces` pieces, W 1800. An id is empty when its record was not stored.
+// instance "C1" of it: `pieces` pieces, W 1800 (or the type's own sizes). An id is empty when its
+// record was not stored.
 struct FirstInstance
 {
     QString enterprise, project, job, instance;
     bool saved = false;
-    FirstInstance(FirstWindow& window, const QString& enterpriseId, const QString& windowTypeId, int pieces)
+    FirstInstance(FirstWindow& window, const QString& enterpriseId, const QString& windowTypeId, int pieces,
+                  bool ownSizes = false)
         : enterprise(enterpriseId)
     {
         window.editor.Type()->SetName(QStringLiteral("首樘窗"));
@@ -473,6 +479,8 @@ struct FirstInstance
                        {{"enterprise_id", enterprise}, {"engineering_id", job}, {"window_type_id", windowTypeId},
                         {"name", QStringLiteral("C1")}, {"code", QStringLiteral("C1")},
                         {"amound", 0}, {"right_symmetric_amound", pieces}});
+        if (ownSizes)
+            return;
         QString w;
         for (auto* param : window.editor.Type()->GetParamList())
             if (param->GetName() == QLatin1String("W") && !param->GetIsDelEntityState())
@@ -618,8 +626,9 @@ QString RowDifference(const QStringList& seen, const QStringList& expected)
 // The steps of a design session, as a user takes them through the editor's tools: "rect" (the
 // rectangle, 确认 when it asks), "v750" / "h400" (the divider tool, the cursor inside the window
 // or on the left frame with "@frame", the distance typed into the tool's box, Enter, Esc),
-// "vclick32" (the vertical divider tool clicked at x 32, inside the frame band), "sash" (the
-// right-most pane made a sash in the property sheet: the outline itself before any divider), "move700" (the first divider put at 700
+// "vclick32" (the vertical divider tool clicked at x 32, inside the frame band), "h400@1100,250"
+// (the divider tool with the cursor resting at that point), "sash" (the right-most pane made a
+// sash in the property sheet: the outline itself before any divider), "move700" (the first divider put at 700
 // in the property sheet), "bar" (a profile of the frame's type placed with the mouse),
 // "del@750,1000" (in 选择 the mullion clicked at that point, the Delete key, 确定 to a question),
 // "undo" (放弃), "redo" (重作) and "save" (保存).
@@ -733,14 +742,326 @@ struct Session
             Escape();
             return true;
         }
-        // The cursor rests inside the window, or on the left frame ("v750@frame").
+        // The cursor rests inside the window, on the left frame ("v750@frame") or at a point
+        // ("h400@1100,250").
         const QString typed = step.mid(1).section(QLatin1Char('@'), 0, 0);
-        const QVector3D cursor = step.endsWith(QLatin1String("@frame")) ? QVector3D(20, 750, 0) : QVector3D(1100, 1000, 0);
+        const QStringList at = step.section(QLatin1Char('@'), 1).split(QLatin1Char(','));
+        QVector3D cursor = step.endsWith(QLatin1String("@frame")) ? QVector3D(20, 750, 0) : QVector3D(1100, 1000, 0);
+        if (at.size() == 2)
+            cursor = QVector3D(at.at(0).toFloat(), at.at(1).toFloat(), 0);
         if (step.startsWith(QLatin1Char('v')) || step.startsWith(QLatin1Char('h')))
             return Divider(step.startsWith(QLatin1Char('v')), typed, cursor);
         return false;
     }
 };
+
+// The instance view of a stored instance, opened as the dispatcher opens it and shown, with every
+// message of type error it sent.
+struct InstanceView
+{
+    std::unique_ptr<qav::ui::view::XDoorWindowView> view;
+    qav::test::XViewHost host;
+    QList<XInfo> errors;
+    XInfo opened;
+    bool ok = false;
+    InstanceView(const QString& enterpriseId, const QString& instanceId)
+        : view(std::make_unique<qav::ui::view::XDoorWindowView>(
+              qav::service::doorwindow::XDoorWindowService::GetService().Get(instanceId), nullptr))
+    {
+        host.Attach(view.get(), enterpriseId);
+        QObject::connect(view.get(), &qav::ui::view::XBaseView::SendCommandMsg, view.get(), [this](XInfo& info) {
+            if (info.GetType() == 1)
+                errors << info;
+        });
+        ok = view->InitUiAndData(opened);
+        if (!ok)
+            return;
+        view->resize(1400, 900);
+        view->show();
+        ok = QTest::qWaitForWindowExposed(view.get());
+    }
+    XWindowTypeEntity* Model() const { return view->GetDoorWindow()->GetWindowTypeEntity(); }
+};
+
+// ---- the construction rules, measured on the window as drawn
+
+// The tolerance of every position and length the rules measure, in millimetres.
+constexpr double RULE_TOLERANCE = 0.5;
+
+// One edge of a contour: the straight segment from a to b, or the arc from a to b about `centre`,
+// turning anticlockwise (`turn` 1) or clockwise (-1).
+struct XEdge
+{
+    QVector2D a, b, centre;
+    double radius = 0.0;
+    int turn = 0; // 0: straight
+};
+using XContour = QVector<XEdge>;
+
+double Cross(const QVector2D& u, const QVector2D& v) { return double(u.x()) * v.y() - double(u.y()) * v.x(); }
+
+// The angle that turns u onto v in the sense of `turn`, in [0, 2π).
+double Turned(const QVector2D& u, const QVector2D& v, int turn)
+{
+    const double angle = turn * std::atan2(Cross(u, v), QVector2D::dotProduct(u, v));
+    return angle < 0 ? angle + 2 * M_PI : angle;
+}
+
+// The contour through points (x, y, arch height), as an outline reads them: a positive arch height
+// bulges its segment to the right of its direction, round a centre on its left.
+XContour ContourOf(const QVector<QVector3D>& points)
+{
+    XContour edges;
+    for (int i = 0; i < points.size(); ++i) {
+        const QVector3D p = points.at(i), q = points.at((i + 1) % points.size());
+        XEdge edge{p.toVector2D(), q.toVector2D(), {}, 0.0, 0};
+        const double chord = (edge.b - edge.a).length();
+        const double h = std::min(double(std::fabs(p.z())), chord / 2);
+        if (h > 1e-6) {
+            edge.turn = p.z() > 0 ? 1 : -1;
+            edge.radius = (chord * chord / 4 + h * h) / (2 * h);
+            const QVector2D along = (edge.b - edge.a) / float(chord);
+            edge.centre = (edge.a + edge.b) / 2 + float(edge.turn * (edge.radius - h)) * QVector2D(-along.y(), along.x());
+        }
+        edges << edge;
+    }
+    return edges;
+}
+
+// The live points of a polyline as (x, y, arch height).
+QVector<QVector3D> PointsOf(const QVector<doorwindow::XPolylinePointEntity*>& points)
+{
+    QVector<QVector3D> out;
+    for (const auto* point : points)
+        out << QVector3D(point->GetBasePoint().toVector2D(), float(point->GetArchHeight()));
+    return out;
+}
+
+double EdgeLength(const XEdge& edge)
+{
+    return edge.turn == 0 ? double((edge.b - edge.a).length())
+                          : edge.radius * Turned(edge.a - edge.centre, edge.b - edge.centre, edge.turn);
+}
+
+// How far p lies inside the edge (on the left of its direction; inside its arc's circle when the
+// arc turns anticlockwise).
+double Inward(const QVector2D& p, const XEdge& edge)
+{
+    if (edge.turn == 0)
+        return Cross((edge.b - edge.a).normalized(), p - edge.a);
+    return edge.turn * (edge.radius - (p - edge.centre).length());
+}
+
+// How far along the edge from a the point p lies (on an arc, the length of the arc to p's radius).
+double Along(const QVector2D& p, const XEdge& edge)
+{
+    if (edge.turn == 0)
+        return QVector2D::dotProduct((edge.b - edge.a).normalized(), p - edge.a);
+    const double sweep = Turned(edge.a - edge.centre, edge.b - edge.centre, edge.turn);
+    double angle = Turned(edge.a - edge.centre, p - edge.centre, edge.turn);
+    if (angle > sweep / 2 + M_PI)
+        angle -= 2 * M_PI;
+    return edge.radius * angle;
+}
+
+// How far p lies inside a convex contour, negative beyond it: the least of Inward over its edges,
+// where an arc bulging outwards bounds only what lies beyond its chord.
+double Inside(const QVector2D& p, const XContour& contour)
+{
+    double least = std::numeric_limits<double>::max();
+    for (const XEdge& edge : contour)
+        if (edge.turn <= 0 || Cross(edge.b - edge.a, p - edge.a) < 0)
+            least = std::min(least, Inward(p, edge));
+    return least;
+}
+
+// Where two consecutive moved edges meet: of their crossings the one nearest to `near`, the corner
+// they were moved from.
+QVector2D Meet(const XEdge& first, const XEdge& second, const QVector2D& near)
+{
+    QVector<QVector2D> crossings;
+    const auto onLine = [&crossings](const XEdge& line, const XEdge& arc) {
+        const QVector2D d = (line.b - line.a).normalized(), w = line.a - arc.centre;
+        const double half = QVector2D::dotProduct(d, w);
+        const double rest = half * half - (double(w.lengthSquared()) - arc.radius * arc.radius);
+        if (rest < 0)
+            return;
+        for (double t : {-half - std::sqrt(rest), -half + std::sqrt(rest)})
+            crossings << line.a + float(t) * d;
+    };
+    if (first.turn == 0 && second.turn == 0) {
+        const QVector2D d1 = first.b - first.a, d2 = second.b - second.a;
+        const double across = Cross(d1, d2);
+        crossings << (std::fabs(across) < 1e-9 ? second.a : first.a + float(Cross(second.a - first.a, d2) / across) * d1);
+    } else if (first.turn == 0 || second.turn == 0) {
+        first.turn == 0 ? onLine(first, second) : onLine(second, first);
+    } else if ((first.centre - second.centre).length() < 0.01f) {
+        crossings << second.centre + float(second.radius) * (near - second.centre).normalized();
+    } else {
+        const QVector2D between = second.centre - first.centre;
+        const double d = between.length();
+        const double x = (d * d + first.radius * first.radius - second.radius * second.radius) / (2 * d);
+        const double y = std::sqrt(std::max(0.0, first.radius * first.radius - x * x));
+        const QVector2D u = between / float(d), v(-u.y(), u.x());
+        crossings << first.centre + float(x) * u + float(y) * v << first.centre + float(x) * u - float(y) * v;
+    }
+    QVector2D best = near;
+    double distance = std::numeric_limits<double>::max();
+    for (const QVector2D& crossing : qAsConst(crossings))
+        if ((crossing - near).length() < distance) {
+            distance = (crossing - near).length();
+            best = crossing;
+        }
+    return best;
+}
+
+// The contour whose edges lie `depth` inside those of `contour` (negative: outside), met at their
+// corners.
+XContour Moved(const XContour& contour, double depth)
+{
+    const int n = contour.size();
+    XContour moved = contour;
+    for (XEdge& edge : moved) {
+        if (edge.turn != 0) {
+            edge.radius -= edge.turn * depth;
+            continue;
+        }
+        const QVector2D along = (edge.b - edge.a).normalized(), left(-along.y(), along.x());
+        edge.a += float(depth) * left;
+        edge.b += float(depth) * left;
+    }
+    QVector<QVector2D> corners(n);
+    for (int i = 0; i < n; ++i)
+        corners[i] = Meet(moved.at((i + n - 1) % n), moved.at(i), contour.at(i).a);
+    for (int i = 0; i < n; ++i) {
+        moved[i].a = corners.at(i);
+        moved[i].b = corners.at((i + 1) % n);
+    }
+    return moved;
+}
+
+// The size of the box round a contour, its arcs' furthest points included.
+QSizeF BoxOf(const XContour& contour)
+{
+    QVector<QVector2D> points;
+    for (const XEdge& edge : contour) {
+        points << edge.a;
+        if (edge.turn == 0)
+            continue;
+        for (const QVector2D& towards : {QVector2D(1, 0), QVector2D(-1, 0), QVector2D(0, 1), QVector2D(0, -1)}) {
+            const QVector2D p = edge.centre + float(edge.radius) * towards;
+            if (Along(p, edge) > 0 && Along(p, edge) < EdgeLength(edge))
+                points << p;
+        }
+    }
+    QVector3D low, high;
+    QVector<QVector3D> all;
+    for (const QVector2D& p : qAsConst(points))
+        all << QVector3D(p, 0);
+    qav::core::XGeometricTool::GetMinAndMaxPoint(all, low, high, true);
+    return QSizeF(double(high.x() - low.x()), double(high.y() - low.y()));
+}
+
+QString PointText(const QVector2D& p) { return QStringLiteral("(%1,%2)").arg(p.x(), 0, 'f', 1).arg(p.y(), 0, 'f', 1); }
+
+// A placed bar as drawn: its material type's name, its length, whether a curve bends it, and the
+// points of its drawing in the plane of the window.
+struct XDrawnBar
+{
+    QString type, name;
+    double length = 0.0;
+    bool bent = false;
+    QVector<QVector2D> points;
+};
+
+QList<XDrawnBar> DrawnBars(XWindowTypeEntity* type, qav::core::XOpenglParam* param, QStringList& problems)
+{
+    QMap<QString, QString> typeNames;
+    for (auto* mt : qav::X_APPLICATION.enterprise->GetMaterialTypeList())
+        typeNames.insert(mt->GetId(), mt->GetName());
+    QList<XDrawnBar> bars;
+    for (XBaseEntity* sub : type->GetSubList(false, false)) {
+        auto* bar = qobject_cast<doorwindow::XLineMaterialEntity*>(sub);
+        if (!bar)
+            continue;
+        QVector<qav::core::XOpenglVerticesItem*> vertices;
+        QVector<qav::core::XOpenglTexturesItem*> textures;
+        XInfo drawn;
+        if (!bar->GetOpenglVerticesAndTexturesList(param, vertices, textures, drawn))
+            problems << bar->GetName() + QStringLiteral(" not drawn: ") + drawn.GetInfo();
+        XDrawnBar one{typeNames.value(bar->GetMaterialTypeId()), bar->GetName(), bar->GetLength(),
+                      !bar->GetBendingCurves().isEmpty(), {}};
+        for (auto* item : vertices)
+            for (const QVector3D& p : item->GetVerticesListByVector3D())
+                one.points << p.toVector2D();
+        qDeleteAll(vertices);
+        qDeleteAll(textures);
+        bars << one;
+    }
+    return bars;
+}
+
+// Takes out of `pool` one bar of `width` for each edge of `target`, of the bars that lie within
+// their width inside the edge and about its length, the one whose outside (its points on the edge)
+// runs furthest along it, and says what breaks the rules: the bar's outside runs from the edge's one
+// corner to the other, it is bent where the edge is an arc, it is as long as that outside as drawn
+// and as the edge, and no point of it lies beyond the contour.
+void TakeBarsAlong(const XContour& target, double width, QList<XDrawnBar>& pool, const QString& what,
+                   QStringList& problems, QStringList& lengths)
+{
+    const double reach = 100; // how far beyond its edge's corners a bar may be found
+    for (int i = 0; i < target.size(); ++i) {
+        const XEdge& edge = target.at(i);
+        const double length = EdgeLength(edge);
+        const QString where = QStringLiteral("%1 edge %2 %3..%4 (%5)")
+                                  .arg(what)
+                                  .arg(i)
+                                  .arg(PointText(edge.a), PointText(edge.b))
+                                  .arg(length, 0, 'f', 2);
+        int best = -1;
+        double from = 0.0, to = 0.0;
+        for (int k = 0; k < pool.size(); ++k) {
+            double low = std::numeric_limits<double>::max(), high = std::numeric_limits<double>::lowest();
+            bool near = true;
+            for (const QVector2D& p : pool.at(k).points) {
+                const double along = Along(p, edge), inward = Inward(p, edge);
+                near = near && inward > -reach && inward < 1.5 * width && along > -reach && along < length + reach;
+                if (std::fabs(inward) > RULE_TOLERANCE)
+                    continue;
+                low = std::min(low, along);
+                high = std::max(high, along);
+            }
+            if (near && high > low && (best < 0 || high - low > to - from)) {
+                best = k;
+                from = low;
+                to = high;
+            }
+        }
+        if (best < 0) {
+            problems << where + QStringLiteral(": no bar along it");
+            continue;
+        }
+        const XDrawnBar bar = pool.takeAt(best);
+        const QString seen = QStringLiteral("%1: %2 %3 long, its outside from %4 to %5")
+                                 .arg(where, bar.name)
+                                 .arg(bar.length, 0, 'f', 2)
+                                 .arg(from, 0, 'f', 2)
+                                 .arg(to, 0, 'f', 2);
+        if (std::fabs(from) > RULE_TOLERANCE || std::fabs(to - length) > RULE_TOLERANCE)
+            problems << seen + QStringLiteral(" (not from corner to corner)");
+        if (std::fabs(bar.length - (to - from)) > RULE_TOLERANCE || std::fabs(bar.length - length) > RULE_TOLERANCE)
+            problems << seen + QStringLiteral(" (not as long as its outside)");
+        if (bar.bent != (edge.turn != 0))
+            problems << seen
+                            + (bar.bent ? QStringLiteral(" (bent along a straight edge)") : QStringLiteral(" (straight along an arc)"));
+        double beyond = 0.0;
+        for (const QVector2D& p : bar.points)
+            beyond = std::max(beyond, -Inside(p, target));
+        if (beyond > RULE_TOLERANCE)
+            problems << seen + QStringLiteral(" (reaches %1 beyond)").arg(beyond, 0, 'f', 2);
+        lengths << bar.type + QLatin1Char(':') + QString::number(qav::core::XGeometricTool::RoundMm(bar.length));
+    }
+}
 
 } // namespace
 
@@ -1356,26 +1677,13 @@ private slots:
         // material list holds the bars at the instance's sizes.
         const FirstInstance first(window, world_->enterprise->GetId(), world_->b, 3);
         QVERIFY2(first.Stored(), qPrintable(window.editor.host.All()));
-        const QString ent = first.enterprise;
-        const QString instance = first.instance;
-        auto view = std::make_unique<qav::ui::view::XDoorWindowView>(
-            qav::service::doorwindow::XDoorWindowService::GetService().Get(instance), nullptr);
-        qav::test::XViewHost host;
-        host.Attach(view.get(), ent);
-        QList<XInfo> instanceErrors;
-        QObject::connect(view.get(), &qav::ui::view::XBaseView::SendCommandMsg, view.get(), [&instanceErrors](XInfo& info) {
-            if (info.GetType() == 1)
-                instanceErrors << info;
-        });
-        XInfo opened;
-        QVERIFY2(view->InitUiAndData(opened), qPrintable(opened.GetInfo()));
-        QVERIFY(instanceErrors.isEmpty());
+        const InstanceView instance(first.enterprise, first.instance);
+        QVERIFY2(instance.ok, qPrintable(instance.opened.GetInfo()));
+        QVERIFY(instance.errors.isEmpty());
+        auto* view = instance.view.get();
         QVERIFY(!view->GetEvaluationErrorLabel());
-        view->resize(1400, 900);
-        view->show();
-        QVERIFY(QTest::qWaitForWindowExposed(view.get()));
         QCOMPARE(view->GetUnitAreaValueLabel()->text(), QStringLiteral("2.7㎡"));
-        XWindowTypeEntity* model = view->GetDoorWindow()->GetWindowTypeEntity();
+        XWindowTypeEntity* model = instance.Model();
         QMap<QString, QString> typeNames;
         for (auto* mt : world_->enterprise->GetMaterialTypeList())
             typeNames.insert(mt->GetId(), mt->GetName());
@@ -1409,7 +1717,7 @@ private slots:
         QVERIFY2(again.GetIsFunResult(), qPrintable(again.GetInfo()));
         QCOMPARE(materialLines(), (QStringList{"BL:650x1380*3", "BL:810x1240*3", "PKK:1500*3", "PKK:1500*3", "PKK:1800*3",
                                                "PKK:1800*3", "SK:1380*3", "SK:1380*3", "SK:950*3", "SK:950*3", "ZT:1380*3"}));
-        const QString path = qav::test::Screenshot(view.get(), QStringLiteral("door_window_view_first_window.png"));
+        const QString path = qav::test::Screenshot(view, QStringLiteral("door_window_view_first_window.png"));
         QVERIFY(QFile::exists(path));
     }
 
@@ -1465,82 +1773,87 @@ private slots:
         }
     }
 
-    // The arched presets with the default script, plain, split by a divider at 750 and with the
-    // right-hand (arched) pane a sash: each bar drawn lies within the outline (a bar on an arc is
-    // bent along it by a curve that names it), each bent bar is as long as its arc with the
-    // allowances of its two ends, one bent bar for each arc of the frame and of the sash, and each
-    // pane has its region's arched shape and a size BLJX short of the region's on every side.
-    // Saved and opened again the type is the same, and the material plan's source lists each bent
-    // bar at that length.
-    void ArchedPresetsKeepTheirBarsInside_data()
+    // The construction rules of the default script on every preset, plain and in the layouts a
+    // user places (the whole outline one sash, a divider with or without a sash in a pane, a nested
+    // divider round a sash, wide arches whose arcs' radii reach far beyond a curve's direction
+    // points), measured on the bars as drawn: each frame bar's outside lies on the outline from
+    // corner to corner, each sash's outside KSDJ beyond its opening (the frame's inside, a mullion's
+    // side) from corner to corner and inside the outline, each bar is as long as its outside (one
+    // bar bent along each arc of the frame and of a sash), and each pane fills the inside of the
+    // bars round it and is cut BLJX short of its box on every side. Saved and opened again the type
+    // is the same, and an instance of it at its own sizes lists those lengths in what its material
+    // plan is made of and in the plan's bar cutting list.
+    void ConstructionRulesHoldOnEveryPreset_data()
     {
         QTest::addColumn<int>("preset");
         // The preset's size parameters typed in the parameter table ("W=4500"); none keeps the
-        // defaults, an outline 1500 wide.
+        // preset's own sizes.
         QTest::addColumn<QStringList>("typed");
-        QTest::addColumn<double>("width"); // of the outline
-        QTest::addColumn<double>("height");
-        QTest::addColumn<QStringList>("steps");
-        // "length x width" of each pane, sorted: its region's box over the arch (frame 60 and
-        // half the mullion 40 in from the outline, the sash's pane 60 further in) less 4 a side.
-        QTest::addColumn<QStringList>("panes");
+        QTest::addColumn<QStringList>("steps"); // as a Session takes them
+        // Each preset with a point inside the pane right of a divider at the middle, and the
+        // height of a divider nested in that pane.
         const struct
         {
             const char* name;
             qav::core::XOpenGLState state;
-            double height;
-            QStringList panes[3];
+            QStringList typed;
+            double width;
+            QPointF pane;
+            int nested;
+            QPointF nestedIn;
         } presets[] = {
-            {"半圆", qav::core::CreateSemicircleByPolyline, 500,
-             {{"1299x372"}, {"605x370", "605x370"}, {"432x244", "605x370"}}},
-            {"圆形", qav::core::CreateCircularByPolyline, 1500,
-             {{"1372x1372"}, {"642x1369", "642x1369"}, {"522x1236", "642x1369"}}},
-            {"上圆下方", qav::core::CreateCircularSquareByPolyline, 2000,
-             {{"1372x1872"}, {"642x1870", "642x1870"}, {"522x1744", "642x1870"}}},
+            {"矩形", qav::core::CreateRectByPolyline, {}, 1500, {1100, 250}, 400, {1100, 250}},
+            // (the triangle's right-hand pane is too low for two sashes: the left-hand one is split)
+            {"直角三角形", qav::core::CreateRightTriangleByPolyline, {}, 1500, {900, 150}, 400, {300, 250}},
+            {"梯形", qav::core::CreateTrapezoidByPolyline, {}, 1500, {1100, 250}, 400, {1100, 250}},
+            {"半圆", qav::core::CreateSemicircleByPolyline, {}, 1500, {1000, 150}, 250, {1000, 150}},
+            {"上圆下方", qav::core::CreateCircularSquareByPolyline, {}, 1500, {1100, 250}, 1000, {1100, 250}},
+            {"圆形", qav::core::CreateCircularByPolyline, {}, 1500, {1000, 400}, 750, {1000, 400}},
         };
-        const QStringList steps[] = {{}, {"v750"}, {"v750", "sash"}};
-        const char* variants[] = {"plain", "divider", "divider, sash"};
-        for (const auto& preset : presets)
-            for (int v = 0; v < 3; ++v)
-                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QString::fromUtf8(preset.name), variants[v])))
-                    << int(preset.state) << QStringList() << 1500.0 << preset.height << steps[v] << preset.panes[v];
-        // Wide windows under shallow arches: arcs of radius 3000 to 6800, far beyond the 2000 of a
+        for (const auto& preset : presets) {
+            const auto at = [](const QPointF& p) { return QStringLiteral("@%1,%2").arg(p.x()).arg(p.y()); };
+            const QString divider = QStringLiteral("v%1").arg(preset.width / 2) + at(preset.pane);
+            const QString nested = QStringLiteral("h%1").arg(preset.nested) + at(preset.nestedIn);
+            const QList<std::pair<const char*, QStringList>> layouts{{"plain", {}},
+                                                                     {"one sash", {"sash"}},
+                                                                     {"divider", {divider}},
+                                                                     {"divider, sash", {divider, "sash"}},
+                                                                     {"nested divider, sash", {divider, nested, "sash"}}};
+            for (const auto& [layout, steps] : layouts)
+                QTest::addRow("%s, %s", preset.name, layout) << int(preset.state) << preset.typed << steps;
+        }
+        // Wide windows under shallow arches: arcs of radius 2250 to 6800, far beyond the 2000 of a
         // curve's start direction point, plain and with the right-hand half a sash.
         const struct
         {
             const char* name;
             qav::core::XOpenGLState state;
-            QStringList sizes;
-            double width, height;
-            QStringList panes[2];
+            QStringList typed;
+            double width;
         } wide[] = {
-            {"半圆 W 4500 H 1000 (r 3031)", qav::core::CreateSemicircleByPolyline, {"W=4500", "H=1000"}, 4500, 1000,
-             {{"4213x872"}, {"1853x750", "2062x871"}}},
-            {"圆形 R 3000", qav::core::CreateCircularByPolyline, {"R=3000"}, 6000, 6000,
-             {{"5872x5872"}, {"2772x5748", "2892x5871"}}},
-            {"上圆下方 W 3000 H 1700 (r 5725)", qav::core::CreateCircularSquareByPolyline, {"W=3000", "H=1700"}, 3000,
-             1700, {{"2872x1572"}, {"1272x1451", "1392x1571"}}},
-            {"上圆下方 W 4000 H 1800 (r 6817)", qav::core::CreateCircularSquareByPolyline, {"W=4000", "H=1800"}, 4000,
-             1800, {{"3872x1672"}, {"1772x1551", "1892x1671"}}},
+            {"半圆 W 4500", qav::core::CreateSemicircleByPolyline, {"W=4500"}, 4500},
+            {"半圆 W 4500 H 1000", qav::core::CreateSemicircleByPolyline, {"W=4500", "H=1000"}, 4500},
+            {"上圆下方 W 4500", qav::core::CreateCircularSquareByPolyline, {"W=4500"}, 4500},
+            {"上圆下方 W 3000 H 1700", qav::core::CreateCircularSquareByPolyline, {"W=3000", "H=1700"}, 3000},
+            {"上圆下方 W 4000 H 1800", qav::core::CreateCircularSquareByPolyline, {"W=4000", "H=1800"}, 4000},
+            {"圆形 R 2250", qav::core::CreateCircularByPolyline, {"R=2250"}, 4500},
+            {"圆形 R 3000", qav::core::CreateCircularByPolyline, {"R=3000"}, 6000},
         };
         for (const auto& window : wide) {
-            QTest::newRow(qPrintable(QStringLiteral("%1, plain").arg(QString::fromUtf8(window.name))))
-                << int(window.state) << window.sizes << window.width << window.height << QStringList() << window.panes[0];
-            QTest::newRow(qPrintable(QStringLiteral("%1, divider, sash").arg(QString::fromUtf8(window.name))))
-                << int(window.state) << window.sizes << window.width << window.height
-                << QStringList{QStringLiteral("v%1").arg(window.width / 2), QStringLiteral("sash")} << window.panes[1];
+            const QString divider = QStringLiteral("v%1@%2,250").arg(window.width / 2).arg(window.width / 2 + 350);
+            QTest::addRow("%s, plain", window.name) << int(window.state) << window.typed << QStringList();
+            QTest::addRow("%s, divider, sash", window.name)
+                << int(window.state) << window.typed << QStringList{divider, QStringLiteral("sash")};
         }
     }
-    void ArchedPresetsKeepTheirBarsInside()
+    void ConstructionRulesHoldOnEveryPreset()
     {
         QFETCH(int, preset);
         QFETCH(QStringList, typed);
-        QFETCH(double, width);
-        QFETCH(double, height);
         QFETCH(QStringList, steps);
-        QFETCH(QStringList, panes);
+        using Data = qav::test::XWindowBaseData;
         QString why;
-        QVERIFY2(qav::test::XWindowBaseData::Seed(world_->enterprise.get(), &why), qPrintable(why));
+        QVERIFY2(Data::Seed(world_->enterprise.get(), &why), qPrintable(why));
         FirstWindow window(world_->b);
         QVERIFY(window.Rectangle(qav::core::XOpenGLState(preset)));
         for (const QString& size : typed) {
@@ -1551,117 +1864,159 @@ private slots:
         if (!typed.isEmpty())
             QVERIFY(window.Show());
         Session session(window);
-        for (const QString& step : steps) {
-            // The divider tool's cursor rests inside every one of the arched outlines.
-            const bool done = step.startsWith(QLatin1Char('v'))
-                                  ? session.Divider(true, step.mid(1), QVector3D(float(width / 2 + 350), 250, 0))
-                                  : session.Do(step);
-            QVERIFY2(done, qPrintable(step));
-        }
+        for (const QString& step : steps)
+            QVERIFY2(session.Do(step), qPrintable(step));
         QCOMPARE(window.Problems(), QString());
         XWindowTypeEntity* type = window.editor.Type();
         doorwindow::XPolylineEntity* outline = type->GetWtPolyline(false).value(0);
         QVERIFY(outline);
 
-        // Each bar as drawn, within the outline's box. A joint with an arc takes a straight bar's
-        // allowance (the width over the tangent of the half corner angle between the tangents),
-        // which ends a few millimetres off the outline's corner: 10 are allowed.
-        auto* param = window.editor.view->GetDesignWidget()->GetOpenglParam();
-        QStringList outside, bent;
-        QVector<QVector3D> all;
-        for (XBaseEntity* sub : type->GetSubList(false, false)) {
-            auto* bar = qobject_cast<doorwindow::XLineMaterialEntity*>(sub);
-            if (!bar)
-                continue;
-            QVector<qav::core::XOpenglVerticesItem*> vertices;
-            QVector<qav::core::XOpenglTexturesItem*> textures;
-            XInfo drawn;
-            QVERIFY2(bar->GetOpenglVerticesAndTexturesList(param, vertices, textures, drawn), qPrintable(drawn.GetInfo()));
-            QVector<QVector3D> points;
-            for (auto* item : vertices)
-                points += item->GetVerticesListByVector3D();
-            qDeleteAll(vertices);
-            qDeleteAll(textures);
-            QVERIFY(!points.isEmpty());
-            all += points;
-            QVector3D low, high;
-            qav::core::XGeometricTool::GetMinAndMaxPoint(points, low, high, true);
-            if (low.x() < -10 || low.y() < -10 || high.x() > width + 10 || high.y() > height + 10)
-                outside << QStringLiteral("%1 %2,%3..%4,%5").arg(bar->GetName()).arg(low.x()).arg(low.y()).arg(high.x()).arg(high.y());
-            if (!bar->GetBendingCurves().isEmpty())
-                bent << QStringLiteral("%1:%2").arg(bar->GetName().left(2)).arg(bar->GetLength(), 0, 'f', 1);
+        QStringList problems, lengths;
+        QList<XDrawnBar> frames, sashes;
+        int bent = 0;
+        for (const XDrawnBar& bar : DrawnBars(type, window.editor.view->GetDesignWidget()->GetOpenglParam(), problems)) {
+            bent += bar.bent ? 1 : 0;
+            if (bar.type == QLatin1String("PKK"))
+                frames << bar;
+            else if (bar.type == QLatin1String("SK"))
+                sashes << bar;
+            else
+                lengths << bar.type + QLatin1Char(':') + QString::number(qav::core::XGeometricTool::RoundMm(bar.length));
         }
-        QVERIFY2(outside.isEmpty(), qPrintable(outside.join(QStringLiteral(" | "))));
-        // Together the bars reach the outline's box on every side: the bent ones fill their arcs.
-        QVector3D low, high;
-        qav::core::XGeometricTool::GetMinAndMaxPoint(all, low, high, true);
-        QVERIFY2(low.x() < 10 && low.y() < 10 && high.x() > width - 10 && high.y() > height - 10,
-                 qPrintable(QStringLiteral("%1,%2..%3,%4").arg(low.x()).arg(low.y()).arg(high.x()).arg(high.y())));
-
-        // A bent bar for each arc of the frame and of the sash, as long as the arc its outside
-        // follows (the profile's width beyond the frame's arc, which bulges outwards in these
-        // outlines) with its ends' allowances, the width over the tangent of each half corner angle.
-        QStringList arcs;
-        const auto arcBars = [&arcs](const doorwindow::XPolylineEntity* polyline, const char* prefix, double width) {
-            for (const qav::core::X_POLYLINE_FRAME& frame : polyline->GetFrameList())
-                if (frame.archHeight != 0)
-                    arcs << QStringLiteral("%1:%2").arg(QLatin1String(prefix))
-                                .arg((frame.radius + width) * frame.arcAngle * M_PI / 180
-                                         + width / std::tan(frame.beginAngle * M_PI / 180)
-                                         + width / std::tan(frame.endAngle * M_PI / 180),
-                                     0, 'f', 1);
-        };
-        arcBars(outline, "pk", qav::test::XWindowBaseData::FRAME_WIDTH);
+        const XContour shape = ContourOf(PointsOf(outline->GetPointVector()));
+        TakeBarsAlong(shape, Data::FRAME_WIDTH, frames, QStringLiteral("outline"), problems, lengths);
+        for (const XDrawnBar& stray : qAsConst(frames))
+            problems << QStringLiteral("frame bar %1 along no edge of the outline").arg(stray.name);
+        for (const XDrawnBar& bar : qAsConst(sashes)) {
+            double beyond = 0.0;
+            for (const QVector2D& p : bar.points)
+                beyond = std::max(beyond, -Inside(p, shape));
+            if (beyond > RULE_TOLERANCE)
+                problems << QStringLiteral("sash bar %1 reaches %2 beyond the outline").arg(bar.name).arg(beyond, 0, 'f', 2);
+        }
+        // The regions not divided further (the outline itself when nothing divides it): a sash's
+        // opening is the region's edge, the frame's inside for the outline's own region; each one
+        // holds a pane in the inside of the bars round it.
         QVector<doorwindow::XPolylineEntity*> regions;
         outline->GetSubRegionByAll(regions);
-        for (auto* region : regions)
-            if (region->GetRegionType() == QLatin1String("SK"))
-                arcBars(region, "sk", qav::test::XWindowBaseData::SASH_WIDTH);
-        arcs.sort();
-        bent.sort();
-        QVERIFY(!arcs.isEmpty());
-        QCOMPARE(bent, arcs);
-
-        // Each pane follows its region's arch and is positive, BLJX short of the region.
-        const Placed placed(type);
-        QStringList sizes;
-        for (auto* sheet : placed.sheets) {
-            bool arched = false;
-            for (auto* point : sheet->GetPolylineEntity()->GetPointVector())
-                arched = arched || point->GetArchHeight() > 0;
-            QVERIFY2(arched, qPrintable(sheet->GetName()));
-            sizes << QStringLiteral("%1x%2").arg(qRound(sheet->GetLength())).arg(qRound(sheet->GetWidth()));
+        if (regions.isEmpty())
+            regions << outline;
+        QList<std::pair<QString, XContour>> panes;
+        for (doorwindow::XPolylineEntity* region : qAsConst(regions)) {
+            if (!region->GetSubRegionVector().isEmpty())
+                continue;
+            const QString name = region == outline ? QStringLiteral("outline") : region->GetRegionNameByRoot();
+            const XContour opening =
+                region == outline ? Moved(shape, Data::FRAME_WIDTH) : ContourOf(PointsOf(region->GetPointVector()));
+            if (region->GetRegionType() != QLatin1String("SK")) {
+                panes.append({name, opening});
+                continue;
+            }
+            const XContour sash = Moved(opening, -Data::SASH_OVERLAP);
+            TakeBarsAlong(sash, Data::SASH_WIDTH, sashes, QStringLiteral("sash of ") + name, problems, lengths);
+            panes.append({name + QStringLiteral(" (sash)"), Moved(sash, Data::SASH_WIDTH)});
         }
-        sizes.sort();
-        QCOMPARE(sizes, panes);
+        for (const XDrawnBar& stray : qAsConst(sashes))
+            problems << QStringLiteral("sash bar %1 along no edge of a sash").arg(stray.name);
+        // Each pane where the inside of the bars round it lies, of its shape, BLJX short of its box.
+        const Placed placed(type);
+        for (auto* sheet : placed.sheets) {
+            const XContour pane = ContourOf(PointsOf(sheet->GetPolylineEntity()->GetPointVector()));
+            int found = -1;
+            for (int k = 0; k < panes.size() && found < 0; ++k) {
+                const XContour& inside = panes.at(k).second;
+                bool same = inside.size() == pane.size();
+                for (int i = 0; same && i < pane.size(); ++i)
+                    same = (pane.at(i).a - inside.at(i).a).length() <= RULE_TOLERANCE && pane.at(i).turn == inside.at(i).turn
+                           && std::fabs(pane.at(i).radius - inside.at(i).radius) <= RULE_TOLERANCE;
+                if (same)
+                    found = k;
+            }
+            QStringList corners;
+            for (const XEdge& edge : pane)
+                corners << PointText(edge.a);
+            if (found < 0) {
+                problems << QStringLiteral("pane %1 %2 fills no region's inside").arg(sheet->GetName(), corners.join(QLatin1Char(' ')));
+                continue;
+            }
+            const QSizeF box = BoxOf(panes.at(found).second);
+            const QString size = QStringLiteral("pane of %1: %2 x %3 in %4 x %5")
+                                     .arg(panes.at(found).first)
+                                     .arg(sheet->GetLength())
+                                     .arg(sheet->GetWidth())
+                                     .arg(box.width(), 0, 'f', 1)
+                                     .arg(box.height(), 0, 'f', 1);
+            // (a region's size is whole millimetres, cut down)
+            if (sheet->GetLength() <= 0 || sheet->GetWidth() <= 0
+                || std::fabs(sheet->GetLength() - (box.width() - 2 * Data::GLASS_CLEARANCE)) > 1
+                || std::fabs(sheet->GetWidth() - (box.height() - 2 * Data::GLASS_CLEARANCE)) > 1)
+                problems << size;
+            panes.removeAt(found);
+        }
+        for (const auto& empty : qAsConst(panes))
+            problems << QStringLiteral("no pane in ") + empty.first;
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
         const QImage shot(qav::test::Screenshot(window.editor.view.get(),
-                                                QStringLiteral("window_type_editor_arched_%1.png").arg(QTest::currentDataTag())
+                                                QStringLiteral("window_type_editor_rules_%1.png").arg(QTest::currentDataTag())
                                                     .replace(QLatin1Char(' '), QLatin1Char('_')).replace(QLatin1Char(','), QString())));
         QVERIFY(!shot.isNull());
 
-        // Saved and opened again: the same type, and the material plan's source lists each bent
-        // bar at its length.
+        // Saved and opened again: the same type, with a curve for each bent bar.
+        const FirstInstance first(window, world_->enterprise->GetId(), world_->b, 1, true);
+        QVERIFY2(first.Stored(), qPrintable(window.editor.host.All()));
         const QStringList before = SavedRows(type);
-        QVERIFY2(window.editor.view->BeginSave(), qPrintable(window.editor.host.All()));
         Editor again(world_->b);
         QVERIFY(again.opened);
         const QStringList reopened = SavedRows(again.Type());
         QVERIFY2(reopened == before, qPrintable(RowDifference(reopened, before)));
         QCOMPARE(db_.Scalar(QStringLiteral("SELECT COUNT(*) FROM tb_curve WHERE window_type_id = '%1'").arg(world_->b)).toInt(),
-                 arcs.size());
+                 bent);
+
+        // The instance at the type's own sizes: its materials as a material plan collects them, and
+        // the bar cutting list of those bars, each bar at its length.
+        const InstanceView instance(first.enterprise, first.instance);
+        QVERIFY2(instance.ok, qPrintable(instance.opened.GetInfo()));
+        QVERIFY(instance.errors.isEmpty());
         const qav::entity::customer::XMaterialPlanSource source =
             qav::entity::customer::XEngineeringEntity::GetDefaultMaterialPlanSource();
         XInfo evaluated, listed;
-        source.evaluate(again.Type(), evaluated);
+        source.evaluate(instance.Model(), evaluated);
         QVERIFY2(evaluated.GetIsFunResult(), qPrintable(evaluated.GetInfo()));
         QList<qav::entity::material::XMaterialEntity*> materials;
-        source.collect(again.Type(), materials, listed);
-        QStringList lengths;
-        for (auto* record : materials)
-            lengths << QString::number(record->GetLength(), 'f', 1);
+        source.collect(instance.Model(), materials, listed);
+        QVERIFY2(listed.GetIsFunResult(), qPrintable(listed.GetInfo()));
+        // (pieces of one length and angles are counted together)
+        QList<qav::entity::material::XMaterialEntity*> bars;
+        QMap<QString, int> planned, demanded, expected, cut;
+        for (auto* record : materials) {
+            const auto* kind = world_->enterprise->GetMaterialTypeById(record->GetTypeId());
+            if (!kind || kind->GetType() != 0)
+                continue;
+            bars << record;
+            const int length = qav::core::XGeometricTool::RoundMm(record->GetLength());
+            planned[kind->GetName() + QLatin1Char(':') + QString::number(length)] += record->GetRightAmound();
+        }
+        // Stock bars longer than every bar: none is made of parts.
+        qav::service::ui::XUiConfigService::GetService().SetVal(300, 12000);
+        const QList<qav::entity::produce::XOptimizeEntity*> jobs =
+            qav::core::optimize::XPlanBarCutting::MakeJobs(bars, {first.enterprise, QString(), false});
+        for (const auto* job : jobs)
+            for (const auto* demand : job->GetDemandList())
+                demanded[QString::number(demand->GetLength())] += demand->GetAmound();
+        qDeleteAll(jobs);
         qDeleteAll(materials);
-        for (const QString& arc : qAsConst(arcs))
-            QVERIFY2(lengths.contains(arc.section(QLatin1Char(':'), 1)), qPrintable(arc + QLatin1String(" in ") + lengths.join(QLatin1Char(' '))));
+        for (const QString& length : qAsConst(lengths)) {
+            ++expected[length];
+            ++cut[length.section(QLatin1Char(':'), 1)];
+        }
+        const auto texts = [](const QMap<QString, int>& counted) {
+            QStringList out;
+            for (auto it = counted.constBegin(); it != counted.constEnd(); ++it)
+                out << it.key() + QLatin1Char('*') + QString::number(it.value());
+            return out;
+        };
+        QCOMPARE(texts(planned), texts(expected));
+        QCOMPARE(texts(demanded), texts(cut));
     }
 
     // A distance typed into the divider tool's box places the divider through the pane at that

@@ -163,6 +163,14 @@ private slots:
         QCOMPARE(Read(*w, QStringLiteral("frame1.bz")), QVariant(25.0f));
         QCOMPARE(Read(*w, QStringLiteral("frame2.ez")), QVariant(25.0f));
         QVERIFY(std::fabs(Read(*w, QStringLiteral("frame1.ba")).toDouble() - 22.5) < 1e-3);
+        // Where the bars' outside lies; the joints' cuts (here, between straight bars of one depth,
+        // the corners' bisectors).
+        XInfo outside;
+        QVERIFY(w->SetPropertyVal(QStringLiteral("frameOffset"), 100, outside));
+        QVERIFY(w->SetPropertyVal(QStringLiteral("outsideOffset"), -8, outside));
+        QCOMPARE(Read(*w, QStringLiteral("outsideOffset")), QVariant(-8.0));
+        QVERIFY(std::fabs(Read(*w, QStringLiteral("frame1.bc")).toDouble() - 22.5) < 1e-3);
+        QVERIFY(std::fabs(Read(*w, QStringLiteral("frame2.ec")).toDouble() - 45) < 1e-3);
         XInfo bad;
         QVERIFY(!w->SetPropertyVal(QStringLiteral("nonsense"), 1, bad));
         QVERIFY(bad.GetInfo().contains(XLanguage::Tr(10089)));
@@ -216,6 +224,7 @@ private slots:
         QTest::newRow("arch height") << "ah0" << QVariant(1e300) << "ah0=1e+300";
         QTest::newRow("frame offset") << "frameOffset" << QVariant(2e9) << "frameOffset=2e+09";
         QTest::newRow("separator offset") << "sepOffset" << QVariant(-1e10) << "sepOffset=-1e+10";
+        QTest::newRow("outside offset") << "outsideOffset" << QVariant(3e9) << "outsideOffset=3e+09";
         QTest::newRow("angle offset") << "angleOffset90" << QVariant(1e12) << "angleOffset90=1e+12";
         QTest::newRow("frame extra depth") << "point0.ao" << QVariant(5e9) << "point0.ao=5e+09";
     }

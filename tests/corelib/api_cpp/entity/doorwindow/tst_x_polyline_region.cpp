@@ -3,6 +3,7 @@
 #include "api_cpp/tool/x_geometric_tool.h"
 #include "api_cpp/entity/doorwindow/x_polyline_coordinate_limit.h"
 #include "tst_polyline_support.h"
+#include <QPolygonF>
 #include <QRandomGenerator>
 #include <QtTest>
 #include <cmath>
@@ -39,6 +40,8 @@ double Area(const QVector<QVector2D>& poly)
     }
     return std::fabs(sum) / 2.0;
 }
+
+QPolygonF Corners(std::initializer_list<QPointF> points) { return QPolygonF(QVector<QPointF>(points)); }
 
 void Leaves(XPolylineEntity* p, QVector<XPolylineEntity*>& out)
 {
@@ -204,6 +207,110 @@ private slots:
         // post meets the arc (its highest point).
         QCOMPARE(w->GetRegionSize(), QSize(1000, 1200));
         QCOMPARE(left->GetRegionSize(), QSize(480, int(top)));
+    }
+
+    // Each joint is cut from the bars' outer corner (the region's edges moved in by its
+    // "outsideOffset") to their inner corner: the outside of a bar as wide as the frame's depth
+    // beyond its outside, run on from each inner corner by the width over the tangent of the cut
+    // (along an arc, round its centre on the outside's radius), ends at the outer corners. Between
+    // straight bars of one depth that is the corner's bisector; where a bar meets an arc, another cut.
+    void jointCutsRunFromTheOuterCorners_data()
+    {
+        QTest::addColumn<QString>("shape");
+        QTest::addColumn<double>("frameOffset");
+        QTest::addColumn<double>("outsideOffset");
+        QTest::addColumn<QPolygonF>("corners"); // the outer corners, from the region's first point on
+        const QPolygonF square = Corners({{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}});
+        QTest::newRow("square, outside on the outline") << "square" << 60.0 << 0.0 << square;
+        QTest::newRow("square, outside beyond it") << "square" << 60.0 << -10.0
+                                                   << Corners({{-10, -10}, {1010, -10}, {1010, 1010}, {-10, 1010}});
+        // W 1500 under an arch of 500: radius 812.5 about (750, -312.5).
+        const double r = 812.5, cy = -312.5;
+        const auto across = [&](double radius, double y) { return std::sqrt(radius * radius - (y - cy) * (y - cy)); };
+        QTest::newRow("semicircle, outside on the outline") << "semicircle" << 60.0 << 0.0
+                                                            << Corners({{0, 0}, {1500, 0}});
+        QTest::newRow("semicircle, outside inside it") << "semicircle" << 120.0 << 50.0
+                                                       << Corners({{750 - across(r - 50, 50), 50}, {750 + across(r - 50, 50), 50}});
+        QTest::newRow("semicircle, outside beyond it") << "semicircle" << 60.0 << -10.0
+                                                       << Corners({{750 - across(r + 10, -10), -10}, {750 + across(r + 10, -10), -10}});
+        // The pane right of a mullion (half width 40) inside a frame of 60: its edges moved 10 out.
+        const auto up = [&](double radius, double x, double y) { return y + std::sqrt(radius * radius - (x - 750) * (x - 750)); };
+        QTest::newRow("semicircle, pane right of a mullion") << "semicircle pane" << 60.0 << -10.0
+                                                             << Corners({{780, 50}, {750 + across(r - 50, 50), 50},
+                                                                          {780, up(r - 50, 780, cy)}});
+        // Two arcs of radius 725 about (500, 525) and 566.67 about (500, -266.67): their circles,
+        // 10 wider, meet at y -2.
+        QTest::newRow("lens of two arcs, outside beyond it") << "lens" << 60.0 << -10.0
+                                                             << Corners({{-12.343635, -2}, {1012.343635, -2}});
+        // The same arch on sides of 1500: the moved mullion side crosses the moved arc twice.
+        QTest::newRow("arch-top, pane right of a mullion") << "arch-top pane" << 60.0 << -10.0
+                                                           << Corners({{780, 50}, {1450, 50}, {1450, up(r - 50, 1450, 1500 + cy)},
+                                                                        {780, up(r - 50, 780, 1500 + cy)}});
+    }
+    void jointCutsRunFromTheOuterCorners()
+    {
+        QFETCH(QString, shape);
+        QFETCH(double, frameOffset);
+        QFETCH(double, outsideOffset);
+        QFETCH(QPolygonF, corners);
+        std::unique_ptr<XPolylineEntity> w;
+        if (shape == QLatin1String("square")) {
+            w = Square(1000, frameOffset);
+        } else if (shape == QLatin1String("lens")) {
+            w = qav::test::Outline({{0, 0}, {1000, 0}}, frameOffset);
+            w->GetPointList()[0]->SetArchHeight(200);
+            w->GetPointList()[1]->SetArchHeight(300);
+        } else if (shape.startsWith(QLatin1String("semicircle"))) {
+            w = qav::test::Outline({{0, 0}, {1500, 0}}, frameOffset, 40);
+            w->GetPointList()[1]->SetArchHeight(500);
+        } else {
+            w = qav::test::Outline({{0, 0}, {1500, 0}, {1500, 1500}, {0, 1500}}, frameOffset, 40);
+            w->GetPointList()[2]->SetArchHeight(500);
+        }
+        XPolylineEntity* region = w.get();
+        XInfo info;
+        if (shape.endsWith(QLatin1String("pane"))) {
+            region = AddSep(*w, {750, 100}, {750, 200}, 1)->GetRightRegion();
+            w->InitFramePostRegion(info);
+            QVERIFY2(info.GetIsFunResult(), qPrintable(info.GetInfo()));
+        }
+        QVERIFY(region->SetPropertyVal(QStringLiteral("frameOffset"), frameOffset, info));
+        QVERIFY(region->SetPropertyVal(QStringLiteral("outsideOffset"), outsideOffset, info));
+        w->InitFramePostRegion(info);
+        QVERIFY2(info.GetIsFunResult(), qPrintable(info.GetInfo()));
+        const double width = frameOffset - outsideOffset;
+        const auto& frames = region->GetFrameList();
+        QCOMPARE(frames.size(), corners.size());
+        for (int i = 0; i < frames.size(); ++i) {
+            const auto& f = frames[i];
+            const double before = width / std::tan(XGeometricTool::AngleToRadian(f.beginCut));
+            const double after = width / std::tan(XGeometricTool::AngleToRadian(f.endCut));
+            QVector2D from, to;
+            if (f.archHeight == 0) {
+                const QVector2D along = (f.end - f.begin).normalized(), out(along.y(), -along.x());
+                from = f.begin - float(before) * along + float(width) * out;
+                to = f.end + float(after) * along + float(width) * out;
+            } else {
+                const double turn = f.archHeight > 0 ? 1 : -1, outer = f.radius + turn * width;
+                const auto round = [&](const QVector2D& inner, double arc) {
+                    const QVector2D d = inner - f.center;
+                    const double a = std::atan2(d.y(), d.x()) + turn * arc / outer;
+                    return f.center + float(outer) * QVector2D(float(std::cos(a)), float(std::sin(a)));
+                };
+                from = round(f.begin, -before);
+                to = round(f.end, after);
+            }
+            const QVector2D first(corners[i]), next(corners[(i + 1) % corners.size()]);
+            const QString seen = QStringLiteral("frame %1: cuts %2, %3: outside (%4,%5)..(%6,%7)")
+                                     .arg(i).arg(f.beginCut).arg(f.endCut)
+                                     .arg(from.x()).arg(from.y()).arg(to.x()).arg(to.y());
+            QVERIFY2(XGeometricTool::GetDistance(from, first) < 0.01 && XGeometricTool::GetDistance(to, next) < 0.01,
+                     qPrintable(seen));
+        }
+        // Between straight bars of one depth the cut is the bisector of the corner.
+        if (shape == QLatin1String("square"))
+            for (const auto& f : frames)
+                QVERIFY(Close(f.beginCut, 45, 1e-4) && Close(f.endCut, 45, 1e-4));
     }
 
     // A mullion in a round window crosses one arc twice: it begins and ends on it, and the cap

@@ -97,6 +97,19 @@ class TestJxcMainWindow : public QObject
         return nullptr;
     }
     // Presses a row's operation (its button or the entry of the merged menu).
+    // The row's delete button clicked and its question answered 确定, as a user deletes a row;
+    // false when the row shows no such button.
+    static bool DeleteRow(qav::ui::custom::XEnhanceTableWidget* table, const QString& id)
+    {
+        auto* row = table->GetTableWidget()->GetRowByEntityId(id);
+        QWidget* cell = row ? row->GetOperationBtnParentWidget() : nullptr;
+        auto* del = cell ? cell->findChild<QPushButton*>(QStringLiteral("delete")) : nullptr;
+        if (!del)
+            return false;
+        XModalHook::Scope yes(qav::test::ClickBoxButton(XLanguage::Tr(15)));
+        QTest::mouseClick(del, Qt::LeftButton);
+        return true;
+    }
     static bool Operate(qav::ui::custom::XEnhanceTableWidget* table, const QString& id, const QString& caption)
     {
         auto* row = table->GetTableWidget()->GetRowByEntityId(id);
@@ -473,14 +486,7 @@ private slots:
         QCOMPARE(Run(401), QString());
         QPointer<XMaterialView> catalogue = qobject_cast<XMaterialView*>(Current());
         QVERIFY(catalogue);
-        auto* row = catalogue->GetTable()->GetTableWidget()->GetRowByEntityId(material);
-        QVERIFY(row && row->GetOperationBtnParentWidget());
-        auto* del = row->GetOperationBtnParentWidget()->findChild<QPushButton*>(QStringLiteral("delete"));
-        QVERIFY(del);
-        {
-            XModalHook::Scope yes(qav::test::ClickBoxButton(XLanguage::Tr(15)));
-            QTest::mouseClick(del, Qt::LeftButton);
-        }
+        QVERIFY(DeleteRow(catalogue->GetTable(), material));
         QTRY_VERIFY(!catalogue->GetTable()->GetTableWidget()->GetRowByEntityId(material));
         QVERIFY(catalogue->GetIsChanged());
         qav::test::WaitPastCommandBuffer();
@@ -510,20 +516,12 @@ private slots:
         Shot(QStringLiteral("main_window_jxc_order_line_of_a_deleted_material.png"));
 
         // In the same tab: the line deleted, 确定, 保存.
-        QPointer<XJxcOrderItemView> again = lines;
-        auto* lineRow = again->GetTable()->GetTableWidget()->GetRowByEntityId(line);
-        QVERIFY(lineRow && lineRow->GetOperationBtnParentWidget());
-        auto* lineDel = lineRow->GetOperationBtnParentWidget()->findChild<QPushButton*>(QStringLiteral("delete"));
-        QVERIFY(lineDel);
-        {
-            XModalHook::Scope yes(qav::test::ClickBoxButton(XLanguage::Tr(15)));
-            QTest::mouseClick(lineDel, Qt::LeftButton);
-        }
-        QTRY_VERIFY(!again->GetTable()->GetTableWidget()->GetRowByEntityId(line));
-        QVERIFY(again->GetIsChanged());
+        QVERIFY(DeleteRow(lines->GetTable(), line));
+        QTRY_VERIFY(!lines->GetTable()->GetTableWidget()->GetRowByEntityId(line));
+        QVERIFY(lines->GetIsChanged());
         qav::test::WaitPastCommandBuffer();
         QTest::mouseClick(DockButton(XLanguage::Tr(41)), Qt::LeftButton);
-        QTRY_VERIFY(!again->GetIsChanged());
+        QTRY_VERIFY(!lines->GetIsChanged());
         QCOMPARE(db_.Scalar(QStringLiteral("SELECT COUNT(*) FROM tb_jxc_order_item WHERE id = '%1'").arg(line)).toInt(), 0);
         CloseCurrent();
     }

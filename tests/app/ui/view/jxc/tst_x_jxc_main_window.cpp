@@ -494,10 +494,16 @@ private slots:
         QTRY_VERIFY(!catalogue->GetIsChanged());
         QCOMPARE(db_.Scalar(QStringLiteral("SELECT COUNT(*) FROM tb_material WHERE id = '%1'").arg(material)).toInt(), 0);
 
-        // Back in the open 订单明细: 数量 9 through the field's pop-up editor, then 保存.
+        // Back in the open 订单明细: 数量 9 through the field's pop-up editor, then 保存. The tab reads
+        // tb_material, written since it opened: it is opened again as it comes to the front (through
+        // the command buffer, past the catalogue's 保存), and its cells are those of the new view.
+        qav::test::WaitPastCommandBuffer();
         auto* dock = window_->GetViewDockwidget();
         dock->GetTabWidget()->setCurrentIndex(dock->GetViewIndex(lines));
-        QTRY_COMPARE(Current(), static_cast<XBaseView*>(lines.data()));
+        QTRY_VERIFY(!lines);
+        lines = qobject_cast<XJxcOrderItemView*>(Current());
+        QVERIFY(lines);
+        QCOMPARE(lines->GetOrder()->GetId(), order);
         QStringList said;
         connect(lines.data(), &XBaseView::SendCommandMsg, this, [&said](XInfo& info) { said << info.GetInfo(); });
         auto* unit = lines->GetTable()->GetTableWidget()->GetUnitByIdAndProperty(line, QStringLiteral("amound"));

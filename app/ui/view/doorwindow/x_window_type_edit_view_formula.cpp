@@ -284,23 +284,23 @@ void XWindowTypeEditView::OnWtParamChanged(XInfo& info)
     const QMap<QString, QVariant> values = info.GetParam(QStringLiteral("valueMap")).toMap();
     // Every new default passes the check of its cell in the parameter table before any is taken:
     // a size the cell would refuse is refused in the cell's words, and the defaults stay.
-    QList<QPair<XWindowTypeParamEntity*, double>> changes;
-    for (auto it = values.constBegin(); it != values.constEnd(); ++it) {
-        XWindowTypeParamEntity* param = windowType->GetParamByName(it.key());
-        if (!param)
-            continue;
-        const double value = param->GetDefVal() + it.value().toDouble();
-        const QString refused =
-            paramTable ? paramTable->GetTableWidget()->GetNumberRefusal(param->GetId(), QStringLiteral("def_val"), value)
-                       : QString();
-        if (!refused.isEmpty()) {
-            XInfo said(refused);
+    bool refused = false;
+    const QList<QPair<XWindowTypeParamEntity*, double>> changes = windowType->GetDimensionChanges(
+        values, [](const XWindowTypeParamEntity* param) { return param->GetDefVal(); },
+        [this](const XWindowTypeParamEntity* param, double value) {
+            const QString why =
+                paramTable ? paramTable->GetTableWidget()->GetNumberRefusal(param->GetId(), QStringLiteral("def_val"), value)
+                           : QString();
+            if (why.isEmpty())
+                return true;
+            XInfo said(why);
             said.SetError();
             Report(said);
-            return;
-        }
-        changes.append({param, value});
-    }
+            return false;
+        },
+        refused);
+    if (refused)
+        return;
     for (const auto& change : qAsConst(changes))
         change.first->SetDefVal(change.second);
     if (!changes.isEmpty()) {

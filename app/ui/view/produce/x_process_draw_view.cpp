@@ -679,18 +679,20 @@ void XProcessDrawView::OnWtParamChanged(XInfo& info)
         return;
     // Every new value passes its field's check before any is taken: a size the field would refuse
     // is refused in the field's words, and the drawing keeps its values.
-    QList<QPair<XWindowTypeParamEntity*, double>> values;
-    for (auto it = changes.cbegin(); it != changes.cend(); ++it) {
-        XWindowTypeParamEntity* param = windowType->GetParamByName(it.key());
-        if (!param)
-            continue;
-        auto* own = FindDrawingValue(param->GetId());
-        const double value = (own ? own->GetValue() : InheritedValue(param)) + it.value().toDouble();
-        XLineEdit* edit = paramEditMap.value(param->GetId());
-        if (edit && !edit->Accepts(QVariant(value)))
-            return;
-        values.append({param, value});
-    }
+    bool refused = false;
+    const QList<QPair<XWindowTypeParamEntity*, double>> values = windowType->GetDimensionChanges(
+        changes,
+        [this](const XWindowTypeParamEntity* param) {
+            auto* own = FindDrawingValue(param->GetId());
+            return own ? own->GetValue() : InheritedValue(param);
+        },
+        [this](const XWindowTypeParamEntity* param, double value) {
+            XLineEdit* edit = paramEditMap.value(param->GetId());
+            return !edit || edit->Accepts(QVariant(value));
+        },
+        refused);
+    if (refused)
+        return;
     if (values.isEmpty()) {
         emit SendCommandInfo(QStringLiteral("未查寻到需要修改的参数，当前尺寸由可能是公式生成的，内容：") +
                              changes.firstKey());

@@ -10,6 +10,7 @@
 #include <QVector2D>
 #include <QVector3D>
 #include <QVector>
+#include <functional>
 #include <memory>
 #include <QImage>
 
@@ -233,6 +234,13 @@ public:
     XWindowTypeParamEntity* GetParam(const QString& id) const;
     XWindowTypeParamEntity* GetParamByName(const QString& name) const;
     bool GetContainsParam(const QString& name) const { return GetParamByName(name) != nullptr; }
+    // The new values a change of the picture's dimensions asks for ("valueMap": parameter name to
+    // the change), each the parameter's `current` value plus its change, in the map's order; names of
+    // no parameter are passed over. Each value passes `accepts` (the check of the field that shows
+    // it) before any is returned: on the first one refused, `refused` is set and nothing is returned.
+    QList<QPair<XWindowTypeParamEntity*, double>> GetDimensionChanges(
+        const QMap<QString, QVariant>& changes, const std::function<double(const XWindowTypeParamEntity*)>& current,
+        const std::function<bool(const XWindowTypeParamEntity*, double)>& accepts, bool& refused) const;
     XWindowTypeParamEntity* GetParamByIndex(int index, int& next);
     QMap<QString, double> GetParamValueById() const;
     // Sets a column of the parameter of that id; false with the reason when there is none, or when

@@ -361,6 +361,26 @@ XWindowTypeParamEntity* XWindowTypeEntity::GetParam(const QString& id) const
     return nullptr;
 }
 
+QList<QPair<XWindowTypeParamEntity*, double>> XWindowTypeEntity::GetDimensionChanges(
+    const QMap<QString, QVariant>& changes, const std::function<double(const XWindowTypeParamEntity*)>& current,
+    const std::function<bool(const XWindowTypeParamEntity*, double)>& accepts, bool& refused) const
+{
+    refused = false;
+    QList<QPair<XWindowTypeParamEntity*, double>> values;
+    for (auto it = changes.cbegin(); it != changes.cend(); ++it) {
+        XWindowTypeParamEntity* param = GetParamByName(it.key());
+        if (!param)
+            continue;
+        const double value = current(param) + it.value().toDouble();
+        if (!accepts(param, value)) {
+            refused = true;
+            return {};
+        }
+        values.append({param, value});
+    }
+    return values;
+}
+
 XWindowTypeParamEntity* XWindowTypeEntity::GetParamByName(const QString& name) const
 {
     for (XWindowTypeParamEntity* param : params_) {

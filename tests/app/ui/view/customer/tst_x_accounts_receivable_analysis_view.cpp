@@ -6,11 +6,17 @@
 #include "api_cpp/entity/print/x_print_template_entity.h"
 #include "api_cpp/entity/produce/x_project_unit_price_entity.h"
 #include "api_cpp/other/x_language.h"
+#include "api_cpp/service/customer/x_project_service.h"
 #include "api_cpp/service/ui/x_ui_config_service.h"
 #include "api_cpp/tool/x_format_tool.h"
+#include "api_cpp/ui/table/x_enhance_table_widget.h"
+#include "api_cpp/ui/table/x_table_row.h"
+#include "api_cpp/ui/table/x_table_unit.h"
+#include "api_cpp/ui/table/x_table_widget.h"
 #include "api_cpp/ui/widget/x_combo_box.h"
 #include "api_cpp/ui/widget/x_stacked_chart.h"
 #include "ui/view/customer/x_accounts_receivable_analysis_view.h"
+#include "ui/view/produce/x_project_cost_analysis_view.h"
 #include "x_application.h"
 #include "x_project_cost_world.h"
 #include "x_test_database.h"
@@ -124,6 +130,7 @@ private slots:
 
     void amounts_data();
     void amounts();
+    void contractOfOwnSizes();
     void chartsOfEight_data();
     void chartsOfEight();
     void rankingsKeepTiesInIdOrder();
@@ -137,6 +144,11 @@ private:
     // the series whose area formula is `area`; returns the window type's id.
     QString DoorWindow(const QString& projectId, const QString& series, const QString& area, int pieces);
     void Collection(const QString& customerId, const QString& projectId, qint64 hundredths);
+    // 新客户: C1 1500 × 1500 (2 pieces) and C2 1200 × 1400 of S60 at the project's 456.78, 1000.55
+    // collected for the project; SupA: 123.45 collected without a project; 乙: C1 1500 × 1500 of S70
+    // (200), 300 collected for it and 500 ahead. Every window type sizes 1500 × 1500 by default.
+    // The ids in the order SupA, 乙, 新客户; the project of 新客户 in `project`.
+    QList<QVariant> OwnSizesAndAdvances(QString& project);
 
     XDataSourceType type_;
     qav::test::XTestDatabase db_;
@@ -258,6 +270,53 @@ void TestReceivablesView::amounts()
         QCOMPARE(image.pixelColor(origin + unpaidRect.center().toPoint()), colours.at(1));
         QVERIFY(qAbs(paidRect.height() - unpaidRect.height()) < 1);
     }
+}
+
+QList<QVariant> TestReceivablesView::OwnSizesAndAdvances(QString& project)
+{
+    QString why;
+    const QString owing = Customer(QStringLiteral("新客户"));
+    project = Project(owing, QStringLiteral("新项目"));
+    [&] {
+        QVERIFY2(!world_->AddSizedDoorWindow(project, world_->s60, 1500, 1500, 2, &why).isEmpty(), qPrintable(why));
+        QVERIFY2(!world_->AddSizedDoorWindow(project, world_->s60, 1200, 1400, 1, &why).isEmpty(), qPrintable(why));
+        QVERIFY2(world_->Put(new qav::entity::produce::XProjectUnitPriceEntity(project, world_->s60, 456.78), {}, &why),
+                 qPrintable(why));
+    }();
+    Collection(owing, project, 100055);
+    const QString ahead = Customer(QStringLiteral("SupA"));
+    Collection(ahead, qav::core::NULL_STRING, 12345);
+    const QString both = Customer(QStringLiteral("乙"));
+    const QString own = Project(both, QStringLiteral("乙项目"));
+    [&] { QVERIFY2(!world_->AddSizedDoorWindow(own, world_->s70, 1500, 1500, 1, &why).isEmpty(), qPrintable(why)); }();
+    Collection(both, own, 30000);
+    Collection(both, qav::core::NULL_STRING, 50000);
+    return {ahead, both, owing};
+}
+
+// The contract of instances at their own sizes (4.5 m² + 1.68 m² at 456.78), not at the window
+// type's 1500 × 1500: the receivables' total is the cost analysis' contract of the same project.
+void TestReceivablesView::contractOfOwnSizes()
+{
+    QString project;
+    const QList<QVariant> ids = OwnSizesAndAdvances(project);
+    HostedReceivables hosted({ids.last()});
+    QVERIFY2(hosted.initOk, qPrintable(hosted.info.GetInfo()));
+    const XCustomerEntity* customer = hosted.Customer(QStringLiteral("新客户"));
+    QVERIFY(customer);
+    QCOMPARE(qav::core::XFormatTool::FormatMoney(customer->GetTotalMoney()), QStringLiteral("2822.9"));
+    QCOMPARE(qav::core::XFormatTool::FormatMoney(customer->GetUnPaidTotalMoney()), QStringLiteral("1822.35"));
+
+    auto cost = std::make_unique<qav::ui::view::XProjectCostAnalysisView>(
+        qav::service::customer::XProjectService::GetService().Get(project), nullptr);
+    XInfo info;
+    QVERIFY2(cost->InitUiAndData(info), qPrintable(info.GetInfo()));
+    auto* sum = cost->GetQuotationTable()->GetTableWidget()->GetRowList().last();
+    QStringList cells;
+    for (const auto* unit : sum->GetUnitList())
+        cells << unit->GetValue().toString();
+    QCOMPARE(cells, (QStringList{"合计", "", "6.18", qav::core::XFormatTool::FormatMoney(customer->GetTotalMoney())}));
+    QVERIFY(QTest::qWaitFor([&cost] { return cost->GetIsComplete(); }, 20000));
 }
 
 void TestReceivablesView::chartsOfEight_data()

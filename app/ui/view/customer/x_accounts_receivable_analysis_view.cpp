@@ -197,8 +197,12 @@ void XAccountsReceivableAnalysisView::ComputeAmounts(XCustomerEntity& customer, 
         total += contract;
         add(collected, own);
     }
-    if (hasOther)
+    // What came in without a project is paid ahead: it lowers what is still owed, so the unpaid
+    // segment, the total (the sum of both) and the customer's figures stay one set of figures.
+    if (hasOther) {
         paid[XLanguage::Tr(1282)] += other * scale;
+        unpaid[XLanguage::Tr(1282)] -= other * scale;
+    }
     customer.SetCustomerProjectAmount({{XLanguage::Tr(1254), paid}, {XLanguage::Tr(1255), unpaid}});
     customer.SetPaidTotalMoney(collected * scale);
     customer.SetTotalMoney(total);

@@ -40,9 +40,14 @@ void XAccountsReceivableAnalysisPrint::Draw(QPrinter* printer, QPainter& painter
         return;
     const QList<XCustomerEntity*> shown = customers_.mid(first, CUSTOMERS_PER_PAGE);
 
+    // An amount below 0 (unpaid below 0 is an advance) is told by its text and has no bar, so the
+    // tallest bar on the page is the largest of paid and total, and no bar grows out of the frame.
+    const auto barAmount = [](double amount) { return qMax(0.0, amount); };
     double largest = 0.0;
-    for (const XCustomerEntity* customer : shown)
-        largest = qMax(largest, customer ? customer->GetTotalMoney() : 0.0);
+    for (const XCustomerEntity* customer : shown) {
+        if (customer)
+            largest = qMax(largest, barAmount(customer->GetPaidTotalMoney()) + barAmount(customer->GetUnPaidTotalMoney()));
+    }
     if (largest == 0.0)
         largest = 1.0;
 
@@ -57,7 +62,7 @@ void XAccountsReceivableAnalysisPrint::Draw(QPrinter* printer, QPainter& painter
         if (!customer)
             continue;
         const double paid = customer->GetPaidTotalMoney(), unpaid = customer->GetUnPaidTotalMoney();
-        const double hp = paid / largest * barHeight, hu = unpaid / largest * barHeight;
+        const double hp = barAmount(paid) / largest * barHeight, hu = barAmount(unpaid) / largest * barHeight;
         const double x = c + ox + 2 * k * c;
         painter.fillRect(QRectF(x, base - hp, c, hp), PAID_COLOUR);
         painter.fillRect(QRectF(x, base - hp - hu, c, hu), UNPAID_COLOUR);

@@ -10,7 +10,8 @@ class XCustomerEntity;
 namespace qav::ui::print {
 
 // Prints what customers owe as stacked bars, eight customers a page: the paid part below, the
-// unpaid part on top, scaled to the largest total on the page, with the amounts and the name.
+// unpaid part on top, scaled to the tallest bar on the page, with the amounts and the name; an
+// advance (unpaid below 0) is told by its text and has no unpaid bar.
 class XAccountsReceivableAnalysisPrint : public qav::core::XBasePrint
 {
     Q_OBJECT

@@ -4,7 +4,6 @@
 #include "api_cpp/entity/customer/x_engineering_entity.h"
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
 #include "api_cpp/entity/customer/x_project_entity.h"
-#include "api_cpp/entity/doorwindow/x_series_entity.h"
 #include "api_cpp/entity/jxc/x_collection_entity.h"
 #include "api_cpp/entity/print/x_print_template_entity.h"
 #include "api_cpp/other/x_language.h"
@@ -17,6 +16,7 @@
 #include "api_cpp/ui/widget/x_combo_box.h"
 #include "api_cpp/ui/widget/x_stacked_chart.h"
 #include "api_h/tool/x_bean_tool.h"
+#include "tool/cost/x_project_cost_model.h"
 #include "x_application.h"
 #include <QHBoxLayout>
 #include <QLabel>
@@ -46,19 +46,15 @@ const QList<QColor>& Colours()
 // The print template type of the receivables analysis.
 constexpr int PRINT_TEMPLATE_TYPE = 9;
 
-// The contract value of the project: each job's area per series at the project's unit price of the
-// series, else the series' own price.
-double Contract(const XProjectEntity& project, XEnterpriseEntity* enterprise)
+// The contract value of the project, priced as its cost analysis prices it: each job's area per
+// series at the project's unit price of the series, else the series' own.
+double Contract(XProjectEntity& project, XEnterpriseEntity* enterprise)
 {
+    qav::core::cost::XProjectCostModel model(&project, enterprise);
+    model.Init();
     double contract = 0;
-    for (const XEngineeringEntity* job : project.GetEngineeringList()) {
-        const QMap<QString, double> areas = job->GetSeriesDoorWindowArea();
-        for (auto it = areas.constBegin(); it != areas.constEnd(); ++it) {
-            auto* series = enterprise ? qav::core::XRelationLoader::FindById(enterprise->GetSeriesList(), it.key())
-                                      : nullptr;
-            contract += it.value() * project.GetUnitPriceBySeries(series);
-        }
-    }
+    for (const XEngineeringEntity* job : project.GetEngineeringList())
+        contract += model.GetContract(job->GetId());
     return contract;
 }
 } // namespace
@@ -110,8 +106,8 @@ bool XAccountsReceivableAnalysisView::InitUiAndData(XInfo& info)
         return false;
     const QString key = qav::core::XBaseEntity::GetNewId();
     emit SendInitProgress(key, GetTitle(), 20);
-    customerService->QueryParam(customers, qav::core::XBeanTool::InitLoadMap({"customerP", "pup", "e", "edw", "wt",
-                                                                              "wtp", "pel", "subWt", "customerC"}));
+    customerService->QueryParam(customers, qav::core::XBeanTool::InitLoadMap({"customerP", "pup", "e", "edw", "dwpv",
+                                                                              "wt", "wtp", "pel", "subWt", "customerC"}));
     XEnterpriseEntity* enterprise = qav::X_APPLICATION.enterprise;
     for (XCustomerEntity* customer : qAsConst(customers)) {
         for (XProjectEntity* project : customer->GetProjectList()) {
@@ -193,7 +189,7 @@ void XAccountsReceivableAnalysisView::ComputeAmounts(XCustomerEntity& customer, 
     QMap<QString, double> unpaid;
     double total = 0;
     qint64 collected = other;
-    for (const XProjectEntity* project : customer.GetProjectList()) {
+    for (XProjectEntity* project : customer.GetProjectList()) {
         const double contract = Contract(*project, enterprise);
         const qint64 own = collectedByProject.value(project->GetId());
         paid[project->GetName()] += own * scale;
@@ -201,8 +197,12 @@ void XAccountsReceivableAnalysisView::ComputeAmounts(XCustomerEntity& customer, 
         total += contract;
         add(collected, own);
     }
-    if (hasOther)
+    // What came in without a project is paid ahead: it lowers what is still owed, so the unpaid
+    // segment, the total (the sum of both) and the customer's figures stay one set of figures.
+    if (hasOther) {
         paid[XLanguage::Tr(1282)] += other * scale;
+        unpaid[XLanguage::Tr(1282)] -= other * scale;
+    }
     customer.SetCustomerProjectAmount({{XLanguage::Tr(1254), paid}, {XLanguage::Tr(1255), unpaid}});
     customer.SetPaidTotalMoney(collected * scale);
     customer.SetTotalMoney(total);

@@ -19,16 +19,20 @@ struct Layout
     double base; // the line the bars stand on
     double plot; // the height of the tallest bar
     double scale;
+
+    // A segment below 0 (an amount paid ahead of what is owed) is told by its text, not drawn: a
+    // bar grows only upwards and never past the tallest one.
+    double Height(double amount) const { return qMax(0.0, amount) / scale * plot; }
 };
 
 Layout MakeLayout(const QSize& size, const QList<X_DRAW_HISTOGRAM>& bars)
 {
     double largest = 0.0;
     for (const X_DRAW_HISTOGRAM& bar : bars) {
-        double total = 0.0;
+        double stacked = 0.0;
         for (auto it = bar.data.constBegin(); it != bar.data.constEnd(); ++it)
-            total += bar.CalculateSum(it.key());
-        largest = qMax(largest, total);
+            stacked += qMax(0.0, bar.CalculateSum(it.key()));
+        largest = qMax(largest, stacked);
     }
     const double plot = size.height() - 110;
     return {double(size.width() / 17), plot + 50, plot, largest == 0.0 ? 1.0 : largest};
@@ -80,7 +84,7 @@ QRectF XStackedChart::GetSegmentRect(const QSize& size, const QList<X_DRAW_HISTO
     double height = 0.0;
     int j = 0;
     for (auto it = histogram.data.constBegin(); it != histogram.data.constEnd() && j <= segment; ++it, ++j) {
-        height = histogram.CalculateSum(it.key()) / layout.scale * layout.plot;
+        height = layout.Height(histogram.CalculateSum(it.key()));
         stacked += height;
     }
     return QRectF(layout.a + 2 * layout.a * bar, layout.base - stacked, layout.a, height);
@@ -102,7 +106,7 @@ void XStackedChart::Draw(QPainter& painter, const QRect& rect, const QList<X_DRA
         int j = 0;
         for (auto it = bar.data.constBegin(); it != bar.data.constEnd(); ++it, ++j) {
             const double amount = bar.CalculateSum(it.key());
-            const double height = amount / layout.scale * layout.plot;
+            const double height = layout.Height(amount);
             stacked += height;
             total += amount;
             painter.fillRect(QRectF(a + 2 * a * k, layout.base - stacked, a, height), GetSegmentColor(colors, j));

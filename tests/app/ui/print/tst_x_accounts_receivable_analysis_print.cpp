@@ -116,6 +116,57 @@ private slots:
         QVERIFY(device.FindText(QStringLiteral("总金额:400")));
         qDeleteAll(list);
     }
+
+    // Unpaid below 0 is an advance: told by its text, without an unpaid bar; the tallest bar (paid
+    // or total) fills the full height and no bar or text leaves the frame. The page is laid out with
+    // the dispatcher's margins.
+    void advancesStayInTheFrame_data()
+    {
+        QTest::addColumn<QList<double>>("amounts"); // paid, unpaid, total per customer
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("advance only") << QList<double>{123.45, -123.45, 0}
+                                      << QStringList{"未交金额:-123.45", "已交金额:123.45", "总金额:0"};
+        QTest::newRow("paid beyond the contract, beside a debtor")
+            << QList<double>{800, -350, 450, 100, 300, 400}
+            << QStringList{"未交金额:-350", "已交金额:800", "总金额:450", "未交金额:300", "已交金额:100", "总金额:400"};
+    }
+    void advancesStayInTheFrame()
+    {
+        QFETCH(QList<double>, amounts);
+        QFETCH(QStringList, texts);
+        QList<XCustomerEntity*> list = Customers(amounts.size() / 3);
+        for (int k = 0; k < list.size(); ++k) {
+            list.at(k)->SetPaidTotalMoney(amounts.at(3 * k));
+            list.at(k)->SetUnPaidTotalMoney(amounts.at(3 * k + 1));
+            list.at(k)->SetTotalMoney(amounts.at(3 * k + 2));
+        }
+        const auto owned = qScopeGuard([&list] { qDeleteAll(list); });
+        XAccountsReceivableAnalysisPrint print(list);
+        XInfo info;
+        print.InitData(info);
+        print.SetMargins(QMarginsF(20, 5, 5, 5));
+        const auto page = qav::test::RecordPage(print, 1);
+        const QRectF frame = print.GetBodyRect();
+        const double full = frame.height() - 50 * frame.width() / 272;
+        const QList<QRectF> paid = Bars(page->device, XAccountsReceivableAnalysisPrint::PAID_COLOUR);
+        QList<QRectF> unpaid;
+        for (const QRectF& bar : Bars(page->device, XAccountsReceivableAnalysisPrint::UNPAID_COLOUR))
+            if (bar.height() > 0)
+                unpaid << bar;
+        QCOMPARE(paid.size(), list.size());
+        QVERIFY2(qAbs(paid.at(0).height() - full) < 1, qPrintable(QString::number(paid.at(0).height())));
+        QCOMPARE(unpaid.size(), list.size() - 1);
+        if (!unpaid.isEmpty()) {
+            // The debtor's 100 paid and 300 owed, scaled to the advance's 800.
+            QVERIFY(qAbs(paid.at(1).height() - full / 8) < 1);
+            QVERIFY(qAbs(unpaid.at(0).height() - full * 3 / 8) < 1);
+        }
+        for (const QRectF& bar : paid + unpaid)
+            QVERIFY2(frame.contains(bar), qPrintable(QStringLiteral("%1 %2").arg(bar.top()).arg(bar.bottom())));
+        for (const auto& text : page->device.texts)
+            QVERIFY2(text.text == QStringLiteral("应收账款分析") || frame.contains(text.position), qPrintable(text.text));
+        QCOMPARE(page->texts.filter(QStringLiteral("金额:")), texts);
+    }
 };
 
 int RunXAccountsReceivableAnalysisPrintTests(int argc, char** argv)

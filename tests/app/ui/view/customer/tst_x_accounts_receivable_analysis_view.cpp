@@ -6,12 +6,21 @@
 #include "api_cpp/entity/print/x_print_template_entity.h"
 #include "api_cpp/entity/produce/x_project_unit_price_entity.h"
 #include "api_cpp/other/x_language.h"
+#include "api_cpp/service/customer/x_project_service.h"
 #include "api_cpp/service/ui/x_ui_config_service.h"
 #include "api_cpp/tool/x_format_tool.h"
+#include "api_cpp/ui/table/x_enhance_table_widget.h"
+#include "api_cpp/ui/table/x_table_row.h"
+#include "api_cpp/ui/table/x_table_unit.h"
+#include "api_cpp/ui/table/x_table_widget.h"
 #include "api_cpp/ui/widget/x_combo_box.h"
 #include "api_cpp/ui/widget/x_stacked_chart.h"
+#include "paint/x_recording_paint_device.h"
+#include "ui/print/x_accounts_receivable_analysis_print.h"
 #include "ui/view/customer/x_accounts_receivable_analysis_view.h"
+#include "ui/view/produce/x_project_cost_analysis_view.h"
 #include "x_application.h"
+#include "x_print_test_support.h"
 #include "x_project_cost_world.h"
 #include "x_test_database.h"
 #include "x_test_support.h"
@@ -124,6 +133,9 @@ private slots:
 
     void amounts_data();
     void amounts();
+    void contractOfOwnSizes();
+    void oneSetOfFiguresInEveryDoor_data();
+    void oneSetOfFiguresInEveryDoor();
     void chartsOfEight_data();
     void chartsOfEight();
     void rankingsKeepTiesInIdOrder();
@@ -137,6 +149,11 @@ private:
     // the series whose area formula is `area`; returns the window type's id.
     QString DoorWindow(const QString& projectId, const QString& series, const QString& area, int pieces);
     void Collection(const QString& customerId, const QString& projectId, qint64 hundredths);
+    // 新客户: C1 1500 × 1500 (2 pieces) and C2 1200 × 1400 of S60 at the project's 456.78, 1000.55
+    // collected for the project; SupA: 123.45 collected without a project; 乙: C1 1500 × 1500 of S70
+    // (200), 300 collected for it and 500 ahead. Every window type sizes 1500 × 1500 by default.
+    // The ids in the order SupA, 乙, 新客户; the project of 新客户 in `project`.
+    QList<QVariant> OwnSizesAndAdvances(QString& project);
 
     XDataSourceType type_;
     qav::test::XTestDatabase db_;
@@ -180,16 +197,18 @@ void TestReceivablesView::amounts_data()
     QTest::newRow("contract 1000, 300 and 200 collected")
         << "contract" << "1000" << "500" << "500"
         << QStringList{"已交金额>", "已交金额>港湾=500", "未交金额>", "未交金额>港湾=500"};
-    QTest::newRow("12345 without project") << "other" << "0" << "123.45" << "-123.45"
-                                           << QStringList{"已交金额>", "已交金额>其他=123.45", "未交金额>"};
-    QTest::newRow("a project no longer there") << "gone" << "0" << "1" << "-1"
-                                               << QStringList{"已交金额>", "已交金额>其他=1", "未交金额>"};
+    QTest::newRow("12345 without project")
+        << "other" << "0" << "123.45" << "-123.45"
+        << QStringList{"已交金额>", "已交金额>其他=123.45", "未交金额>", "未交金额>其他=-123.45"};
+    QTest::newRow("a project no longer there")
+        << "gone" << "0" << "1" << "-1" << QStringList{"已交金额>", "已交金额>其他=1", "未交金额>", "未交金额>其他=-1"};
     QTest::newRow("projects of equal name add")
         << "equal names" << "1250" << "100" << "1150"
         << QStringList{"已交金额>", "已交金额>港湾=100", "未交金额>", "未交金额>港湾=1150"};
     // A second collection that would take the sum beyond 64 bits is left out, never wrapped.
-    QTest::newRow("collections beyond 64 bits") << "beyond" << "0" << "60000000000000000" << "-60000000000000000"
-                                                << QStringList{"已交金额>", "已交金额>其他=60000000000000000", "未交金额>"};
+    QTest::newRow("collections beyond 64 bits")
+        << "beyond" << "0" << "60000000000000000" << "-60000000000000000"
+        << QStringList{"已交金额>", "已交金额>其他=60000000000000000", "未交金额>", "未交金额>其他=-60000000000000000"};
 }
 
 // Contract = area per series × the project's price of the series, else the series' own (S60 100);
@@ -258,6 +277,165 @@ void TestReceivablesView::amounts()
         QCOMPARE(image.pixelColor(origin + unpaidRect.center().toPoint()), colours.at(1));
         QVERIFY(qAbs(paidRect.height() - unpaidRect.height()) < 1);
     }
+}
+
+QList<QVariant> TestReceivablesView::OwnSizesAndAdvances(QString& project)
+{
+    QString why;
+    const QString owing = Customer(QStringLiteral("新客户"));
+    project = Project(owing, QStringLiteral("新项目"));
+    [&] {
+        QVERIFY2(!world_->AddSizedDoorWindow(project, world_->s60, 1500, 1500, 2, &why).isEmpty(), qPrintable(why));
+        QVERIFY2(!world_->AddSizedDoorWindow(project, world_->s60, 1200, 1400, 1, &why).isEmpty(), qPrintable(why));
+        QVERIFY2(world_->Put(new qav::entity::produce::XProjectUnitPriceEntity(project, world_->s60, 456.78), {}, &why),
+                 qPrintable(why));
+    }();
+    Collection(owing, project, 100055);
+    const QString ahead = Customer(QStringLiteral("SupA"));
+    Collection(ahead, qav::core::NULL_STRING, 12345);
+    const QString both = Customer(QStringLiteral("乙"));
+    const QString own = Project(both, QStringLiteral("乙项目"));
+    [&] { QVERIFY2(!world_->AddSizedDoorWindow(own, world_->s70, 1500, 1500, 1, &why).isEmpty(), qPrintable(why)); }();
+    Collection(both, own, 30000);
+    Collection(both, qav::core::NULL_STRING, 50000);
+    return {ahead, both, owing};
+}
+
+// The contract of instances at their own sizes (4.5 m² + 1.68 m² at 456.78), not at the window
+// type's 1500 × 1500: the receivables' total is the cost analysis' contract of the same project.
+void TestReceivablesView::contractOfOwnSizes()
+{
+    QString project;
+    const QList<QVariant> ids = OwnSizesAndAdvances(project);
+    HostedReceivables hosted({ids.last()});
+    QVERIFY2(hosted.initOk, qPrintable(hosted.info.GetInfo()));
+    const XCustomerEntity* customer = hosted.Customer(QStringLiteral("新客户"));
+    QVERIFY(customer);
+    QCOMPARE(qav::core::XFormatTool::FormatMoney(customer->GetTotalMoney()), QStringLiteral("2822.9"));
+    QCOMPARE(qav::core::XFormatTool::FormatMoney(customer->GetUnPaidTotalMoney()), QStringLiteral("1822.35"));
+
+    auto cost = std::make_unique<qav::ui::view::XProjectCostAnalysisView>(
+        qav::service::customer::XProjectService::GetService().Get(project), nullptr);
+    XInfo info;
+    QVERIFY2(cost->InitUiAndData(info), qPrintable(info.GetInfo()));
+    auto* sum = cost->GetQuotationTable()->GetTableWidget()->GetRowList().last();
+    QStringList cells;
+    for (const auto* unit : sum->GetUnitList())
+        cells << unit->GetValue().toString();
+    QCOMPARE(cells, (QStringList{"合计", "", "6.18", qav::core::XFormatTool::FormatMoney(customer->GetTotalMoney())}));
+    QVERIFY(QTest::qWaitFor([&cost] { return cost->GetIsComplete(); }, 20000));
+}
+
+namespace {
+
+// "name 总金额:t 已交金额:a 未交金额:d", the figures as one line per customer.
+QString FiguresLine(const QString& name, const QString& total, const QString& paid, const QString& unpaid)
+{
+    return name + QStringLiteral(" 总金额:") + total + QStringLiteral(" 已交金额:") + paid + QStringLiteral(" 未交金额:")
+           + unpaid;
+}
+
+// The value after "label:" (or "label："), the unit "元" dropped; empty when `text` is no such text.
+QString ValueOf(const QString& text, const QString& label)
+{
+    for (const QString& colon : {QStringLiteral(":"), QStringLiteral("：")}) {
+        if (text.startsWith(label + colon)) {
+            QString value = text.mid(label.size() + 1).trimmed();
+            if (value.endsWith(QStringLiteral("元")))
+                value.chop(1);
+            return value;
+        }
+    }
+    return QString();
+}
+
+// Reads the figures back from texts in drawing order: a customer is its three amounts and its name
+// (the one text that is no amount), drawn together in whatever order the form draws them.
+QStringList FiguresOfTexts(const QStringList& texts)
+{
+    const QStringList labels{QStringLiteral("总金额"), QStringLiteral("已交金额"), QStringLiteral("未交金额")};
+    QStringList lines;
+    QString name;
+    QMap<QString, QString> amounts;
+    for (const QString& text : texts) {
+        bool amount = false;
+        for (const QString& label : labels) {
+            const QString value = ValueOf(text, label);
+            if (!value.isEmpty()) {
+                amounts.insert(label, value);
+                amount = true;
+            }
+        }
+        if (!amount)
+            name = text;
+        if (!name.isEmpty() && amounts.size() == labels.size()) {
+            lines << FiguresLine(name, amounts.value(labels.at(0)), amounts.value(labels.at(1)), amounts.value(labels.at(2)));
+            name.clear();
+            amounts.clear();
+        }
+    }
+    return lines;
+}
+
+} // namespace
+
+void TestReceivablesView::oneSetOfFiguresInEveryDoor_data()
+{
+    QTest::addColumn<QString>("door");
+    QTest::newRow("ranked customers") << "ranking";
+    QTest::newRow("chart as drawn") << "chart";
+    QTest::newRow("print as a PDF") << "print";
+}
+
+// One set of figures per customer, ranked by the unpaid amount: total = the contracts, paid = the
+// collections, unpaid = total − paid (below 0 for an advance), alike in the ranked customers, in
+// the texts the chart draws and in the texts of the printed PDF.
+void TestReceivablesView::oneSetOfFiguresInEveryDoor()
+{
+    QFETCH(QString, door);
+    QString project;
+    HostedReceivables hosted(OwnSizesAndAdvances(project));
+    QVERIFY2(hosted.initOk, qPrintable(hosted.info.GetInfo()));
+    hosted.Rank(1);
+    const QStringList expected{FiguresLine("新客户", "2822.9", "1000.55", "1822.35"),
+                               FiguresLine("SupA", "0", "123.45", "-123.45"), FiguresLine("乙", "450", "800", "-350")};
+    QStringList seen;
+    if (door == "ranking") {
+        using qav::core::XFormatTool;
+        for (const XCustomerEntity* customer : hosted.view->GetCustomerList())
+            seen << FiguresLine(customer->GetName(), XFormatTool::FormatMoney(customer->GetTotalMoney()),
+                                XFormatTool::FormatMoney(customer->GetPaidTotalMoney()),
+                                XFormatTool::FormatMoney(customer->GetUnPaidTotalMoney()));
+    } else if (door == "chart") {
+        QCOMPARE(hosted.view->GetChartList().size(), 1);
+        qav::ui::custom::XStackedChart* chart = hosted.view->GetChartList().first();
+        // The chart's own painting, recorded.
+        XRecordingPaintDevice device(chart->width(), chart->height());
+        chart->render(&device, QPoint(), QRegion(), QWidget::RenderFlags());
+        seen = FiguresOfTexts(device.Texts());
+        // No bar leaves the chart.
+        for (const auto& rect : device.rects)
+            QVERIFY2(rect.rect.height() == 0 || QRectF(chart->rect()).contains(rect.rect),
+                     qPrintable(QString::number(rect.rect.top())));
+        QVERIFY(hosted.view->grab().save(
+            ScreenshotPath(db_.GetIsMySql() ? "receivables_view_advances_mysql.png" : "receivables_view_advances.png")));
+    } else {
+        hosted.view->ViewExtendBtn(XLanguage::Tr(81));
+        QCOMPARE(hosted.commands.size(), 1);
+        qav::ui::print::XAccountsReceivableAnalysisPrint print(
+            hosted.commands.first().second.value("customerList").value<QList<XCustomerEntity*>>());
+        XInfo info;
+        QVERIFY(print.InitData(info));
+        const QString pdf =
+            ScreenshotPath(db_.GetIsMySql() ? "receivables_advances_mysql.pdf" : "receivables_advances.pdf");
+        QCOMPARE(qav::test::PrintToPdf(print, pdf), 1);
+        QStringList texts;
+        for (const QString& line : qav::test::Poppler(QStringLiteral("pdftotext"), {"-raw", pdf, "-"}).split('\n'))
+            if (!line.trimmed().isEmpty() && line.trimmed() != QStringLiteral("应收账款分析"))
+                texts << line.trimmed();
+        seen = FiguresOfTexts(texts);
+    }
+    QCOMPARE(seen, expected);
 }
 
 void TestReceivablesView::chartsOfEight_data()

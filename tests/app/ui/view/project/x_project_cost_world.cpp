@@ -6,9 +6,11 @@
 #include "api_cpp/entity/customer/x_project_entity.h"
 #include "api_cpp/entity/doorwindow/x_door_window_brand_entity.h"
 #include "api_cpp/entity/doorwindow/x_door_window_entity.h"
+#include "api_cpp/entity/doorwindow/x_door_window_param_value_entity.h"
 #include "api_cpp/entity/doorwindow/x_line_material_entity.h"
 #include "api_cpp/entity/doorwindow/x_series_entity.h"
 #include "api_cpp/entity/doorwindow/x_window_type_entity.h"
+#include "api_cpp/entity/doorwindow/x_window_type_param_entity.h"
 #include "api_cpp/entity/jxc/x_collection_entity.h"
 #include "api_cpp/entity/material/x_material_entity.h"
 #include "api_cpp/entity/material/x_material_type_entity.h"
@@ -92,7 +94,7 @@ QString XProjectCostWorld::AddProject(const QString& customerId, const QString& 
 }
 
 QString XProjectCostWorld::AddDoorWindow(const QString& projectId, const QString& series, const QString& area,
-                                         int pieces, QString* why)
+                                         int pieces, QString* why, QString* doorWindowId)
 {
     const QString ent = enterprise->GetId();
     auto* job = new customer::XEngineeringEntity(ent, projectId, QStringLiteral("E"));
@@ -103,12 +105,32 @@ QString XProjectCostWorld::AddDoorWindow(const QString& projectId, const QString
     const QString windowTypeId = windowType->GetId();
     if (!Put(windowType, {{"area_formula", area}, {"is_symmetric", false}}, why))
         return QString();
-    if (!Put(new doorwindow::XDoorWindowEntity(),
+    auto* doorWindow = new doorwindow::XDoorWindowEntity();
+    if (doorWindowId)
+        *doorWindowId = doorWindow->GetId();
+    if (!Put(doorWindow,
              {{"enterprise_id", ent}, {"engineering_id", jobId}, {"window_type_id", windowTypeId},
               {"name", QStringLiteral("D")}, {"right_symmetric_amound", pieces}},
              why))
         return QString();
     return windowTypeId;
+}
+
+QString XProjectCostWorld::AddSizedDoorWindow(const QString& projectId, const QString& series, double width,
+                                              double height, int pieces, QString* why)
+{
+    QString doorWindow;
+    const QString windowType = AddDoorWindow(projectId, series, QStringLiteral("W*H/1000000"), pieces, why, &doorWindow);
+    if (windowType.isEmpty())
+        return QString();
+    for (const auto& size : {qMakePair(QStringLiteral("W"), width), qMakePair(QStringLiteral("H"), height)}) {
+        auto* param = new doorwindow::XWindowTypeParamEntity(windowType, size.first, 1500, size.first);
+        const QString paramId = param->GetId();
+        if (!Put(param, {}, why)
+            || !Put(new doorwindow::XDoorWindowParamValueEntity(doorWindow, paramId, size.second), {}, why))
+            return QString();
+    }
+    return windowType;
 }
 
 bool XProjectCostWorld::AddCollection(const QString& customerId, const QString& projectId, qint64 hundredths,

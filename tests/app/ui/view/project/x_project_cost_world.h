@@ -37,9 +37,14 @@ public:
     // A project of the customer, stored; its id, or empty with `why`.
     QString AddProject(const QString& customerId, const QString& name, QString* why);
     // A job of the project with one door/window (not symmetric, `pieces` pieces) of a new window type
-    // of the series whose area formula is `area`, stored; the window type's id, or empty with `why`.
+    // of the series whose area formula is `area`, stored; the window type's id (the door/window's in
+    // `doorWindowId` when given), or empty with `why`.
     QString AddDoorWindow(const QString& projectId, const QString& series, const QString& area, int pieces,
-                          QString* why);
+                          QString* why, QString* doorWindowId = nullptr);
+    // As AddDoorWindow, the window type sized by W and H (1500 mm each by default, the area W × H in
+    // m²) and the door/window stored at its own `width` × `height`.
+    QString AddSizedDoorWindow(const QString& projectId, const QString& series, double width, double height,
+                               int pieces, QString* why);
     // A collection of `hundredths` from the customer for the project (the null marker for none), stored.
     bool AddCollection(const QString& customerId, const QString& projectId, qint64 hundredths, QString* why);
     // Adds a general cost of the enterprise (in memory, as the program holds them).

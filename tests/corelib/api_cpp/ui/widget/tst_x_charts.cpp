@@ -224,6 +224,31 @@ private slots:
         QVERIFY(device.Texts().contains(QStringLiteral("caption：0元")));
     }
 
+    // A segment below 0 (paid ahead: 150 in, nothing owed) keeps its text but has no bar, and the
+    // scale is the tallest drawn bar, so the paid 150 fills the plot and nothing leaves the chart.
+    void stackedSegmentBelowZeroHasNoBar()
+    {
+        const QList<X_DRAW_HISTOGRAM> bars{
+            X_DRAW_HISTOGRAM("ahead", "caption", "元", {{"k1", {{"i", 150}}}, {"k2", {{"i", -150}}}}, {}),
+            X_DRAW_HISTOGRAM("owed", "caption", "元", {{"k1", {{"i", 50}}}, {"k2", {{"i", 50}}}}, {})};
+        XRecordingPaintDevice device(340, 450);
+        QPainter painter(&device);
+        XStackedChart::Draw(painter, QRect(0, 0, 340, 450), bars, {Qt::green, Qt::red}, true, false);
+        painter.end();
+        QList<QRectF> drawn;
+        for (const auto& rect : device.rects)
+            if (rect.rect.height() > 0)
+                drawn << rect.rect;
+        // Plot 340 on the base line 390: the paid 150 full height, the second bar a third each.
+        QCOMPARE(drawn, (QList<QRectF>{QRectF(20, 50, 20, 340), QRectF(60, 390 - 340.0 / 3, 20, 340.0 / 3),
+                                       QRectF(60, 390 - 680.0 / 3, 20, 340.0 / 3)}));
+        for (const char* text : {"k2：-150元", "caption：0元", "caption：100元"})
+            QVERIFY2(device.Texts().contains(QString::fromUtf8(text)), text);
+        for (const auto& text : device.texts)
+            QVERIFY2(QRectF(0, 0, 340, 450).contains(text.position), qPrintable(text.text));
+        QCOMPARE(XStackedChart::GetSegmentRect(QSize(340, 450), bars, 0, 1).height(), 0.0);
+    }
+
     void stackedChartHitsSegments()
     {
         XStackedChart chart({X_DRAW_HISTOGRAM("bar", "c", "", {{"k1", {{"i", 10}}}, {"k2", {{"j", 30}}}}, {})});

@@ -6,7 +6,9 @@
 #include "api_cpp/entity/basics/x_users_entity.h"
 #include "api_cpp/entity/basics/x_users_privileges_entity.h"
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
+#include "api_cpp/entity/doorwindow/x_door_window_entity.h"
 #include "api_cpp/entity/doorwindow/x_door_window_param_value_entity.h"
+#include "api_cpp/entity/doorwindow/x_slab_material_entity.h"
 #include "api_cpp/entity/doorwindow/x_window_type_entity.h"
 #include "api_cpp/entity/material/x_material_entity.h"
 #include "api_cpp/entity/material/x_material_plan_entity.h"
@@ -296,6 +298,55 @@ class TstXCommandAnalyzingOptimize : public QObject
             rows << QStringLiteral("%1x%2*%3").arg(query.value(0).toInt()).arg(query.value(1).toInt()).arg(query.value(2).toInt());
         rows.sort();
         return rows;
+    }
+    // The plan view (opened as the tree opens it, command 105, when none is open), or the view a
+    // row of it opens: 板材明细 of the glass (door 1) or 优化单 of the bar K0 (door 2).
+    qav::ui::view::XBaseView* OpenPlanDoor(int door)
+    {
+        if (!IsPlanViewOpen()) {
+            Run(1, 105, JobParams());
+            if (!QTest::qWaitFor([this] { return IsPlanViewOpen(); }, 20000))
+                return nullptr;
+        }
+        if (door == 0)
+            return PlanViews().first();
+        const QString line = db_.Scalar(QStringLiteral("SELECT id FROM tb_material_plan WHERE engineering_id='%1' "
+                                                       "AND material_id='%2'")
+                                            .arg(ids_["job"], door == 1 ? QStringLiteral("mg") : QStringLiteral("m0")))
+                                 .toString();
+        if (line.isEmpty())
+            return nullptr;
+        qav::test::WaitPastCommandBuffer();
+        emit PlanViews().first()->GetTable()->OperationBtnClicked(XLanguage::Tr(door == 1 ? 599 : 155), {line});
+        const QMetaObject& shown = door == 1 ? qav::ui::view::XSheetPlanView::staticMetaObject
+                                             : qav::ui::view::XOptimizeView::staticMetaObject;
+        auto* views = window_->GetViewDockwidget();
+        if (!QTest::qWaitFor([&] { return views->GetCurrentView() && views->GetCurrentView()->metaObject() == &shown; }))
+            return nullptr;
+        return views->GetCurrentView();
+    }
+    // The line a plan view shows above its figures; empty while it is hidden.
+    static QString AgeNotice(const qav::ui::view::XBaseView* view)
+    {
+        const auto* notice = view ? view->findChild<QLabel*>(QStringLiteral("planAgeNotice")) : nullptr;
+        return notice && notice->isVisible() ? notice->text() : QString();
+    }
+    // Instance `key` stored as its view stores it (the instance with its values, one save), its W
+    // set to `width` first unless it is 0.
+    bool SaveInstance(const QString& key, double width)
+    {
+        auto& instances = doorwindow::XDoorWindowService::GetService();
+        std::unique_ptr<qav::entity::doorwindow::XDoorWindowEntity> instance(instances.Get(ids_[key]));
+        if (!instance)
+            return false;
+        instances.QueryParam({instance.get()}, qav::core::XBeanTool::InitLoadMap({QStringLiteral("dwpv")}));
+        for (auto* value : instance->GetDoorWindowParamValueList())
+            if (width > 0 && value->GetWindowTypeParamId() == ids_["w"])
+                value->SetValue(width);
+        XInfo saved;
+        if (!instance->Save(saved))
+            qWarning() << saved.GetInfo();
+        return saved.GetIsFunResult();
     }
     QString JobWhere() const { return QStringLiteral("engineering_id='%1' AND is_optimize_line=1").arg(ids_["job"]); }
     QVariantMap JobParams() const { return {{"curEntityId", ids_["job"]}}; }
@@ -676,6 +727,70 @@ private slots:
         QTest::mouseClick(qav::test::DockButton(*window_, XLanguage::Tr(819)), Qt::LeftButton);
         QTRY_COMPARE(SlabDemands(), (QStringList{QStringLiteral("744x1374*2"), QStringLiteral("794x1374*2")}));
         QCOMPARE(Rows(QStringLiteral("tb_optimize_slab")), 1);
+    }
+
+    // The job's plan and the views opened from it (板材明细 of the glass, 优化单 of a bar) say when
+    // an instance or its window type was changed after the plan: the plan is older, the changed
+    // instances named, 生成物品计划 makes it anew. A plan that matches its instances (just made, or
+    // an instance saved unchanged) says nothing. A plan no view has seen since it was stored (here
+    // by the cost analysis; so is every plan after a restart) cannot tell which instance changed.
+    void PlanViewsSayWhenInstancesChangedAfterThePlan_data()
+    {
+        QTest::addColumn<int>("door");
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QStringList>("named");
+        const QStringList doors{"plan", "sheet details", "cutting list"};
+        for (int door = 0; door < 3; ++door) {
+            QTest::addRow("%s, G1's size", qPrintable(doors[door])) << door << "size" << QStringList{"G1"};
+            QTest::addRow("%s, WG's glass", qPrintable(doors[door])) << door << "window type" << QStringList{"G1", "G2"};
+        }
+        QTest::addRow("plan, G1's size after the cost analysis") << 0 << "size after 7" << QStringList{};
+    }
+    void PlanViewsSayWhenInstancesChangedAfterThePlan()
+    {
+        QFETCH(int, door);
+        QFETCH(QString, change);
+        QFETCH(QStringList, named);
+        Seed(1, Choice{});
+        SeedGlass();
+        QCOMPARE(Run(1, 104, JobParams()), QString());
+        QTRY_VERIFY_WITH_TIMEOUT(IsPlanViewOpen(), 20000);
+        QCOMPARE(AgeNotice(OpenPlanDoor(door)), QString());
+
+        if (change == QLatin1String("window type")) {
+            auto& glass = doorwindow::XSlabMaterialService::GetService();
+            std::unique_ptr<qav::entity::doorwindow::XSlabMaterialEntity> panes(
+                glass.Get(QStringLiteral("window_type_id"), QVariant(ids_["wg"])));
+            QVERIFY(panes);
+            panes->SetAmound(3);
+            XInfo saved;
+            QVERIFY2(glass.Save(panes.get(), false, saved), qPrintable(saved.GetInfo()));
+        } else {
+            if (change == QLatin1String("size after 7")) {
+                CloseViews();
+                QVERIFY(RunCostAnalysis());
+            }
+            QVERIFY(SaveInstance(QStringLiteral("g1"), 1700));
+        }
+        CloseViews();
+        const QString said = AgeNotice(OpenPlanDoor(door));
+        QVERIFY2(said.startsWith(XLanguage::Tr(604) + QStringLiteral("早于实例：")
+                                 + (named.isEmpty() ? QStringLiteral("有实例或模型") : QStringLiteral("实例"))),
+                 qPrintable(said));
+        QVERIFY2(said.contains(QStringLiteral("“") + XLanguage::Tr(602) + QStringLiteral("”")), qPrintable(said));
+        for (const QString& code : {QStringLiteral("C1"), QStringLiteral("G1"), QStringLiteral("G2")})
+            QVERIFY2(said.contains(code) == named.contains(code), qPrintable(code + QStringLiteral(": ") + said));
+        window_->grab().save(QCoreApplication::applicationDirPath()
+                             + QStringLiteral("/plan_age_notice_%1.png").arg(QTest::currentDataTag()).replace(' ', '_'));
+
+        // 生成物品计划 makes the plan anew: nothing to say, also after an instance saved unchanged.
+        CloseViews();
+        QCOMPARE(Run(1, 104, JobParams()), QString());
+        QTRY_VERIFY_WITH_TIMEOUT(IsPlanViewOpen(), 20000);
+        QCOMPARE(AgeNotice(OpenPlanDoor(door)), QString());
+        QVERIFY(SaveInstance(QStringLiteral("g2"), 0));
+        CloseViews();
+        QCOMPARE(AgeNotice(OpenPlanDoor(door)), QString());
     }
 
     // A sheet plan whose project is taken away: raised, its command brings no view, so it is kept as

@@ -19,6 +19,7 @@
 #include "api_cpp/ui/table/x_table_row.h"
 #include "api_cpp/ui/table/x_table_unit.h"
 #include "api_h/tool/x_bean_tool.h"
+#include "ui/view/material/x_plan_age_label.h"
 #include "ui/x_main_window.h"
 #include "x_application.h"
 #include "api_cpp/ui/table/x_table_widget.h"
@@ -109,6 +110,12 @@ bool XMaterialPlanView::InitUiAndData(XInfo& info)
     emit SendInitProgress(progressId, GetTitle(), 20);
 
     mainLayout = new QVBoxLayout(this);
+    // A job's plan says when its instances were changed after it; a batch's plan comes from its drawings.
+    XPlanAgeLabel* ageNotice = nullptr;
+    if (engineering) {
+        ageNotice = new XPlanAgeLabel(this);
+        mainLayout->addWidget(ageNotice);
+    }
     const QList<XTableColumn> columns{XTableColumn(XLanguage::Tr(381), 2.0), XTableColumn(XLanguage::Tr(120), 1.0),
                                       XTableColumn(XLanguage::Tr(73), 1.0),  XTableColumn(XLanguage::Tr(378), 1.0),
                                       XTableColumn(XLanguage::Tr(867), 1.0), XTableColumn(XLanguage::Tr(632), 1.0),
@@ -199,6 +206,8 @@ bool XMaterialPlanView::InitUiAndData(XInfo& info)
     totalRow->AppendUnit(new XTableUnit(QString(), false));
     rows.append(totalRow);
     table->Refresh(rows);
+    if (ageNotice)
+        ageNotice->ShowFor(engineering->GetId());
     AppendViewExtendBtn(81);
     emit SendInitProgress(progressId, GetTitle(), 100);
     return true;

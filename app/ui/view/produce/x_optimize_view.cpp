@@ -10,6 +10,7 @@
 #include "api_cpp/ui/table/x_table_row.h"
 #include "api_cpp/ui/table/x_table_unit.h"
 #include "api_cpp/ui/widget/x_image_label.h"
+#include "ui/view/material/x_plan_age_label.h"
 #include "ui/view/produce/x_optimize_material_image.h"
 #include "ui/view/produce/x_print_template_choices.h"
 #include <QFormLayout>
@@ -67,6 +68,13 @@ bool XOptimizeView::InitUiAndData(XInfo& info)
     emit SendInitProgress(progress, GetTitle(), 20);
 
     auto* layout = new QVBoxLayout(this);
+    // The cutting list of a job's plan line was cut from the instances as they were then.
+    const auto* planLine = job_->GetMaterialPlanEntity();
+    if (planLine && !planLine->GetEngineeringId().isEmpty() && planLine->GetEngineeringId() != qav::core::NULL_STRING) {
+        auto* ageNotice = new XPlanAgeLabel(this);
+        layout->addWidget(ageNotice);
+        ageNotice->ShowFor(planLine->GetEngineeringId());
+    }
     auto* row = new QHBoxLayout();
     auto* boxes = new QVBoxLayout();
     auto* options = new QGroupBox(Tr(13), this);

@@ -1,6 +1,7 @@
 // Workspace view of the sheet pieces of one sheet material of a batch or an engineering job.
 #include "ui/view/produce/x_sheet_plan_view.h"
 #include "ui/dialog/x_print_input_num_dialog.h"
+#include "ui/view/material/x_plan_age_label.h"
 #include "ui/x_main_window.h"
 #include "x_application.h"
 #include "api_cpp/entity/jxc/x_apply_cost_entity.h"
@@ -329,6 +330,12 @@ void XSheetPlanView::ShowPieces(XProjectEntity* project, QList<XMaterialEntity*>
         header_ = new QLabel(this);
         head->addWidget(header_);
         layout->addLayout(head);
+        // The pieces come from the instances as they are now; the plan they were opened from may not.
+        if (engineering_) {
+            auto* ageNotice = new XPlanAgeLabel(this);
+            layout->addWidget(ageNotice);
+            ageNotice->ShowFor(engineering_->GetId());
+        }
         QList<XTableColumn> columns{XTableColumn(XLanguage::Tr(300), 1.0), XTableColumn(XLanguage::Tr(73), 1.0),
                                     XTableColumn(XLanguage::Tr(353), 1.0), XTableColumn(XLanguage::Tr(632), 1.0),
                                     XTableColumn(XLanguage::Tr(249), 4.0)};

@@ -2,7 +2,7 @@
 // root, the ribbon's 开始收银 clicked in the real main window, every step typed as real key events
 // on the focused window, and the stored order, the receipt and the sales order list checked after.
 // The X screen is kept as a picture at each main step. Goods deleted and saved in 物品管理 are then
-// offered by neither the till nor a door/window's material choice.
+// offered by none of the till, an order's material picker and a door/window's material choice.
 #include "x_cashier_world.h"
 #include "api_cpp/entity/basics/x_users_entity.h"
 #include "api_cpp/entity/customer/x_customer_entity.h"
@@ -15,6 +15,7 @@
 #include "api_cpp/entity/material/x_material_entity.h"
 #include "api_cpp/entity/produce/x_project_material_entity.h"
 #include "api_cpp/other/x_language.h"
+#include "api_cpp/ui/dialog/x_select_material_dialog.h"
 #include "api_cpp/ui/table/x_enhance_table_widget.h"
 #include "api_cpp/ui/table/x_table_row.h"
 #include "api_cpp/ui/table/x_table_unit.h"
@@ -31,6 +32,7 @@
 #include "ui/view/jxc/x_cashier_printer_factory.h"
 #include "ui/view/customer/x_customer_view.h"
 #include "ui/view/jxc/x_cashier_view.h"
+#include "ui/view/jxc/x_jxc_order_item_view.h"
 #include "ui/view/jxc/x_jxc_order_view.h"
 #include "ui/view/material/x_material_view.h"
 #include "ui/x_main_window.h"
@@ -102,6 +104,15 @@ double OnScreen(const QImage& screen, QWidget* widget)
             same += (screen.pixel(at) & 0xFFFFFF) == (own.pixel(x, y) & 0xFFFFFF) ? 1 : 0;
         }
     return total ? double(same) / total : 0.0;
+}
+
+// The visible button captioned `caption` inside `widget`, or null.
+QPushButton* ButtonIn(QWidget* widget, const QString& caption)
+{
+    for (QPushButton* button : widget->findChildren<QPushButton*>())
+        if (button->text() == caption && button->isVisible())
+            return button;
+    return nullptr;
 }
 
 // 物品管理 opened through the dispatcher, the row of `id` deleted with its button and 确定, then
@@ -485,7 +496,8 @@ private slots:
     // Goods deleted in 物品管理 and saved are offered nowhere after, whichever way the user goes:
     // the till opened for the first time after the save, or open (hidden with F12) since before it,
     // shows them neither in its goods list nor in its restock line, and their typed pinyin opens no
-    // line; a door/window's single material choice does not offer them. The till still settles a sale of
+    // line; the material picker of an order's lines tab open since before does not list them; a
+    // door/window's single material choice does not offer them. The till still settles a sale of
     // goods that are left.
     void deletedGoodsOfferedNowhere_data()
     {
@@ -493,6 +505,7 @@ private slots:
         QTest::addColumn<bool>("openBefore");
         QTest::newRow("till opened after the save") << QStringLiteral("till") << false;
         QTest::newRow("till open before the deletion") << QStringLiteral("till") << true;
+        QTest::newRow("order lines' picker open before") << QStringLiteral("order lines") << true;
         QTest::newRow("door/window single choice") << QStringLiteral("choice") << true;
     }
     void deletedGoodsOfferedNowhere()
@@ -519,6 +532,7 @@ private slots:
         const QString goodsId = goods->GetId();
 
         XCashierView* till = nullptr;
+        qav::ui::view::XJxcOrderItemView* lines = nullptr;
         std::unique_ptr<XChoiceDoorWindow> choice;
         if (door == QLatin1String("till") && openBefore) {
             QVERIFY(ClickRibbon(window.get(), 841));
@@ -527,6 +541,24 @@ private slots:
             QTRY_COMPARE(QGuiApplication::focusWindow(), till->windowHandle());
             Press(Qt::Key_F12);
             QTRY_VERIFY(!till->isVisible());
+        } else if (door == QLatin1String("order lines")) {
+            qav::test::RunCommand(*window, 838);
+            auto* orders = qobject_cast<qav::ui::view::XJxcOrderView*>(qav::test::CurrentView(*window));
+            QVERIFY(orders);
+            QSet<QString> listed;
+            for (auto* order : orders->GetOrders())
+                listed.insert(order->GetId());
+            QVERIFY(ButtonIn(orders->GetTable(), qav::core::XLanguage::Tr(76)));
+            QTest::mouseClick(ButtonIn(orders->GetTable(), qav::core::XLanguage::Tr(76)), Qt::LeftButton);
+            QString added;
+            for (auto* order : orders->GetOrders())
+                if (!listed.contains(order->GetId()))
+                    added = order->GetId();
+            QVERIFY(!added.isEmpty());
+            qav::test::WaitPastCommandBuffer(*window);
+            emit orders->GetTable()->OperationBtnClicked(qav::core::XLanguage::Tr(1091), {added});
+            QTRY_VERIFY(qobject_cast<qav::ui::view::XJxcOrderItemView*>(qav::test::CurrentView(*window)));
+            lines = qobject_cast<qav::ui::view::XJxcOrderItemView*>(qav::test::CurrentView(*window));
         } else if (door == QLatin1String("choice")) {
             choice = std::make_unique<XChoiceDoorWindow>(world_.type, QStringList{world_.apple, goodsId, world_.banana});
         }
@@ -545,6 +577,22 @@ private slots:
             for (int row = 0; row < list->rowCount(); ++row)
                 offered << list->index(row, 0).data(Qt::DisplayRole).toString();
             offered << till->GetReplenishLabel()->text();
+        } else if (door == QLatin1String("order lines")) {
+            auto* tabs = window->GetViewDockwidget()->GetTabWidget();
+            for (int i = 0; i < tabs->count(); ++i)
+                if (window->GetViewDockwidget()->GetView(i) == lines)
+                    tabs->setCurrentIndex(i);
+            QTRY_COMPARE(qav::test::CurrentView(*window), static_cast<qav::ui::view::XBaseView*>(lines));
+            XModalHook::Scope pick([&offered](const XModalHook::Request& request) -> QVariant {
+                if (auto* picker = qobject_cast<qav::ui::dialog::XSelectMaterialDialog*>(request.object))
+                    for (auto* row : picker->GetTable()->GetTableWidget()->GetRowList())
+                        offered << row->GetUnitList().at(0)->GetValue().toString();
+                return 0;
+            });
+            QPushButton* add = ButtonIn(lines->GetTable(), qav::core::XLanguage::Tr(76));
+            QVERIFY(add);
+            QTest::mouseClick(add, Qt::LeftButton);
+            QCOMPARE(lines->GetOrder()->GetItemSize(), 0);
         } else {
             offered = choice->Offered();
         }

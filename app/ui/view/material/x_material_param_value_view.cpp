@@ -174,8 +174,13 @@ void XMaterialParamValueView::PropertyChange(const QString& entityId, const QStr
 {
     Q_UNUSED(propertyName);
     XMaterialEntity* material = GetMaterial();
+    if (!material) {
+        // Its deletion was saved in the catalogue: the edit is kept so that 保存 says why it stores nothing.
+        Changed();
+        return;
+    }
     XMaterialTypeEntity* type = GetMaterialType();
-    if (!material || !type)
+    if (!type)
         return;
     XMaterialParamEntity* param =
         qav::core::XBeanTool::GetEntityById<XMaterialParamEntity>(type->GetMaterialParamList(), entityId);
@@ -194,8 +199,15 @@ void XMaterialParamValueView::PropertyChange(const QString& entityId, const QStr
 void XMaterialParamValueView::Save()
 {
     XMaterialEntity* material = GetMaterial();
-    if (!material)
+    if (!material) {
+        // The catalogue takes a material out of the enterprise's list once its deletion is saved:
+        // the values have no material left to belong to.
+        XInfo gone(XLanguage::Tr(30055).arg(XLanguage::Tr(240), XLanguage::Tr(104)));
+        gone.SetError();
+        gone.SetIsRecordGone();
+        emit SendCommandMsg(gone);
         return;
+    }
     if (!SaveEachLogged(*this, material->GetMaterialParamValueList(), usersLogService))
         return;
     material->SetMaterialParamValueList(

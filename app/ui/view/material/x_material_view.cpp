@@ -78,6 +78,18 @@ QList<XMaterialEntity*> NewestFirst(const QList<XMaterialEntity*>& source)
     return sorted;
 }
 
+// A material whose deletion is stored, or one deleted before it was ever stored, leaves the
+// enterprise's list: the till, the pickers, the choosers and the filters all walk that list, and
+// would offer it again while it stayed there, marked. It is not freed here: a view opened on it (its
+// section, say) may still hold it; the enterprise frees it with its own children.
+void ReleaseDeletedMaterials(XEnterpriseEntity& enterprise)
+{
+    QList<XMaterialEntity*>& materials = enterprise.GetMaterialList();
+    for (int i = materials.size() - 1; i >= 0; --i)
+        if (materials.at(i)->GetEntityState() == 4)
+            materials.takeAt(i)->setParent(&enterprise);
+}
+
 } // namespace
 
 XMaterialView::XMaterialView(QWidget* parent)
@@ -469,7 +481,10 @@ void XMaterialView::Save()
         usersLogService->Info(logged);
     XInfo failure;
     int refused = -1;
-    if (!SaveRange(materials, next, materials.size(), failure, refused)) {
+    const bool saved = SaveRange(materials, next, materials.size(), failure, refused);
+    // The materials before a refused one are stored, their deletions with them.
+    ReleaseDeletedMaterials(*enterprise);
+    if (!saved) {
         failure.SetError();
         emit SendCommandMsg(failure);
         return;

@@ -68,6 +68,12 @@ XSelectMaterialDialog::XSelectMaterialDialog(qav::entity::customer::XEnterpriseE
 
 XSelectMaterialDialog::~XSelectMaterialDialog() = default;
 
+void XSelectMaterialDialog::showEvent(QShowEvent* event)
+{
+    XBaseDialog::showEvent(event);
+    Paging();
+}
+
 bool XSelectMaterialDialog::GetIsMatch(XMaterialEntity* material, const QString& text) const
 {
     if (material->GetName().contains(text) || material->GetCode().contains(text) || material->GetRemark().contains(text))

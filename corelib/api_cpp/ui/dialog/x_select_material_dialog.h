@@ -45,6 +45,10 @@ public:
     // name or remark (case-sensitive).
     bool GetIsMatch(qav::entity::material::XMaterialEntity* material, const QString& text) const;
 
+protected:
+    // A picker kept between uses lists the catalogue as it is each time it opens.
+    void showEvent(QShowEvent* event) override;
+
 private slots:
     void Paging();
     void YesBtnClicked(bool checked = false);

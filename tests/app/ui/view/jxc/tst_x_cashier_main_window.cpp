@@ -1,34 +1,48 @@
 // One retail sale as a cashier makes it: the program started in-process on a seeded SQLite data
 // root, the ribbon's 开始收银 clicked in the real main window, every step typed as real key events
 // on the focused window, and the stored order, the receipt and the sales order list checked after.
-// The X screen is kept as a picture at each main step.
+// The X screen is kept as a picture at each main step. Goods deleted and saved in 物品管理 are then
+// offered by none of the till, an order's material picker and a door/window's material choice.
 #include "x_cashier_world.h"
 #include "api_cpp/entity/basics/x_users_entity.h"
 #include "api_cpp/entity/customer/x_customer_entity.h"
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
+#include "api_cpp/entity/customer/x_project_entity.h"
+#include "api_cpp/entity/doorwindow/x_door_window_entity.h"
+#include "api_cpp/entity/doorwindow/x_line_material_entity.h"
+#include "api_cpp/entity/doorwindow/x_window_type_entity.h"
 #include "api_cpp/entity/jxc/x_jxc_order_entity.h"
+#include "api_cpp/entity/material/x_material_entity.h"
+#include "api_cpp/entity/produce/x_project_material_entity.h"
 #include "api_cpp/other/x_language.h"
+#include "api_cpp/ui/dialog/x_select_material_dialog.h"
 #include "api_cpp/ui/table/x_enhance_table_widget.h"
 #include "api_cpp/ui/table/x_table_row.h"
 #include "api_cpp/ui/table/x_table_unit.h"
 #include "api_cpp/ui/table/x_table_widget.h"
+#include "api_cpp/ui/widget/x_combo_box.h"
 #include "api_cpp/ui/widget/x_edit_label.h"
 #include "api_cpp/ui/widget/x_image_list_view.h"
 #include "api_cpp/ui/widget/x_modal_hook.h"
 #include "core/x_command_analyzing.h"
+#include "ui/dialog/material/x_set_alone_material_dialog.h"
 #include "ui/dockwidget/x_view_dockwidget.h"
 #include "ui/menutab/x_main_menutab.h"
 #include "ui/menutab/x_menutab_widget.h"
 #include "ui/view/jxc/x_cashier_printer_factory.h"
 #include "ui/view/customer/x_customer_view.h"
 #include "ui/view/jxc/x_cashier_view.h"
+#include "ui/view/jxc/x_jxc_order_item_view.h"
 #include "ui/view/jxc/x_jxc_order_view.h"
+#include "ui/view/material/x_material_view.h"
 #include "ui/x_main_window.h"
 #include "x_app_test_fixture.h"
+#include "x_main_window_driver.h"
 #include "resources/x_app_resources.h"
 #include "x_application.h"
 #include "x_modal_answers.h"
 #include "x_test_support.h"
+#include "x_test_table.h"
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -91,6 +105,85 @@ double OnScreen(const QImage& screen, QWidget* widget)
         }
     return total ? double(same) / total : 0.0;
 }
+
+// The visible button captioned `caption` inside `widget`, or null.
+QPushButton* ButtonIn(QWidget* widget, const QString& caption)
+{
+    for (QPushButton* button : widget->findChildren<QPushButton*>())
+        if (button->text() == caption && button->isVisible())
+            return button;
+    return nullptr;
+}
+
+// 物品管理 opened through the dispatcher, the row of `id` deleted with its button and 确定, then
+// 保存 pressed: the view is saved and tb_material holds no row of it.
+void DeleteInCatalogue(XMainWindow& window, const QString& id)
+{
+    qav::test::RunCommand(window, 401);
+    auto* view = qobject_cast<qav::ui::view::XMaterialView*>(qav::test::CurrentView(window));
+    QVERIFY(view);
+    auto* row = view->GetTable()->GetTableWidget()->GetRowByEntityId(id);
+    QVERIFY(row && row->GetOperationBtnParentWidget());
+    auto* del = row->GetOperationBtnParentWidget()->findChild<QPushButton*>(QStringLiteral("delete"));
+    QVERIFY(del);
+    {
+        XModalHook::Scope yes(qav::test::ClickBoxButton(qav::core::XLanguage::Tr(15)));
+        QTest::mouseClick(del, Qt::LeftButton);
+    }
+    QTRY_VERIFY(!view->GetTable()->GetTableWidget()->GetRowByEntityId(id));
+    QPushButton* save = qav::test::DockButton(window, qav::core::XLanguage::Tr(41));
+    QVERIFY(save);
+    QTest::mouseClick(save, Qt::LeftButton);
+    QTRY_VERIFY(!view->GetIsChanged());
+    QCOMPARE(XAppTestRoot::Count(QStringLiteral("tb_material"), "id = '" + id + "'"), 0);
+}
+
+// A door/window of a window type of series "s1" that places one profile of the goods type, in a
+// project whose materials of that series name `materials` in order (the first the default).
+struct XChoiceDoorWindow
+{
+    qav::entity::customer::XProjectEntity project;
+    std::unique_ptr<qav::entity::doorwindow::XDoorWindowEntity> doorWindow =
+        std::make_unique<qav::entity::doorwindow::XDoorWindowEntity>();
+    qav::entity::doorwindow::XLineMaterialEntity* frame = nullptr;
+
+    XChoiceDoorWindow(const QString& goodsType, const QStringList& materials)
+    {
+        for (const QString& id : materials) {
+            auto* item = new qav::entity::produce::XProjectMaterialEntity();
+            item->SetMaterialId(id);
+            item->SetSeriesId(QStringLiteral("s1"));
+            item->SetIsEnable(true);
+            item->SetIsDef(id == materials.first());
+            project.AppendProjectMaterial(item);
+        }
+        project.SetEnterpriseEntity(X_APPLICATION.enterprise);
+        auto* windowType = new qav::entity::doorwindow::XWindowTypeEntity();
+        windowType->SetSeriesId(QStringLiteral("s1"));
+        frame = new qav::entity::doorwindow::XLineMaterialEntity(windowType->GetId(), goodsType, QStringLiteral("frame"));
+        windowType->AppendSubByList({frame});
+        doorWindow->SetEnterpriseEntity(X_APPLICATION.enterprise);
+        doorWindow->SetProjectEntity(&project);
+        doorWindow->SetWindowTypeEntity(windowType);
+        windowType->SetDoorWindowEntity(doorWindow.get());
+    }
+    ~XChoiceDoorWindow() { doorWindow.reset(); }
+
+    // The single material choices its dialog offers for the profile, over every series tab.
+    QStringList Offered() const
+    {
+        QStringList offered;
+        qav::ui::dialog::XSetAloneMaterialDialog dialog(doorWindow.get(), nullptr);
+        for (int tab = 0; tab < dialog.GetTabWidget()->count(); ++tab) {
+            auto* table = qobject_cast<qav::ui::custom::XEnhanceTableWidget*>(dialog.GetTabWidget()->widget(tab));
+            auto* unit = table ? qav::test::TableCell(table->GetTableWidget(), frame->GetId(), 3) : nullptr;
+            auto* box = unit ? qobject_cast<qav::ui::custom::XComboBox*>(unit->GetWidget()) : nullptr;
+            for (int i = 0; box && i < box->count(); ++i)
+                offered << box->itemText(i);
+        }
+        return offered;
+    }
+};
 
 bool ClickRibbon(XMainWindow* window, int type)
 {
@@ -397,6 +490,139 @@ private slots:
         QCOMPARE((QStringList{row->GetUnitList().at(6)->GetValue().toString(), row->GetUnitList().at(8)->GetValue().toString(),
                               row->GetUnitList().at(9)->GetValue().toString(), row->GetUnitList().at(10)->GetValue().toString()}),
                  (QStringList{QStringLiteral("1"), QStringLiteral("7.5"), QStringLiteral("7"), remark}));
+        window->close();
+    }
+
+    // Goods deleted in 物品管理 and saved are offered nowhere after, whichever way the user goes:
+    // the till opened for the first time after the save, or open (hidden with F12) since before it,
+    // shows them neither in its goods list nor in its restock line, and their typed pinyin opens no
+    // line; the material picker of an order's lines tab open since before does not list them; a
+    // door/window's single material choice does not offer them. The till still settles a sale of
+    // goods that are left.
+    void deletedGoodsOfferedNowhere_data()
+    {
+        QTest::addColumn<QString>("door");
+        QTest::addColumn<bool>("openBefore");
+        QTest::newRow("till opened after the save") << QStringLiteral("till") << false;
+        QTest::newRow("till open before the deletion") << QStringLiteral("till") << true;
+        QTest::newRow("order lines' picker open before") << QStringLiteral("order lines") << true;
+        QTest::newRow("door/window single choice") << QStringLiteral("choice") << true;
+    }
+    void deletedGoodsOfferedNowhere()
+    {
+        QFETCH(QString, door);
+        QFETCH(bool, openBefore);
+        XCashierPrinterFactory::Scope printers(FilePrinter(root_->FilePath(QStringLiteral("deleted_goods_receipt.pdf"))));
+        XModalHook::Scope hook(qav::test::ClickBoxButton(QStringLiteral("结算(回车)")));
+        std::unique_ptr<XMainWindow> window = ShownWindow();
+        QVERIFY(window);
+        // Stored goods of their own per row, shown in the restock line, as start-up loads them.
+        static int made = 0;
+        ++made;
+        const QString name = QStringLiteral("入门发泡胶%1").arg(made);
+        const QString pinyin = QStringLiteral("rmfpj%1").arg(made);
+        auto* goods = new qav::entity::material::XMaterialEntity(X_APPLICATION.enterprise->GetId(), world_.type);
+        goods->SetName(name);
+        goods->SetCode(QStringLiteral("FPJ%1").arg(made));
+        goods->SetPinyinNameList({pinyin});
+        goods->SetIsDisplayPrompt(true);
+        qav::core::XInfo stored;
+        QVERIFY2(goods->Save(stored), qPrintable(stored.GetInfo()));
+        X_APPLICATION.enterprise->AppendMaterial(goods);
+        const QString goodsId = goods->GetId();
+
+        XCashierView* till = nullptr;
+        qav::ui::view::XJxcOrderItemView* lines = nullptr;
+        std::unique_ptr<XChoiceDoorWindow> choice;
+        if (door == QLatin1String("till") && openBefore) {
+            QVERIFY(ClickRibbon(window.get(), 841));
+            till = window->GetCashierView();
+            QVERIFY(till);
+            QTRY_COMPARE(QGuiApplication::focusWindow(), till->windowHandle());
+            Press(Qt::Key_F12);
+            QTRY_VERIFY(!till->isVisible());
+        } else if (door == QLatin1String("order lines")) {
+            qav::test::RunCommand(*window, 838);
+            auto* orders = qobject_cast<qav::ui::view::XJxcOrderView*>(qav::test::CurrentView(*window));
+            QVERIFY(orders);
+            QSet<QString> listed;
+            for (auto* order : orders->GetOrders())
+                listed.insert(order->GetId());
+            QVERIFY(ButtonIn(orders->GetTable(), qav::core::XLanguage::Tr(76)));
+            QTest::mouseClick(ButtonIn(orders->GetTable(), qav::core::XLanguage::Tr(76)), Qt::LeftButton);
+            QString added;
+            for (auto* order : orders->GetOrders())
+                if (!listed.contains(order->GetId()))
+                    added = order->GetId();
+            QVERIFY(!added.isEmpty());
+            qav::test::WaitPastCommandBuffer(*window);
+            emit orders->GetTable()->OperationBtnClicked(qav::core::XLanguage::Tr(1091), {added});
+            QTRY_VERIFY(qobject_cast<qav::ui::view::XJxcOrderItemView*>(qav::test::CurrentView(*window)));
+            lines = qobject_cast<qav::ui::view::XJxcOrderItemView*>(qav::test::CurrentView(*window));
+        } else if (door == QLatin1String("choice")) {
+            choice = std::make_unique<XChoiceDoorWindow>(world_.type, QStringList{world_.apple, goodsId, world_.banana});
+        }
+
+        DeleteInCatalogue(*window, goodsId);
+        if (QTest::currentTestFailed())
+            return;
+
+        QStringList offered;
+        if (door == QLatin1String("till")) {
+            QVERIFY(ClickRibbon(window.get(), 841));
+            till = window->GetCashierView();
+            QVERIFY(till);
+            QTRY_COMPARE(QGuiApplication::focusWindow(), till->windowHandle());
+            QAbstractItemModel* list = till->GetGoodsView()->model();
+            for (int row = 0; row < list->rowCount(); ++row)
+                offered << list->index(row, 0).data(Qt::DisplayRole).toString();
+            offered << till->GetReplenishLabel()->text();
+        } else if (door == QLatin1String("order lines")) {
+            auto* tabs = window->GetViewDockwidget()->GetTabWidget();
+            for (int i = 0; i < tabs->count(); ++i)
+                if (window->GetViewDockwidget()->GetView(i) == lines)
+                    tabs->setCurrentIndex(i);
+            QTRY_COMPARE(qav::test::CurrentView(*window), static_cast<qav::ui::view::XBaseView*>(lines));
+            XModalHook::Scope pick([&offered](const XModalHook::Request& request) -> QVariant {
+                if (auto* picker = qobject_cast<qav::ui::dialog::XSelectMaterialDialog*>(request.object))
+                    for (auto* row : picker->GetTable()->GetTableWidget()->GetRowList())
+                        offered << row->GetUnitList().at(0)->GetValue().toString();
+                return 0;
+            });
+            QPushButton* add = ButtonIn(lines->GetTable(), qav::core::XLanguage::Tr(76));
+            QVERIFY(add);
+            QTest::mouseClick(add, Qt::LeftButton);
+            QCOMPARE(lines->GetOrder()->GetItemSize(), 0);
+        } else {
+            offered = choice->Offered();
+        }
+        const QString seen = offered.join(QLatin1Char('|'));
+        QVERIFY2(!seen.contains(name), qPrintable(seen));
+        QVERIFY2(seen.contains(QStringLiteral("B7香蕉")), qPrintable(seen)); // the goods that are left
+
+        if (door == QLatin1String("till")) {
+            // The deleted goods' pinyin typed: after the typing pause no goods match and no line opens.
+            TypeKeys(pinyin);
+            QTRY_COMPARE(till->GetGoodsView()->model()->rowCount(), 0);
+            QVERIFY(!till->GetItemEditor()->isVisible());
+            Press(Qt::Key_Delete);
+            QTRY_VERIFY(till->GetGoodsView()->model()->rowCount() >= 2);
+            // Another goods' sale settles.
+            TypeKeys(QStringLiteral("A12"));
+            QTRY_COMPARE(QGuiApplication::focusWindow(), till->GetItemEditor()->windowHandle());
+            Press(Qt::Key_3);
+            Press(Qt::Key_Control);
+            QTRY_COMPARE(QGuiApplication::focusWindow(), till->windowHandle());
+            QVERIFY(till->GetCurrentOrder() && till->GetCurrentOrder()->GetItemSize() == 1);
+            const QString sale = till->GetCurrentOrder()->GetId();
+            Press(Qt::Key_F4);
+            TypeKeys(QStringLiteral("10"));
+            Press(Qt::Key_Control);
+            QVERIFY(!till->GetCurrentOrder());
+            QCOMPARE(XAppTestRoot::Count(QStringLiteral("tb_jxc_order"), "id = '" + sale + "' AND process_status = 3"), 1);
+            Press(Qt::Key_F12);
+            QTRY_VERIFY(!till->isVisible());
+        }
         window->close();
     }
 };

@@ -584,9 +584,9 @@ void TstMaterialMasterViews::catalogueSaveStopsAtTheFirstRefusal()
 }
 
 // An imported list whose third new row the database refuses: the deletion and the rows before the
-// refused one are stored (and logged once), the refused row and those after it are not, and they stay
-// unsaved (state 0) in the changed view; once the refusal is gone, the next save stores each of them
-// exactly once.
+// refused one are stored (and logged once), and the deleted material leaves the enterprise's list;
+// the refused row and those after it are not stored, and they stay unsaved (state 0) in the changed
+// view; once the refusal is gone, the next save stores each of them exactly once.
 void TstMaterialMasterViews::catalogueImportSaveStopsAtTheFirstRefusal()
 {
     Shown<XMaterialView> shown(enterprise_->GetId(), true);
@@ -623,7 +623,7 @@ void TstMaterialMasterViews::catalogueImportSaveStopsAtTheFirstRefusal()
     QMap<QString, int> states;
     for (const XMaterialEntity* material : enterprise_->GetMaterialList())
         states[material->GetCode()] = material->GetEntityState();
-    QCOMPARE(states, (QMap<QString, int>{{"A1", 2}, {"B1", 4}, {"I1", 2}, {"I2", 2}, {"BAD", 0}, {"I4", 0}}));
+    QCOMPARE(states, (QMap<QString, int>{{"A1", 2}, {"I1", 2}, {"I2", 2}, {"BAD", 0}, {"I4", 0}}));
     QVERIFY(qav::test::DropRefusal(db_, QStringLiteral("tb_material")));
     QVERIFY(shown.view->BeginSave());
     QCOMPARE(stored(), (QMap<QString, int>{{"A1", 1}, {"B1", 0}, {"I1", 1}, {"I2", 1}, {"BAD", 1}, {"I4", 1}}));

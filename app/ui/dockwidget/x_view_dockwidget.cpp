@@ -114,11 +114,13 @@ bool XViewDockwidget::AddView(XBaseView* pView)
     containerLayout->addWidget(pView);
     AddExtendButtons(pView, container, containerLayout);
     scrollArea->setWidget(container);
-    // A view opened again takes the tab of the one it replaces.
+    // A view opened again takes the tab of the one it replaces; the old one goes first, so that the
+    // tab change that shows the fresh view is a raise like any other.
     int index = -1;
     if (takenOut.view) {
-        index = tabWidget->insertTab(qMin(takenOut.index, tabWidget->count()), scrollArea, pView->GetTitle());
+        const int at = takenOut.index;
         SettleTakenOut(true);
+        index = tabWidget->insertTab(qMin(at, tabWidget->count()), scrollArea, pView->GetTitle());
     } else {
         index = tabWidget->addTab(scrollArea, pView->GetTitle());
     }
@@ -191,12 +193,14 @@ bool XViewDockwidget::IsOpenAndActivate(const QMetaObject& viewMetaObject, XInfo
         // kept as it was when its command brought no view, is not open for its command: the
         // command opens it afresh in the same tab.
         const bool stale = reads.value(view).stale || (view != frontView && GetIsStale(view));
-        if (isActivate && index >= 0 && (stale || reads.value(view).gone) && GetCanReopen(view)) {
-            TakeOutForFresh(view);
+        if (isActivate && index >= 0 && (stale || reads.value(view).gone) && GetCanReopen(view)
+            && TakeOutForFresh(view)) {
             QTimer::singleShot(0, this, [this]() { SettleTakenOut(false); });
             return false;
         }
-        if (isActivate && index >= 0) {
+        // While another view is out of its tab for a fresh one, this command is that view's: no
+        // other view comes to the front in its place.
+        if (isActivate && index >= 0 && !takenOut.view) {
             tabWidget->setCurrentIndex(index);
             if (stale && view->GetIsChanged())
                 SayStaleForEdits(view);
@@ -388,18 +392,20 @@ bool XViewDockwidget::GetCanReopen(XBaseView* view)
     return view && !view->GetIsChanged() && view->GetIsClose() && !QApplication::activeModalWidget();
 }
 
-void XViewDockwidget::TakeOutForFresh(XBaseView* view)
+bool XViewDockwidget::TakeOutForFresh(XBaseView* view)
 {
-    SettleTakenOut(false);
+    // One view at a time: the command that opens one afresh opens no other view afresh on the way.
     const int index = GetViewIndex(view);
-    if (index < 0)
-        return;
+    if (index < 0 || takenOut.view)
+        return false;
     takenOut.page = tabWidget->widget(index);
     takenOut.view = view;
     takenOut.index = index;
     takenOut.text = tabWidget->tabText(index);
     viewList.removeAll(view);
+    // The tab bar shows a neighbour meanwhile; OnViewChanged does not raise it.
     tabWidget->removeTab(index);
+    return true;
 }
 
 void XViewDockwidget::SettleTakenOut(bool replaced)
@@ -416,6 +422,9 @@ void XViewDockwidget::SettleTakenOut(bool replaced)
             out.page->hide();
             out.page->deleteLater();
         }
+        // No view takes the tab back: the one the tab bar shows now comes to the front.
+        if (!replaced)
+            OnViewChanged(tabWidget->currentIndex());
         return;
     }
     viewList.append(out.view);
@@ -472,8 +481,7 @@ bool XViewDockwidget::Reopen(XBaseView* view)
 {
     const QString entityId = view->GetEntityId();
     const int commandType = view->GetOpenViewCommandType();
-    TakeOutForFresh(view);
-    if (!takenOut.view)
+    if (!TakeOutForFresh(view))
         return false;
     emit SendCommand(4, commandType, {{QStringLiteral("curEntityId"), entityId}, {REOPEN_PARAM, true}});
     // AddView settled it when the command brought the view again.
@@ -625,6 +633,10 @@ void XViewDockwidget::ViewOk(XBaseView* view)
 
 void XViewDockwidget::OnViewChanged(int index)
 {
+    // A view is out of its tab while its command opens it afresh: the tab bar's passing current
+    // tab is none of the user's choosing, and nothing is raised until a view takes the tab again.
+    if (takenOut.view)
+        return;
     XBaseView* view = GetView(index);
     if (view != frontView) {
         LeaveFront();

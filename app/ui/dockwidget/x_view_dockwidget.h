@@ -144,8 +144,9 @@ private:
     void SayStaleForEdits(qav::ui::view::XBaseView* view);
     // Marks the view's tab as out of date with `why`, or clears the mark (empty `why`).
     void SetTabOutOfDate(qav::ui::view::XBaseView* view, const QString& why);
-    // Takes a view's page out of the tabs so that the next view added takes its place.
-    void TakeOutForFresh(qav::ui::view::XBaseView* view);
+    // Takes a view's page out of the tabs so that the next view added takes its place; false when it
+    // has no tab or another view is out already (that one's command is running).
+    bool TakeOutForFresh(qav::ui::view::XBaseView* view);
     // The view taken out goes for good once a fresh one took its place, or comes back to its tab.
     void SettleTakenOut(bool replaced);
 

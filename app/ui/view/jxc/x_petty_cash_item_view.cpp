@@ -90,7 +90,9 @@ bool RecordOpen(const XPettyCashEntity* record)
 }
 } // namespace
 
-XPettyCashItemView::XPettyCashItemView(const QString& usersId, QWidget* parent) : XJxcDocumentView(811, usersId, parent)
+// Its view type is the command that opens it (820, with the user's id), which the view dock sends
+// again to open it afresh; the petty cash list's 811 would bring the list instead.
+XPettyCashItemView::XPettyCashItemView(const QString& usersId, QWidget* parent) : XJxcDocumentView(820, usersId, parent)
 {
     SetHelpType(142);
     SetSavePrivilegesTypeList({818});

@@ -13,7 +13,7 @@ class XPettyCashEntity;
 
 namespace qav::ui::view {
 
-// The petty-cash records of one user (view type 811, keyed by the user's id): above, the free
+// The petty-cash records of one user (view type 820, keyed by the user's id): above, the free
 // lines of the cost applications the user handles, ticked and merged into a new record; below,
 // the records, paged newest first, added, deleted, given a remark, sealed and given vouchers;
 // a record's lines slide in at the bottom, where they can be released again. Membership

@@ -29,6 +29,7 @@
 #include "api_cpp/ui/widget/x_tool_button.h"
 #include "core/x_command_analyzing.h"
 #include "resources/x_app_resources.h"
+#include "ui/dockwidget/x_command_dockwidget.h"
 #include "ui/dockwidget/x_view_dockwidget.h"
 #include "ui/menutab/x_main_menutab.h"
 #include "ui/menutab/x_menutab_widget.h"
@@ -39,13 +40,16 @@
 #include "ui/x_main_window.h"
 #include "x_application.h"
 #include "x_door_window_view_probe.h"
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QHelpEvent>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QSettings>
 #include <QTabBar>
+#include <QTimer>
 #include <QToolTip>
 #include <QtTest>
 #include <memory>
@@ -69,6 +73,8 @@ private slots:
     void FromTheRibbonToTheEditorAndBack();
     void TheTilesRaisedAfterASaveInTheEditorShowIt();
     void TheModelTabOfADeletedSeriesStoresNothing();
+    void TheClickedTabOfADeletedModelIsShownGone_data();
+    void TheClickedTabOfADeletedModelIsShownGone();
 
 private:
     qav::test::XTestDatabase db;
@@ -376,6 +382,165 @@ void TstSeriesInMainWindow::TheModelTabOfADeletedSeriesStoresNothing()
     QVERIFY(!tabs->tabText(tabs->currentIndex()).endsWith(QLatin1Char('*')));
     QCOMPARE(db.Scalar(QStringLiteral("SELECT COUNT(*) FROM tb_window_type WHERE series_id NOT IN (SELECT id FROM tb_series)")).toInt(), 0);
     window->grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/series_models_of_a_deleted_series.png"));
+}
+
+void TstSeriesInMainWindow::TheClickedTabOfADeletedModelIsShownGone_data()
+{
+    QTest::addColumn<bool>("tabBetween");
+    QTest::newRow("the two editors side by side") << false;
+    QTest::newRow("系列管理 between the two editors") << true;
+}
+
+// 模型视图 of series V, 添加 twice (新模型1, 新模型2, stored at once), each opened in its editor by a
+// double click (with 系列管理 opened between them in the second row). 新模型2 is deleted in 模型视图
+// (删除, 确定, 保存) and its editor's tab clicked: that editor is the one shown, marked that its record
+// is gone, and no other view came to the front or was opened again on the way (新模型1 nothing
+// unsaved and out of date too). A name then typed for the model shown and saved stores nothing:
+// 新模型2 stays deleted and 新模型1 keeps its name.
+void TstSeriesInMainWindow::TheClickedTabOfADeletedModelIsShownGone()
+{
+    QFETCH(bool, tabBetween);
+    // The tables of a model's parts, which a deletion reads before it deletes the model.
+    QString why;
+    QVERIFY2(db.CreateSchema({"XWindowTypeParamEntity", "XSubWindowTypeEntity", "XSemiFinishedEntity", "XPolylineEntity",
+                              "XPolylinePointEntity", "XPolylineSepEntity", "XStraightLineEntity", "XArcEntity",
+                              "XCurveEntity", "XRectangularEntity", "XFlatOpeningFanEntity", "XGlueMaterialEntity",
+                              "XLineMaterialEntity", "XPartsMaterialEntity", "XSlabMaterialEntity", "XTagAngleEntity",
+                              "XTagLineEntity", "XTagRadiusEntity"},
+                             &why),
+             qPrintable(why));
+    for (const qav::core::XPT_TYPE type : {302, 305})
+        user->GetUPList().append(new XUsersPrivilegesEntity(QStringLiteral("e1"), user->GetId(), type));
+    const QString s = Store(qav::service::doorwindow::XSeriesService::GetService(),
+                            new qav::entity::doorwindow::XSeriesEntity(enterprise->GetId(), qav::core::NULL_STRING,
+                                                                       QStringLiteral("V")));
+    // 删除 on a tile's menu and the question's 确定; every other question unanswered.
+    qav::ui::custom::XModalHook::Scope answers([](const qav::ui::custom::XModalHook::Request& request) -> QVariant {
+        if (request.kind == qav::ui::custom::XModalHook::Kind::Menu)
+            return XLanguage::Tr(77);
+        if (auto* box = qobject_cast<QMessageBox*>(request.object))
+            for (QAbstractButton* button : box->buttons())
+                if (button->text() == XLanguage::Tr(15))
+                    button->click();
+        return QVariant();
+    });
+    std::unique_ptr<qav::ui::XMainWindow> window(new qav::ui::XMainWindow(nullptr));
+    QVERIFY(window->Init());
+    window->resize(1600, 900);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    auto* dock = window->GetViewDockwidget();
+    auto* tabs = dock->GetTabWidget();
+    QStringList said;
+    connect(window.get(), &qav::ui::XMainWindow::SendCommandMsg, this,
+            [&said](qav::core::XInfo& info) { said << info.GetInfo(); });
+    const auto pastBuffer = [&window]() { QTRY_VERIFY(window->GetCommandAnalyzing()->GetIsBufferFree()); };
+    const auto clickTab = [tabs, dock](qav::ui::view::XBaseView* view) {
+        const int index = dock->GetViewIndex(view);
+        QVERIFY(index >= 0);
+        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(index).center());
+    };
+    const auto models = [dock]() { return qobject_cast<qav::ui::view::XWindowTypeView*>(dock->GetCurrentView()); };
+    const auto tileOf = [&models](const QString& name) {
+        auto* list = models()->GetImageListWidget()->GetImageListView();
+        list->doItemsLayout();
+        const auto& tiles = list->GetModel()->GetDataVector();
+        for (int i = 0; i < tiles.size(); ++i)
+            if (tiles.at(i).text == name)
+                return list->visualRect(list->GetModel()->index(i, 0)).center();
+        return QPoint(-1, -1);
+    };
+    const auto openEditor = [&](const QString& name) {
+        pastBuffer();
+        auto* list = models()->GetImageListWidget()->GetImageListView();
+        const QPoint tile = tileOf(name);
+        QVERIFY(tile.x() >= 0);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, tile);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, tile);
+        QTRY_VERIFY2(qobject_cast<qav::ui::view::XWindowTypeEditView*>(dock->GetCurrentView()), qPrintable(said.join('|')));
+        QCOMPARE(tabs->tabText(tabs->currentIndex()), XLanguage::Tr(695) + QStringLiteral("[") + name + QStringLiteral("]"));
+    };
+
+    pastBuffer();
+    XInfo opened;
+    window->GetCommandAnalyzing()->Begin(1, 305, {{QStringLiteral("curEntityId"), s}}, opened);
+    QTRY_VERIFY2(models(), qPrintable(opened.GetInfo()));
+    QPointer<qav::ui::view::XBaseView> modelsTab = dock->GetCurrentView();
+    QTest::mouseClick(models()->GetImageListWidget()->GetAddButton(), Qt::LeftButton);
+    QTest::mouseClick(models()->GetImageListWidget()->GetAddButton(), Qt::LeftButton);
+    const QString first = db.Scalar(QStringLiteral("SELECT id FROM tb_window_type WHERE series_id = '%1' AND name = '新模型1'").arg(s)).toString();
+    const QString second = db.Scalar(QStringLiteral("SELECT id FROM tb_window_type WHERE series_id = '%1' AND name = '新模型2'").arg(s)).toString();
+    QVERIFY(!first.isEmpty() && !second.isEmpty());
+    openEditor(QStringLiteral("新模型1"));
+    const QPointer<qav::ui::view::XBaseView> firstEditor = dock->GetCurrentView();
+    if (tabBetween) {
+        pastBuffer();
+        auto* ribbon = window->GetMainMenuTab();
+        ribbon->setCurrentIndex(1);
+        ribbon->GetGroupOf(301)->GetButton(301)->click();
+        QTRY_VERIFY(qobject_cast<qav::ui::view::XSeriesView*>(dock->GetCurrentView()));
+    }
+    clickTab(modelsTab);
+    QTRY_VERIFY(models());
+    modelsTab = dock->GetCurrentView();
+    openEditor(QStringLiteral("新模型2"));
+    const QPointer<qav::ui::view::XBaseView> secondEditor = dock->GetCurrentView();
+    QCOMPARE(dock->GetViewIndex(secondEditor), dock->GetViewIndex(firstEditor) + (tabBetween ? 2 : 1));
+    const QPointer<qav::ui::view::XBaseView> between = tabBetween ? dock->GetView(dock->GetViewIndex(secondEditor) - 1)
+                                                                  : nullptr;
+
+    // 模型视图: 新模型2's tile 删除 (确定), then 保存.
+    clickTab(modelsTab);
+    QTRY_VERIFY(models());
+    auto* list = models()->GetImageListWidget()->GetImageListView();
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, tileOf(QStringLiteral("新模型2")));
+    QCoreApplication::sendEvent(list->viewport(), &menu);
+    QVERIFY(models()->GetIsChanged());
+    QPushButton* save = nullptr;
+    for (QPushButton* button : dock->findChildren<QPushButton*>())
+        if (button->text() == XLanguage::Tr(41) && button->isVisible())
+            save = button;
+    QVERIFY(save);
+    QTest::mouseClick(save, Qt::LeftButton);
+    QCOMPARE(db.Scalar(QStringLiteral("SELECT COUNT(*) FROM tb_window_type WHERE id = '%1'").arg(second)).toInt(), 0);
+
+    // 新模型2's tab clicked: it is the tab shown, kept and marked gone, once the dock has settled.
+    QStringList raised;
+    connect(dock, &qav::ui::dockwidget::XViewDockwidget::SendViewChanged, this,
+            [&raised](qav::ui::view::XBaseView* view) { raised << (view ? view->GetTitle() : QString()); });
+    auto* messages = window->GetCommandDockwidget();
+    messages->ClearMsg();
+    pastBuffer();
+    clickTab(secondEditor);
+    const QString gone = XLanguage::Tr(30050).arg(XLanguage::Tr(695) + QStringLiteral("[新模型2]"));
+    QTRY_VERIFY2(messages->GetMsgText().contains(gone), qPrintable(messages->GetMsgText()));
+    // What the click queued (a raise's reopen of some view) has run once later zero timers fired.
+    for (int k = 0; k < 3; ++k) {
+        bool fired = false;
+        QTimer::singleShot(0, this, [&fired] { fired = true; });
+        QTRY_VERIFY(fired);
+    }
+    QVERIFY(secondEditor);
+    QCOMPARE(dock->GetCurrentView(), secondEditor.data());
+    QCOMPARE(tabs->tabToolTip(tabs->currentIndex()), gone);
+    QVERIFY(!tabs->tabIcon(tabs->currentIndex()).isNull());
+    QVERIFY2(firstEditor, "新模型1's editor was opened again on the way");
+    QVERIFY2(!tabBetween || between, "the tab between was opened again on the way");
+    // Only the clicked tab came to the front.
+    QVERIFY2(raised.count(secondEditor->GetTitle()) == raised.size(), qPrintable(raised.join('|')));
+
+    // A name typed for the model shown and saved: nothing stored.
+    XInfo typed;
+    dock->PropertyChanged({dock->GetCurrentView()->GetEntityId()}, {QStringLiteral("name")}, {QStringLiteral("改名")},
+                          typed);
+    for (QPushButton* button : dock->findChildren<QPushButton*>())
+        if (button->text() == XLanguage::Tr(41) && button->isVisible())
+            QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(db.Scalar(QStringLiteral("SELECT COUNT(*) FROM tb_window_type WHERE id = '%1'").arg(second)).toInt(), 0);
+    QCOMPARE(db.Scalar(QStringLiteral("SELECT name FROM tb_window_type WHERE id = '%1'").arg(first)).toString(),
+             QStringLiteral("新模型1"));
+    QCOMPARE(db.Scalar(QStringLiteral("SELECT COUNT(*) FROM tb_window_type WHERE name = '改名'")).toInt(), 0);
+    window->grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/series_tab_of_a_deleted_model.png"));
 }
 
 QTEST_MAIN(TstSeriesInMainWindow)

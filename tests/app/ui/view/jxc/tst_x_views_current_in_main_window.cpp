@@ -25,11 +25,14 @@
 #include "api_cpp/entity/jxc/x_jxc_order_item_entity.h"
 #include "api_cpp/entity/jxc/x_out_storage_entity.h"
 #include "api_cpp/entity/jxc/x_out_storage_item_entity.h"
+#include "api_cpp/entity/jxc/x_payment_entity.h"
+#include "api_cpp/entity/jxc/x_returns_exchanges_entity.h"
 #include "api_cpp/entity/jxc/x_storage_entity.h"
 #include "api_cpp/entity/jxc/x_warehouse_location_entity.h"
 #include "api_cpp/entity/basics/x_users_entity.h"
 #include "api_cpp/entity/material/x_material_entity.h"
 #include "api_cpp/entity/material/x_material_type_entity.h"
+#include "api_cpp/entity/print/x_print_template_entity.h"
 #include "api_cpp/ui/widget/x_ex_spline_series.h"
 #include "ui/dialog/jxc/x_select_in_storage_item_dialog.h"
 #include "ui/dialog/jxc/x_select_jxc_order_item_dialog.h"
@@ -233,6 +236,16 @@ class TstViewsCurrentInMainWindow : public XFreshRootMainWindowTest
             existing_["inquiry"] = Put(new qav::entity::jxc::XProcurementInquiryEntity(e, X_APPLICATION.users->GetId(),
                                                                                         QStringLiteral("现有询价")),
                                        {}, &why);
+            const QString me = X_APPLICATION.users->GetId();
+            existing_["issue"] = Put(new qav::entity::jxc::XOutStorageEntity(e, me), {}, &why);
+            existing_["payment"] = Put(new qav::entity::jxc::XPaymentEntity(e), {}, &why);
+            existing_["returns"] = Put(new qav::entity::jxc::XReturnsExchangesEntity(e, me, QString()), {}, &why);
+            // A template of the enterprise's list, which the designer opens.
+            auto* printTemplate = new qav::entity::print::XPrintTemplateEntity(e, QStringLiteral("现有模板"));
+            X_APPLICATION.enterprise->GetPrintTemplateList() << printTemplate;
+            if (!printTemplate->Save(stored))
+                why = stored.GetInfo();
+            existing_["template"] = printTemplate->GetId();
             if (!why.isEmpty())
                 qWarning() << why;
         }
@@ -257,8 +270,22 @@ class TstViewsCurrentInMainWindow : public XFreshRootMainWindowTest
             return Scalar(QStringLiteral("SELECT id FROM tb_material WHERE enterprise_id='%1'").arg(e));
         case 703: case 704:
             return Scalar(QStringLiteral("SELECT id FROM tb_role"));
-        case 705: case 706: case 707:
+        case 705: case 706: case 707: case 820:
             return X_APPLICATION.users->GetId();
+        case 810:
+            return firstReceipt_;
+        case 816:
+            return existing_["issue"];
+        case 817:
+            return Scalar(QStringLiteral("SELECT id FROM tb_apply_cost"));
+        case 818:
+            return existing_["payment"];
+        case 835:
+            return existing_["returns"];
+        case 840:
+            return material_;
+        case 612:
+            return existing_["template"];
         case 802:
             return Scalar(QStringLiteral("SELECT id FROM tb_apply_cost"));
         case 808:
@@ -695,8 +722,9 @@ private slots:
     // A view of a stored record, of every kind the dock opens again by its id, opened by its
     // command; raised after a write to the tables it read, the dock sends the view's command with
     // the id the view reports and a fresh view of the same record takes the tab, with no sign.
-    // (405 shows the material's parameter values the program holds in memory and reads no table:
-    // it is current as it is and stays, without the sign.)
+    // (405 shows the material's parameter values the program holds in memory and 612 a template of
+    // the enterprise's list in memory; they read no table: current as they are, they stay, without
+    // the sign.)
     // The sheet plans of a batch (205) and of a job (216), keyed by their id and the material's,
     // are opened by the plan's row with the two ids apart.
     void aViewOfAnExistingRecordComesBackFresh_data()
@@ -704,11 +732,14 @@ private slots:
         aViewOfADeletedRecordIsAskedForOnce_data();
         QTest::newRow("205") << 205;
         QTest::newRow("216") << 216;
+        // The lines of one purchase-sale-inventory record or of one user, opened from their lists.
+        for (int type : {810, 816, 817, 818, 820, 835, 840, 612})
+            QTest::newRow(qPrintable(QString::number(type))) << type;
     }
     void aViewOfAnExistingRecordComesBackFresh()
     {
         QFETCH(int, type);
-        const bool readsNoTable = type == 405;
+        const bool readsNoTable = type == 405 || type == 612;
         const QString id = ExistingRecord(type);
         QVERIFY(!id.isEmpty());
         QVariantMap params{{QStringLiteral("curEntityId"), id}};
@@ -718,8 +749,9 @@ private slots:
         auto* messages = window_->GetCommandDockwidget();
         messages->ClearMsg();
         Run(type, params);
-        QTRY_VERIFY2(Current() && Current()->GetOpenViewCommandType() == type, qPrintable(messages->GetMsgText()));
+        QTRY_VERIFY2(Current(), qPrintable(messages->GetMsgText()));
         const QPointer<XBaseView> opened = Current();
+        const QString kind = QString::fromLatin1(opened->metaObject()->className());
         const QString key = opened->GetEntityId();
         const QString title = opened->GetTitle();
         QVERIFY(ClickRibbon(807));
@@ -738,10 +770,14 @@ private slots:
         else
             QTRY_VERIFY2(!opened, qPrintable(messages->GetMsgText()));
         QCOMPARE(bool(opened), readsNoTable);
+        // A fresh view of the same kind and record in the tab clicked, which carries the command
+        // that opened it.
         XBaseView* fresh = Current();
         QVERIFY(fresh);
-        QCOMPARE(fresh->GetOpenViewCommandType(), type);
+        QCOMPARE(QString::fromLatin1(fresh->metaObject()->className()), kind);
         QCOMPARE(fresh->GetEntityId(), key);
+        QCOMPARE(CurrentTabText(), title);
+        QCOMPARE(fresh->GetOpenViewCommandType(), type);
         QCOMPARE(Tabs()->tabToolTip(Tabs()->currentIndex()), QString());
         QVERIFY(Tabs()->tabIcon(Tabs()->currentIndex()).isNull());
         QVERIFY2(!messages->GetMsgText().contains(XLanguage::Tr(30050).arg(title)), qPrintable(messages->GetMsgText()));

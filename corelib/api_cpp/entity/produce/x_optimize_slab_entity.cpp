@@ -43,7 +43,7 @@ bool SaveRows(const QList<Row*>& rows, qav::core::XInfo& info)
 
 XOptimizeSlabEntity::XOptimizeSlabEntity()
 {
-    SetEntityName(61);
+    SetEntityName(1200);
     SetEnterpriseId(qav::core::NULL_STRING);
     SetSourceMaterialWidth(2200);
     SetSourceMaterialHeight(1800);
@@ -56,7 +56,7 @@ XOptimizeSlabEntity::XOptimizeSlabEntity(const QString& enterpriseId, const QStr
                                          int sourceMaterialHeight, int kerfWidth, bool isOdd, bool isRotate)
     : XBaseEntity(name)
 {
-    SetEntityName(61);
+    SetEntityName(1200);
     SetEnterpriseId(enterpriseId);
     SetSourceMaterialWidth(sourceMaterialWidth);
     SetSourceMaterialHeight(sourceMaterialHeight);

@@ -42,12 +42,14 @@ inline void RefuseEveryWrite(qav::ui::view::XBaseView& view, const QStringList& 
 }
 
 // Saves `view`, one of whose rows names a record of the kind `linkKind` that is gone (the view's
-// own record is there): the save is refused with the word naming that kind, 保存成功 is never said,
-// and the edit stays on screen marked unsaved, so that the row can be corrected or deleted.
-inline void RefuseWriteOfAGoneLink(qav::ui::view::XBaseView& view, const QStringList& messages, const QString& linkKind)
+// own record is there): the save is refused with the word naming that kind (and the row as
+// `rowWord`, when given), 保存成功 is never said, and the edit stays on screen marked unsaved, so
+// that the row can be corrected or deleted. `linkKind` may carry the gone record's name.
+inline void RefuseWriteOfAGoneLink(qav::ui::view::XBaseView& view, const QStringList& messages, const QString& linkKind,
+                                   const QString& rowWord = QString())
 {
     using qav::core::XLanguage;
-    const QString word = XLanguage::Tr(30055).arg(QString(), linkKind);
+    const QString word = XLanguage::Tr(30055).arg(rowWord, linkKind);
     const int said = messages.filter(word).size();
     QVERIFY(!view.BeginSave());
     QVERIFY2(messages.filter(word).size() == said + 1, qPrintable(messages.join(QLatin1Char('\n'))));

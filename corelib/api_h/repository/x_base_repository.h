@@ -3,6 +3,7 @@
 #pragma once
 #include "api_h/repository/x_base_repository_decl.h"
 #include "api_cpp/other/x_table_changes.h"
+#include "api_cpp/repository/x_shown_names.h"
 
 namespace qav::core {
 
@@ -1063,15 +1064,13 @@ bool XBaseRepository<T>::FindGoneOwners(const QList<QPair<T*, XEntityState>>& wr
 template <typename T>
 void XBaseRepository<T>::ReportGoneOwner(T* entity, const XOwnerColumn& owner, XInfo& info)
 {
-    ReportError(XLanguage::Tr(30055).arg(
-                    XFormatTool::QuoteValue(entity->GetName().isEmpty() ? entity->GetId() : entity->GetName()),
-                    XLanguage::Tr(XEntityRelations::GetEntityName(owner.className))),
-                &info);
+    const QString goneId = entity->property(owner.column.toUtf8().constData()).toString();
+    ReportError(XShownNames::GetGoneWord(*entity, owner.className, goneId), &info);
     // A row whose owner is gone went with it: the record the write belongs to is gone. A row whose
     // link is gone is still there (its order stays, only the material it names was deleted): the
     // linked record is named, and only a view that shows that very record holds nothing to store.
     if (owner.link)
-        info.SetGoneLinkId(entity->property(owner.column.toUtf8().constData()).toString());
+        info.SetGoneLinkId(goneId);
     else
         info.SetIsRecordGone();
     X_LOG_INFO << tableName_ + QStringLiteral(": ") + owner.column + QStringLiteral(" of ") + entity->GetId()

@@ -15,6 +15,7 @@
 #include "api_cpp/entity/produce/x_semi_finished_entity.h"
 #include "api_cpp/other/x_language.h"
 #include "api_cpp/other/x_query_param.h"
+#include "api_cpp/repository/x_shown_names.h"
 #include "api_cpp/service/jxc/x_apply_cost_item_service.h"
 #include "api_cpp/service/jxc/x_in_storage_item_service.h"
 #include "api_cpp/service/jxc/x_in_storage_service.h"
@@ -524,6 +525,12 @@ void XInStorageItemView::Save()
             logged << line;
         usersLogService->Info(logged);
     }
+    // A refused line is named as its row shows it (open past the commit, where a network batch
+    // refuses it).
+    qav::core::XShownNames shown;
+    const QList<XInStorageItemEntity*>& lines = document->GetItemList();
+    for (int i = 0; i < lines.size(); ++i)
+        ShowLine(shown, lines.at(i), lines.at(i)->GetMaterialId(), i + 1);
     // The lines in one unit; a deleted batch takes its warehouse places along, so no place is left
     // naming a batch that is gone.
     XInfo info;

@@ -6,6 +6,7 @@
 #include "api_cpp/entity/material/x_material_type_entity.h"
 #include "api_cpp/other/x_language.h"
 #include "api_cpp/other/x_query_param.h"
+#include "api_cpp/repository/x_shown_names.h"
 #include "api_cpp/service/ui/x_ui_config_service.h"
 #include "api_cpp/tool/x_format_tool.h"
 #include "api_cpp/tool/x_json_tool.h"
@@ -84,6 +85,15 @@ qav::entity::material::XMaterialTypeEntity* XJxcDocumentView::FindMaterialType(
     if (!material || !qav::X_APPLICATION.enterprise)
         return nullptr;
     return qav::X_APPLICATION.enterprise->GetMaterialTypeById(material->GetTypeId());
+}
+
+void XJxcDocumentView::ShowLine(qav::core::XShownNames& shown, const qav::core::XBaseEntity* line,
+                                const QString& materialId, int number)
+{
+    const qav::entity::material::XMaterialEntity* material = FindMaterial(materialId);
+    shown.SetRow(line, number, material ? material->GetName() : QString());
+    if (material)
+        shown.SetRecord(material->GetId(), material->GetName());
 }
 
 QString XJxcDocumentView::MaterialTitle(qav::entity::material::XMaterialEntity* material)

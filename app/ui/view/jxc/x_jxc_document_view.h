@@ -16,6 +16,10 @@
 
 class QDropEvent;
 
+namespace qav::core {
+class XShownNames;
+} // namespace qav::core
+
 namespace qav::entity::material {
 class XMaterialEntity;
 class XMaterialTypeEntity;
@@ -67,6 +71,11 @@ public:
     static qav::entity::material::XMaterialTypeEntity* FindMaterialType(const qav::entity::material::XMaterialEntity* material);
     // A material's title (empty without material).
     static QString MaterialTitle(qav::entity::material::XMaterialEntity* material);
+    // Tells `shown` how the `number`-th row shows `line` of the material `materialId`, for the words
+    // refusing its save: by the material's name (the material named by it too), by the number alone
+    // where no material of the enterprise is found.
+    static void ShowLine(qav::core::XShownNames& shown, const qav::core::XBaseEntity* line, const QString& materialId,
+                         int number);
     // The title of a document list's column that counts the document's lines (not their amounts).
     static QString LineCountTitle();
     // Asks through the modal hook for the parameter values of `material` of `type`, starting from the

@@ -10,6 +10,7 @@
 #include "api_cpp/entity/material/x_material_extend_unit_entity.h"
 #include "api_cpp/entity/material/x_material_type_entity.h"
 #include "api_cpp/other/x_language.h"
+#include "api_cpp/repository/x_shown_names.h"
 #include "api_cpp/service/jxc/x_in_storage_item_service.h"
 #include "api_cpp/service/jxc/x_jxc_order_service.h"
 #include "api_cpp/service/material/x_material_service.h"
@@ -410,6 +411,12 @@ void XJxcOrderItemView::Save()
             logged << line;
         usersLogService->Info(logged);
     }
+    // A refused line is named as its row shows it (open past the commit, where a network batch
+    // refuses it).
+    qav::core::XShownNames shown;
+    const QList<XJxcOrderItemEntity*>& lines = order_->GetItemList();
+    for (int j = 0; j < lines.size(); ++j)
+        ShowLine(shown, lines.at(j), lines.at(j)->GetMaterialId(), j + 1);
     // The lines are written as one unit: a failing line leaves none of them changed.
     XInfo info;
     const bool ok = qav::entity::jxc::XJxcDocumentSave::Run(info, [this](XInfo& writeInfo) {

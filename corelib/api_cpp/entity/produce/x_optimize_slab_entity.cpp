@@ -1,5 +1,6 @@
 // A stored sheet optimisation job: stock sheet, kerf, switches, demand rows and offcut rows.
 #include "api_cpp/entity/produce/x_optimize_slab_entity.h"
+#include "api_cpp/repository/x_shown_names.h"
 #include "api_cpp/repository/x_transaction_guard.h"
 #include "api_cpp/repository/x_transaction_outcome.h"
 #include "api_cpp/service/produce/x_optimize_slab_demand_service.h"
@@ -30,6 +31,14 @@ void ChangeProperty(const QList<Row*>& rows, const QString& id, const QString& n
     }
 }
 
+// Each row as the job's editor numbers it: by its place in its list, deleted ones counted.
+template <typename Row>
+void NumberRows(const QList<Row*>& rows, qav::core::XShownNames& shown)
+{
+    for (int i = 0; i < rows.size(); ++i)
+        shown.SetRow(rows.at(i), i + 1);
+}
+
 template <typename Row>
 bool SaveRows(const QList<Row*>& rows, qav::core::XInfo& info)
 {
@@ -43,7 +52,7 @@ bool SaveRows(const QList<Row*>& rows, qav::core::XInfo& info)
 
 XOptimizeSlabEntity::XOptimizeSlabEntity()
 {
-    SetEntityName(61);
+    SetEntityName(1200);
     SetEnterpriseId(qav::core::NULL_STRING);
     SetSourceMaterialWidth(2200);
     SetSourceMaterialHeight(1800);
@@ -56,7 +65,7 @@ XOptimizeSlabEntity::XOptimizeSlabEntity(const QString& enterpriseId, const QStr
                                          int sourceMaterialHeight, int kerfWidth, bool isOdd, bool isRotate)
     : XBaseEntity(name)
 {
-    SetEntityName(61);
+    SetEntityName(1200);
     SetEnterpriseId(enterpriseId);
     SetSourceMaterialWidth(sourceMaterialWidth);
     SetSourceMaterialHeight(sourceMaterialHeight);
@@ -177,6 +186,11 @@ int XOptimizeSlabEntity::GetDemandSumAmound() const
 bool XOptimizeSlabEntity::Save(qav::core::XInfo& info)
 {
     using namespace qav::service::produce;
+    // Open past the commit: a network batch refuses its rows only when it is sent.
+    qav::core::XShownNames shown;
+    shown.SetRecord(GetId(), GetName());
+    NumberRows(demandList_, shown);
+    NumberRows(oddmentsList_, shown);
     qav::core::XTransactionGuard guard;
     bool ok = XOptimizeSlabService::GetService().Save(this, false, info);
     if (ok && GetEntityState() == 4) {

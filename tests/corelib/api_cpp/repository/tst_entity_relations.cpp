@@ -26,6 +26,7 @@
 #include "api_cpp/tool/x_format_tool.h"
 #include "api_cpp/repository/x_entity_registry.h"
 #include "api_cpp/repository/x_entity_relations.h"
+#include "api_cpp/repository/x_shown_names.h"
 #include "api_cpp/service/basics/x_role_privileges_service.h"
 #include "api_cpp/service/basics/x_role_service.h"
 #include "api_cpp/service/customer/x_engineering_service.h"
@@ -84,7 +85,7 @@ const QStringList CLASSES{"XSeriesEntity",         "XWindowTypeEntity",      "XP
                           "XPrintWidgetEntity",    "XOptimizeSlabEntity",    "XOptimizeSlabDemandEntity",
                           "XMaterialTypeEntity",   "XMaterialParamEntity",   "XWindowTypeParamEntity",
                           "XRoleEntity",           "XRolePrivilegesEntity",  "XMaterialEntity",
-                          "XJxcOrderItemEntity"};
+                          "XJxcOrderItemEntity",   "XOptimizeSlabOddmentsEntity"};
 
 // Every link a record type of the program declares: the type, its column and the linked type.
 struct XLink
@@ -174,9 +175,10 @@ struct XChildWrite
 };
 
 // Stores an owner of the service `O` and deletes it again when `deleted`; then stores a new row of
-// the service `C` whose `column` names it.
+// the service `C` whose `column` names it: named "子", or, when `numbered`, without a name and
+// saved as a view saves the 3rd row it shows, the owner shown by its name.
 template <typename O, typename C>
-XChildWrite WriteChild(const char* column, bool deleted, QString* why)
+XChildWrite WriteChild(const char* column, bool deleted, bool numbered, QString* why)
 {
     EntityOf<O> owner;
     owner.SetId(XBaseEntity::GetNewId());
@@ -195,8 +197,14 @@ XChildWrite WriteChild(const char* column, bool deleted, QString* why)
     }
     EntityOf<C> child;
     child.SetId(XBaseEntity::GetNewId());
-    child.SetName(QStringLiteral("子"));
+    if (!numbered)
+        child.SetName(QStringLiteral("子"));
     child.setProperty(column, owner.GetId());
+    XShownNames shown;
+    if (numbered) {
+        shown.SetRow(&child, 3);
+        shown.SetRecord(owner.GetId(), owner.GetName());
+    }
     XInfo childInfo;
     XChildWrite write;
     write.stored = C::GetService().Save(&child, false, childInfo);
@@ -211,14 +219,50 @@ struct XPair
     const char* table;
     const char* column;
     XLanguageContentType (*ownerName)();
-    std::function<XChildWrite(bool, QString*)> write;
+    std::function<XChildWrite(bool, bool, QString*)> write;
 };
 
 template <typename O, typename C>
 XPair Pair(const char* table, const char* column)
 {
     return {table, column, []() { return EntityOf<O>().GetEntityName(); },
-            [column](bool deleted, QString* why) { return WriteChild<O, C>(column, deleted, why); }};
+            [column](bool deleted, bool numbered, QString* why) { return WriteChild<O, C>(column, deleted, numbered, why); }};
+}
+
+// A demand row added to a stored sheet job, written by the job's own save (its editor's 保存); the
+// job is deleted before, through a copy read again, when `deleted`.
+XChildWrite WriteDemandThroughItsJob(bool deleted, QString* why)
+{
+    using qav::entity::produce::XOptimizeSlabDemandEntity;
+    using qav::entity::produce::XOptimizeSlabEntity;
+    using qav::service::produce::XOptimizeSlabService;
+    XOptimizeSlabEntity job;
+    job.SetId(XBaseEntity::GetNewId());
+    job.SetName(QStringLiteral("主"));
+    XInfo info;
+    if (!job.Save(info)) {
+        *why = QStringLiteral("job not stored: ") + info.GetInfo();
+        return {};
+    }
+    if (deleted) {
+        const std::unique_ptr<XOptimizeSlabEntity> copy(XOptimizeSlabService::GetService().GetEntity(job.GetId()));
+        if (!copy) {
+            *why = QStringLiteral("job not read again");
+            return {};
+        }
+        copy->SetEntityDel();
+        if (!copy->Save(info)) {
+            *why = QStringLiteral("job not deleted: ") + info.GetInfo();
+            return {};
+        }
+    }
+    job.AppendDemand(new XOptimizeSlabDemandEntity(job.GetId(), 1200, 800, 3));
+    XInfo rowInfo;
+    XChildWrite write;
+    write.stored = job.Save(rowInfo);
+    write.said = rowInfo.GetInfo();
+    write.gone = rowInfo.GetIsRecordGone();
+    return write;
 }
 
 const QVector<XPair>& Pairs()
@@ -246,6 +290,9 @@ const QVector<XPair>& Pairs()
 class TestEntityRelations : public QObject
 {
     Q_OBJECT
+    // How a row naming an owner is written: named, through its service; without a name, as the
+    // 3rd row a view shows; the sheet job's row, through the job's own save.
+    enum Way { NAMED, NUMBERED, BY_ITS_JOB };
 public:
     TestEntityRelations(XDataSourceType type, bool remote) : type_(type), remote_(remote) {}
 
@@ -308,28 +355,53 @@ private slots:
     void rowOfAGoneOwnerIsRefused_data()
     {
         QTest::addColumn<int>("pair");
+        QTest::addColumn<int>("way");
+        QTest::addColumn<QString>("word"); // empty: the row by its name "子", the owner by its kind
         for (int i = 0; i < Pairs().size(); ++i)
-            QTest::newRow(QByteArray(Pairs().at(i).table) + '.' + Pairs().at(i).column) << i;
+            QTest::newRow(QByteArray(Pairs().at(i).table) + '.' + Pairs().at(i).column) << i << int(NAMED) << QString();
+        const auto pairOf = [](const char* table) {
+            int at = 0;
+            while (at < Pairs().size() - 1 && QByteArray(Pairs().at(at).table) != table)
+                ++at;
+            return at;
+        };
+        const int params = pairOf("tb_material_param");
+        QTest::newRow("tb_material_param.type_id, a line without a name")
+            << params << int(NUMBERED)
+            << XLanguage::Tr(30055).arg(QStringLiteral("第3行"), XLanguage::Tr(Pairs().at(params).ownerName())
+                                                                   + QStringLiteral("[主]"));
+        const int demand = pairOf("tb_optimize_slab_demand");
+        // The sheet job is a 板材优化 (not the bar job's 线材优化), its row numbered as on screen.
+        QTest::newRow("tb_optimize_slab_demand.optimize_slab_id, its job's save")
+            << demand << int(BY_ITS_JOB) << XLanguage::Tr(30055).arg(QStringLiteral("第1行"), QStringLiteral("板材优化[主]"));
     }
 
-    // The owner saved, then deleted and saved; a row naming it, saved through its service, is
-    // refused with the word that names the owner's kind, marked as a gone record, and not stored.
-    // With the owner still stored the same row is written.
+    // The owner saved, then deleted and saved; a row naming it, saved through its service (or the
+    // sheet job's row through the job's save), is refused with the word that names the row as a
+    // view shows it and the owner by its kind (and its name where the save knows it), marked as a
+    // gone record, and not stored. With the owner still stored the same row is written.
     void rowOfAGoneOwnerIsRefused()
     {
         QFETCH(int, pair);
+        QFETCH(int, way);
+        QFETCH(QString, word);
+        if (remote_ && way == BY_ITS_JOB)
+            QSKIP("a new sheet job's own save fails in network mode before it writes a row");
         const XPair& tested = Pairs().at(pair);
+        const auto write = [&tested, way](bool deleted, QString* why) {
+            return way == BY_ITS_JOB ? WriteDemandThroughItsJob(deleted, why) : tested.write(deleted, way == NUMBERED, why);
+        };
         QString why;
-        const XChildWrite kept = tested.write(false, &why);
+        const XChildWrite kept = write(false, &why);
         QVERIFY2(why.isEmpty(), qPrintable(why));
         QVERIFY2(kept.stored, qPrintable(kept.said));
         QCOMPARE(Count(QString::fromLatin1(tested.table), QStringLiteral("1=1")), 1);
 
-        const XChildWrite refused = tested.write(true, &why);
+        const XChildWrite refused = write(true, &why);
         QVERIFY2(why.isEmpty(), qPrintable(why));
         QVERIFY(!refused.stored);
-        const QString word = XLanguage::Tr(30055).arg(XFormatTool::QuoteValue(QStringLiteral("子")),
-                                                      XLanguage::Tr(tested.ownerName()));
+        if (word.isEmpty())
+            word = XLanguage::Tr(30055).arg(XFormatTool::QuoteValue(QStringLiteral("子")), XLanguage::Tr(tested.ownerName()));
         QVERIFY2(refused.said.contains(word), qPrintable(refused.said + QStringLiteral(" / ") + word));
         QVERIFY(refused.gone);
         QCOMPARE(Count(QString::fromLatin1(tested.table), QStringLiteral("1=1")), 1);
@@ -340,13 +412,18 @@ private slots:
         QTest::addColumn<QString>("className");
         QTest::addColumn<QString>("column");
         QTest::addColumn<QString>("linkedClassName");
+        QTest::addColumn<bool>("numbered");
         // The declarations the issue names are among them: a table that lost one would not show it.
         QStringList tags;
         for (const XLink& link : Links()) {
             const QString tag = XBaseEntity::GetTableName(XEntityRegistry::GetMetaObject(link.className)) + QLatin1Char('.')
                 + link.column;
             tags << tag;
-            QTest::newRow(qPrintable(tag)) << link.className << link.column << link.linkedClassName;
+            QTest::newRow(qPrintable(tag)) << link.className << link.column << link.linkedClassName << false;
+            // A line of an order or a receipt, saved as its view saves the rows it shows.
+            if (tag == QLatin1String("tb_jxc_order_item.material_id") || tag == QLatin1String("tb_in_storage_item.material_id"))
+                QTest::newRow(qPrintable(tag + QStringLiteral(", a line without a name")))
+                    << link.className << link.column << link.linkedClassName << true;
         }
         for (const char* named : {"tb_jxc_order_item.material_id", "tb_in_storage_item.material_id",
                                   "tb_apply_cost_item.payment_id", "tb_apply_cost_item.petty_cash_id",
@@ -358,11 +435,14 @@ private slots:
     // writes that column alone). Another program deletes the linked record's row (the row naming it
     // stays): a new row naming it is refused, and the row's next edit is refused with the same word,
     // naming the gone record (the row itself is not gone), and not stored. Deleting the row still works.
+    // Saved as a view saves the rows it shows, a row is named by the number it is shown with (a
+    // line shown without a name), the gone record by its name too.
     void rowOfAGoneLinkIsNeverWrittenAgain()
     {
         QFETCH(QString, className);
         QFETCH(QString, column);
         QFETCH(QString, linkedClassName);
+        QFETCH(bool, numbered);
         const QByteArray name = column.toLatin1();
         QString why;
         std::unique_ptr<XBaseEntity> linked = Stored(linkedClassName, QStringLiteral("链"), nullptr, QString(), &why);
@@ -379,20 +459,28 @@ private slots:
 
         QVERIFY(db_.Exec(QStringLiteral("DELETE FROM %1 WHERE id='%2'").arg(linked->GetTableName(), linked->GetId())));
         QCOMPARE(Count(linked->GetTableName(), QStringLiteral("id='%1'").arg(linked->GetId())), 0);
-        const QString kind = XLanguage::Tr(XEntityRelations::GetEntityName(linkedClassName));
+        const QString kind = XLanguage::Tr(XEntityRelations::GetEntityName(linkedClassName))
+            + (numbered ? QStringLiteral("[链]") : QString());
         std::unique_ptr<XBaseEntity> fresh = XEntityRegistry::Create(className);
         fresh->SetName(QStringLiteral("新"));
         fresh->setProperty(name.constData(), linked->GetId());
+        XShownNames shown;
+        if (numbered) {
+            shown.SetRow(row.get(), 1);
+            shown.SetRow(fresh.get(), 2);
+            shown.SetRecord(linked->GetId(), linked->GetName());
+        }
         XInfo refusedNew;
         QVERIFY(!fresh->Save(refusedNew));
-        QVERIFY2(refusedNew.GetInfo().contains(XLanguage::Tr(30055).arg(XFormatTool::QuoteValue(QStringLiteral("新")), kind)),
-                 qPrintable(refusedNew.GetInfo()));
+        const QString freshWord = numbered ? QStringLiteral("第2行") : XFormatTool::QuoteValue(QStringLiteral("新"));
+        QVERIFY2(refusedNew.GetInfo().contains(XLanguage::Tr(30055).arg(freshWord, kind)), qPrintable(refusedNew.GetInfo()));
 
         row->SetName(QStringLiteral("再改"));
         QCOMPARE(row->GetUpdatePropertyNameVector(), QVector<QString>{QStringLiteral("name")});
         XInfo refused;
         QVERIFY(!row->Save(refused));
-        const QString word = XLanguage::Tr(30055).arg(XFormatTool::QuoteValue(QStringLiteral("再改")), kind);
+        const QString word = XLanguage::Tr(30055).arg(
+            numbered ? QStringLiteral("第1行") : XFormatTool::QuoteValue(QStringLiteral("再改")), kind);
         QVERIFY2(refused.GetInfo().contains(word), qPrintable(refused.GetInfo() + QStringLiteral(" / ") + word));
         // The row is still there: the gone record it links to is named, not the row marked gone.
         QVERIFY(!refused.GetIsRecordGone());

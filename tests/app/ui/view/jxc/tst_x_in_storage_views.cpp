@@ -20,6 +20,7 @@
 #include "api_cpp/other/x_language.h"
 #include "api_cpp/service/jxc/x_in_storage_service.h"
 #include "api_cpp/service/material/x_material_service.h"
+#include "api_cpp/tool/x_format_tool.h"
 #include "api_cpp/ui/table/x_enhance_table_widget.h"
 #include "api_cpp/ui/table/x_table_widget.h"
 #include "api_cpp/ui/dialog/x_select_material_dialog.h"
@@ -945,7 +946,9 @@ private slots:
         QCOMPARE(hosted.view->GetEntity()->GetItem(line)->GetMaterialId(), nut->GetId());
         QVERIFY(hosted.view->GetIsChanged());
         QVERIFY(db_.Exec("DELETE FROM tb_material WHERE id = '" + nut->GetId() + "'"));
-        qav::test::RefuseWriteOfAGoneLink(*hosted.view, hosted.messages, XLanguage::Tr(nut->GetEntityName()));
+        // The line is named as its row shows it, by its material's name, and so is the gone material.
+        const QString named = qav::core::XFormatTool::QuoteValue(nut->GetName());
+        qav::test::RefuseWriteOfAGoneLink(*hosted.view, hosted.messages, XLanguage::Tr(nut->GetEntityName()) + named, named);
         if (QTest::currentTestFailed())
             return;
         QCOMPARE(Count("SELECT COUNT(*) FROM tb_in_storage_item WHERE material_id = '" + nut->GetId() + "'"), 0);

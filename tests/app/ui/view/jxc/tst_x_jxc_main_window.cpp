@@ -436,7 +436,8 @@ private slots:
 
     // An order's 订单明细 open with a stored line of 执手; 执手 deleted in 物品管理 (the row's delete,
     // 确定, 保存); back in the open 订单明细 the line's 数量 set to 9 through the field's pop-up editor
-    // (保存), then the view's 保存: refused with the word a new line naming 执手 gets, never 保存成功,
+    // (保存), then the view's 保存: refused with a word naming the line as its row shows it and the
+    // gone 执手, never 保存成功,
     // the edit kept on screen marked unsaved, and the stored line keeps its amount and material.
     // In the same tab the line is deleted (确定) and saved: no row of it is left.
     void lineOfAMaterialDeletedInTheCatalogueIsNotSavedAgain()
@@ -513,8 +514,14 @@ private slots:
         QTRY_COMPARE(lines->GetOrder()->GetItem(line)->GetAmound(), 9.0);
         QVERIFY(lines->GetIsChanged());
         qav::test::WaitPastCommandBuffer();
+        // The line is named as its row shows it: by 执手 (the gone material named by it too) while
+        // the row shows the material, else by its number; never by its id.
+        const auto* shownMaterial = lines->GetTable()->GetTableWidget()->GetUnitByIdAndProperty(line, QStringLiteral("material"));
+        QVERIFY(shownMaterial);
+        const QString word = shownMaterial->GetValue().toString().isEmpty()
+                                 ? XLanguage::Tr(30055).arg(QStringLiteral("第1行"), kind)
+                                 : XLanguage::Tr(30055).arg(QStringLiteral("[执手]"), kind + QStringLiteral("[执手]"));
         QTest::mouseClick(DockButton(XLanguage::Tr(41)), Qt::LeftButton);
-        const QString word = XLanguage::Tr(30055).arg(QString(), kind);
         QTRY_VERIFY2(!said.filter(word).isEmpty(), qPrintable(said.join('|')));
         QVERIFY2(!said.contains(XLanguage::Tr(175)), qPrintable(said.join('|')));
         QVERIFY(lines->GetIsChanged());

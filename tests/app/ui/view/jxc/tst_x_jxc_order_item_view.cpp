@@ -682,7 +682,9 @@ void TestJxcOrderItemView::materialDeletedBeforeTheSaveIsRefused()
     QCOMPARE(lines.view->GetOrder()->GetItem(line)->GetMaterialId(), world.glass->GetId());
     QVERIFY(lines.view->GetIsChanged());
     QVERIFY(db_.Exec(QStringLiteral("DELETE FROM tb_material WHERE id = '%1'").arg(world.glass->GetId())));
-    qav::test::RefuseWriteOfAGoneLink(*lines.view, lines.messages, XLanguage::Tr(world.glass->GetEntityName()));
+    // The line is named as its row shows it, by its material's name, and so is the gone material.
+    const QString glass = qav::core::XFormatTool::QuoteValue(world.glass->GetName());
+    qav::test::RefuseWriteOfAGoneLink(*lines.view, lines.messages, XLanguage::Tr(world.glass->GetEntityName()) + glass, glass);
     if (QTest::currentTestFailed())
         return;
     QCOMPARE(Count("tb_jxc_order_item", QStringLiteral("material_id = '%1'").arg(world.glass->GetId())), 0);

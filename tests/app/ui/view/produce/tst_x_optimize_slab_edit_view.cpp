@@ -576,7 +576,8 @@ void TestOptimizeSlabEditView::importsWorkbooksOfAnotherProgram()
 }
 
 // The sheet job deleted (its own save, as its list deletes it) while its editor is open: a demand row
-// added there and 保存 stores nothing, says that the job is gone, never 保存成功, leaves no unsaved
+// added there and 保存 stores nothing, says that the job is gone (the row as numbered on screen, the
+// job as a 板材优化 by its name), never 保存成功, leaves no unsaved
 // mark, and no demand row names a job that is not stored.
 void TestOptimizeSlabEditView::demandRowsOfAJobDeletedElsewhereAreRefused()
 {
@@ -599,7 +600,10 @@ void TestOptimizeSlabEditView::demandRowsOfAJobDeletedElsewhereAreRefused()
     shown.messages.clear();
     shown.view->DemandAddBtnClicked();
     shown.view->Save();
-    const QString word = XLanguage::Tr(30055).arg(QString(), XLanguage::Tr(XOptimizeSlabEntity().GetEntityName()));
+    // The first row refused is named by the number it is shown with, the job by its kind and name.
+    QCOMPARE(TableRows(shown.view->GetDemandTable()), 2);
+    QCOMPARE(shown.view->GetDemandTable()->GetTableWidget()->verticalHeaderItem(0)->text(), QStringLiteral("1"));
+    const QString word = XLanguage::Tr(30055).arg(QStringLiteral("第1行"), QStringLiteral("板材优化[glass]"));
     QVERIFY2(!shown.messages.filter(word).isEmpty(), qPrintable(shown.messages.join(';')));
     QVERIFY(!shown.messages.contains(XLanguage::Tr(175)));
     QVERIFY(!shown.view->GetIsChanged());

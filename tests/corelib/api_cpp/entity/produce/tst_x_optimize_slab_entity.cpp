@@ -1,6 +1,7 @@
 // Sheet optimisation jobs: text import, row ownership, and saving a job with its rows in one
 // transaction on a real database (built once for SQLite, once for the MariaDB test server).
 #include "api_cpp/entity/produce/x_optimize_slab_entity.h"
+#include "api_cpp/other/x_language.h"
 #include "x_test_database.h"
 #include <QtTest>
 #include <memory>
@@ -78,7 +79,8 @@ private slots:
         QCOMPARE(job.GetKerfWidth(), 4);
         QVERIFY(job.GetIsOdd() && job.GetIsRotate());
         QCOMPARE(job.GetEnterpriseId(), NULL_STRING);
-        QCOMPARE(job.GetEntityName(), 61);
+        // A sheet job is a 板材优化 wherever its kind is named, never the bar job's 线材优化.
+        QCOMPARE(XLanguage::Tr(job.GetEntityName()), QStringLiteral("板材优化"));
         QVERIFY(job.GetDemandList().isEmpty() && job.GetOddmentsList().isEmpty());
         QCOMPARE(job.GetMappingProperties(),
                  QVector<QString>({"id", "createtime", "name", "enterprise_id", "source_material_width",

@@ -235,34 +235,27 @@ void XOpenglImageWidget::OnImageLabelMouseDoubleClick(const QPoint& localPos, co
     }
     if (!picture || size.isEmpty())
         return;
-    QVector2D n = XGeometricTool::GetScreenNormalized(point, size);
+    // The picture's text items are those of the very render it shows, taken where that render
+    // drew them: both hands of a side-by-side picture in one scene, the mirrored hand mirrored in
+    // the model. So the point needs no folding or flipping for any layout; one that did would
+    // look for a text beside (or in the other hand of) the digits that were clicked.
     if (windowTypeEntity && windowTypeEntity->GetIsSymmetric()) {
-        switch (ShownSymmetricType(picture->GetSymmetricType())) {
-        case qav::core::XOIW_ST_SYMMETRIC: {
-            // The right half is the plain variant: fold the point into the mirrored left half,
-            // whose render left the textures items.
-            const int half = size.width() / 2;
-            if (n.x() >= 0)
-                point.setX(half + half - point.x());
-            n = XGeometricTool::GetScreenNormalized(point, QSize(half, size.height()));
-            break;
-        }
-        case qav::core::XOIW_ST_LEFT:
-            n.setX(-n.x());
-            break;
-        case qav::core::XOIW_ST_RIGHT:
-            break;
-        default:
+        const int shown = ShownSymmetricType(picture->GetSymmetricType());
+        if (shown != qav::core::XOIW_ST_SYMMETRIC && shown != qav::core::XOIW_ST_LEFT
+            && shown != qav::core::XOIW_ST_RIGHT)
             X_LOG_INFO << "未配置绘制类型";
-            break;
-        }
     }
+    const QVector2D n = XGeometricTool::GetScreenNormalized(point, size);
     texturesParamMap = openglEs20Image->GetTexturesParamMap(picture->GetOpenglTexturesItemVector(), n);
     if (!texturesParamMap.contains(QStringLiteral("value")) || !inputWidget)
         return;
     inputWidget->move(label->mapToGlobal(localPos));
     inputWidget->SetState(XOpenglUserInputWidget::Input, XLanguage::Tr(XLanguageContentType(10016)),
                           XOpenglUserInputWidget::Number);
+    // The box is a window of its own: its field holds the keyboard only once that window is the
+    // active one, else the keys typed go on to the view under it until the box is clicked.
+    inputWidget->raise();
+    inputWidget->activateWindow();
 }
 
 void XOpenglImageWidget::OnWtParamInput(const QList<QVariant>& values)

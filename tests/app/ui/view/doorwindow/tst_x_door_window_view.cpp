@@ -140,7 +140,7 @@ using qav::test::Put;
 struct InstanceWorld
 {
     std::unique_ptr<customer::XEnterpriseEntity> enterprise = std::make_unique<customer::XEnterpriseEntity>();
-    QString seriesId, project, job, windowType, w, h, instance, draw1, draw2;
+    QString seriesId, project, job, windowType, w, h, w0, instance, draw1, draw2;
 
     InstanceWorld() { qav::X_APPLICATION.enterprise = enterprise.get(); }
     ~InstanceWorld()
@@ -206,7 +206,7 @@ struct InstanceWorld
                  {"y", corners[i].y()}},
                 why);
         if (split) {
-            Put(new doorwindow::XWindowTypeParamEntity(),
+            w0 = Put(new doorwindow::XWindowTypeParamEntity(),
                 {{"window_type_id", windowType},
                  {"name", QStringLiteral("W0")},
                  {"def_val", 600.0},
@@ -618,6 +618,61 @@ private slots:
             widthShown = widthShown || (value.isValid() && qAbs(value.toDouble() - expected) < 0.005);
         }
         QVERIFY(widthShown);
+    }
+
+    // Both hands of a symmetric instance side by side, with its overall and partial widths and its
+    // height dimensioned: each text of a hand, double-clicked at its digits, opens the box for
+    // that size, and a value typed without a click and Return changes the parameter the size
+    // comes from (the overall width W, the height H, either partial width the mullion's W0).
+    void dimensionBoxOfEitherHand_data()
+    {
+        QTest::addColumn<bool>("left");
+        QTest::newRow("left hand, mirrored") << true;
+        QTest::newRow("right hand") << false;
+    }
+    void dimensionBoxOfEitherHand()
+    {
+        QFETCH(bool, left);
+        QString why;
+        QVERIFY2(world_->Seed(true, &why, true), qPrintable(why));
+        QVERIFY(db_.Exec(QStringLiteral("UPDATE tb_polyline SET is_show_vtag=1")));
+        Shown shown(world_->instance);
+        QVERIFY2(shown.opened, qPrintable(shown.info.GetInfo()));
+        auto* picture = shown.view->GetImageWidget();
+        QTRY_VERIFY(picture->GetImageRegionSize().isValid());
+        auto* image = shown.view->GetDoorWindow()->GetDoorWindowImgList().first();
+        struct Step
+        {
+            double shown;
+            bool horizontal;
+            const char* typed;
+            QString param;
+            const char* expected;
+        };
+        // The right part is W - W0: 1600 - 700 = 900 typed over as 1000 moves the mullion to 600.
+        const QList<Step> steps{{1500, true, "1600", world_->w, "1600"},
+                                {1200, false, "1300", world_->h, "1300"},
+                                {600, true, "700", world_->w0, "700"},
+                                {900, true, "1000", world_->w0, "600"}};
+        for (const Step& step : steps) {
+            const QString name = QString::number(step.shown) + (step.horizontal ? " wide" : " high");
+            qav::test::XShownDimension text;
+            for (const qav::test::XShownDimension& d : qav::test::ShownDimensions(picture, image)) {
+                // The mirrored hand is the left one of the pair.
+                if (qAbs(d.params.value("value").toDouble() - step.shown) < 0.005
+                    && d.params.value("hOrV").toBool() == step.horizontal
+                    && (d.at.x() < d.label->GetSize().width() / 2) == left)
+                    text = d;
+            }
+            QVERIFY2(text.label, qPrintable(name + " not shown"));
+            QString failed;
+            const QMap<QString, QVariant> opened = qav::test::TypeOverDimension(picture, text, step.typed, &failed);
+            QVERIFY2(!opened.isEmpty(), qPrintable(name + ": " + failed));
+            QCOMPARE(opened, text.params);
+            QCOMPARE(shown.ParamEdit(step.param)->text(), QString::fromLatin1(step.expected));
+        }
+        QVERIFY2(shown.host.messages.isEmpty(), qPrintable(shown.host.All()));
+        QVERIFY(shown.view->GetIsChanged());
     }
 
     // A dimension typed in the picture adds its change to the parameter and shows it in the editor;

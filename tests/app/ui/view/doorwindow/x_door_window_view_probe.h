@@ -1,8 +1,9 @@
 // Shared pieces of the door/window list view tests: storing seed rows, a view's host (privileges
 // and messages), triggers that make the database refuse a write, screenshots, pictures compared,
-// and a size typed into an instance picture's dimension box.
+// and a size typed into an instance picture's or a process drawing's dimension box.
 #pragma once
 #include "api_cpp/entity/doorwindow/x_door_window_img_entity.h"
+#include "api_cpp/entity/produce/x_process_draw_img_entity.h"
 #include "api_cpp/other/x_info.h"
 #include "api_cpp/ui/opengl/x_opengl_image_widget.h"
 #include "api_cpp/ui/opengl/x_opengl_textures_item.h"
@@ -10,10 +11,13 @@
 #include "api_cpp/ui/widget/x_base_view.h"
 #include "api_cpp/ui/widget/x_image_label.h"
 #include "x_test_database.h"
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QImage>
 #include <QLineEdit>
+#include <QMap>
+#include <QPoint>
 #include <QStringList>
 #include <QTest>
 #include <QWidget>
@@ -105,6 +109,56 @@ inline bool SamePicture(const QImage& a, const QImage& b, int tolerance)
     return true;
 }
 
+// A dimension text as the picture widget shows it: the centre of the text in the pixels of the
+// label that shows it, and the parameters the text carries.
+struct XShownDimension
+{
+    qav::ui::custom::XImageLabel* label = nullptr;
+    QPoint at;
+    QMap<QString, QVariant> params;
+};
+
+// The dimension texts `image` (a picture of the widget's first tab) shows, each once (a text's
+// back face is left out). A process drawing's label shows its pictures on one composite, each
+// picture at its place there.
+inline QList<XShownDimension> ShownDimensions(qav::ui::custom::XOpenglImageWidget* picture,
+                                              const qav::entity::doorwindow::XDoorWindowImgEntity* image)
+{
+    QList<XShownDimension> shown;
+    if (picture->GetTabDataList().isEmpty())
+        return shown;
+    const auto& tab = picture->GetTabDataList().first();
+    auto* own = const_cast<qav::entity::doorwindow::XDoorWindowImgEntity*>(image);
+    qav::ui::custom::XImageLabel* label =
+        tab.processDrawImg ? tab.imageLabelList.value(0) : tab.imageLabelList.value(tab.imageList.indexOf(own));
+    if (!label || !label->GetSize().isValid())
+        return shown;
+    const QSizeF size = label->GetSize();
+    const QSizeF canvas = tab.processDrawImg ? QSizeF(tab.processDrawImg->property("image").value<QImage>().size())
+                                             : QSizeF(image->GetImage().size());
+    if (canvas.isEmpty())
+        return shown;
+    const QPointF origin = tab.processDrawImg ? QPointF(image->GetImgX(), image->GetImgY()) : QPointF();
+    const QSizeF picturePixels = image->GetImage().size();
+    for (const auto* item : image->GetOpenglTexturesItemVector()) {
+        const QVector<QVector3D>& quad = item->GetNormalizedPointList();
+        if (quad.size() < 4 || !item->GetExtraParamMap().contains(QStringLiteral("value")))
+            continue;
+        // The text's centre from the picture's normalised coordinates to the label's pixels.
+        const QVector3D centre = (quad[0] + quad[1] + quad[2] + quad[3]) / 4;
+        const QPointF inPicture = origin + QPointF((centre.x() + 1) / 2 * picturePixels.width(),
+                                                   (1 - centre.y()) / 2 * picturePixels.height());
+        const QPoint at(qRound(inPicture.x() * size.width() / canvas.width()),
+                        qRound(inPicture.y() * size.height() / canvas.height()));
+        bool seen = false;
+        for (const XShownDimension& other : shown)
+            seen = seen || (other.at - at).manhattanLength() < 3;
+        if (!seen)
+            shown.append({label, at, item->GetExtraParamMap()});
+    }
+    return shown;
+}
+
 // Double-clicks the first dimension text of the instance's first picture that reads `shown`, as a
 // user does, types `text` into the box that opens and leaves it with Enter; false when the
 // picture has no such text or no box opened.
@@ -112,30 +166,46 @@ inline bool TypeIntoDimension(qav::ui::custom::XOpenglImageWidget* picture,
                               const qav::entity::doorwindow::XDoorWindowImgEntity* image, double shown,
                               const QString& text)
 {
-    if (picture->GetTabDataList().isEmpty() || picture->GetTabDataList().first().imageLabelList.isEmpty())
-        return false;
-    qav::ui::custom::XImageLabel* label = picture->GetTabDataList().first().imageLabelList.first();
-    const QSize size = label->GetSize();
-    QPoint at(-1, -1);
-    for (const auto* item : image->GetOpenglTexturesItemVector()) {
-        const QVector<QVector3D>& quad = item->GetNormalizedPointList();
-        const QVariant value = item->GetExtraParamMap().value(QStringLiteral("value"));
-        if (quad.size() < 4 || !value.isValid() || qAbs(value.toDouble() - shown) > 0.005)
+    for (const XShownDimension& dimension : ShownDimensions(picture, image)) {
+        if (qAbs(dimension.params.value(QStringLiteral("value")).toDouble() - shown) > 0.005)
             continue;
-        // The text's centre from the picture's normalised coordinates to the label's pixels.
-        const QVector3D centre = (quad[0] + quad[1] + quad[2] + quad[3]) / 4;
-        at = QPoint(qRound((centre.x() + 1) / 2 * size.width()), qRound((1 - centre.y()) / 2 * size.height()));
-        break;
+        QTest::mouseDClick(dimension.label, Qt::LeftButton, {}, dimension.at);
+        auto* box = picture->GetInputWidget() ? picture->GetInputWidget()->findChild<QLineEdit*>() : nullptr;
+        if (!box || picture->GetInputWidget()->isHidden())
+            return false;
+        QTest::keyClicks(box, text);
+        QTest::keyClick(box, Qt::Key_Return);
+        return true;
     }
-    if (at.x() < 0)
-        return false;
-    QTest::mouseDClick(label, Qt::LeftButton, {}, at);
+    return false;
+}
+
+// Double-clicks the dimension text from the view's active window, as a user does, and types
+// `text` and Return with the keyboard wherever it then is, without a click; the parameters of
+// the text the box opened for, empty (and why) when no box opened or its field has no keyboard.
+inline QMap<QString, QVariant> TypeOverDimension(qav::ui::custom::XOpenglImageWidget* picture,
+                                                 const XShownDimension& dimension, const QString& text, QString* why)
+{
+    // A window manager gives the keyboard back to the view's window when a box closes; Xvfb has none.
+    picture->window()->activateWindow();
+    if (!QTest::qWaitForWindowActive(picture->window())) {
+        *why = QStringLiteral("the view's window is not active");
+        return {};
+    }
+    QTest::mouseDClick(dimension.label, Qt::LeftButton, {}, dimension.at);
     auto* box = picture->GetInputWidget() ? picture->GetInputWidget()->findChild<QLineEdit*>() : nullptr;
-    if (!box || picture->GetInputWidget()->isHidden())
-        return false;
-    QTest::keyClicks(box, text);
-    QTest::keyClick(box, Qt::Key_Return);
-    return true;
+    if (!box || picture->GetInputWidget()->isHidden()) {
+        *why = QStringLiteral("no box at %1,%2").arg(dimension.at.x()).arg(dimension.at.y());
+        return {};
+    }
+    const QMap<QString, QVariant> opened = picture->GetTexturesParamMap();
+    if (!QTest::qWaitFor([box]() { return QApplication::focusWidget() == box; })) {
+        *why = QStringLiteral("the box's field has no keyboard");
+        return {};
+    }
+    QTest::keyClicks(QApplication::focusWidget(), text);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    return opened;
 }
 
 } // namespace qav::test

@@ -677,6 +677,56 @@ private slots:
         QCOMPARE(shown.host.commands, expected);
     }
 
+    // A drawing of a symmetric window with both hands side by side in its composite: the width
+    // and the height of either hand, double-clicked at their digits, open the box for that size,
+    // and a value typed without a click and Return changes the drawing's parameter.
+    void dimensionBoxOfEitherHand_data()
+    {
+        QTest::addColumn<bool>("left");
+        QTest::newRow("left hand, mirrored") << true;
+        QTest::newRow("right hand") << false;
+    }
+    void dimensionBoxOfEitherHand()
+    {
+        QFETCH(bool, left);
+        QString why;
+        QVERIFY2(world_->Seed(&why), qPrintable(why));
+        QVERIFY(db_.Exec(QStringLiteral("UPDATE tb_window_type SET is_symmetric=1")));
+        QVERIFY(db_.Exec(QStringLiteral("UPDATE tb_polyline SET is_draw_tag=1, is_show_vtag=1")));
+        QVERIFY(db_.Exec(QStringLiteral("UPDATE tb_process_draw SET amound=1")));
+        Shown shown(world_->drawing);
+        QVERIFY2(shown.opened, qPrintable(shown.info.GetInfo()));
+        auto* picture = shown.view->GetImageWidget();
+        QTRY_VERIFY(picture->GetImageRegionSize().isValid() && !picture->GetImageRegionSize().isEmpty());
+        const auto& tab = picture->GetTabDataList().first();
+        QVERIFY(tab.processDrawImg);
+        const struct
+        {
+            double shown;
+            bool horizontal;
+            const char* typed;
+            QString param;
+        } steps[] = {{1000, true, "1100", world_->w}, {1100, false, "1200", world_->h}};
+        for (const auto& step : steps) {
+            const QString name = QString::number(step.shown) + (step.horizontal ? " wide" : " high");
+            qav::test::XShownDimension text;
+            for (const qav::test::XShownDimension& d : qav::test::ShownDimensions(picture, tab.imageList.first())) {
+                if (qAbs(d.params.value("value").toDouble() - step.shown) < 0.005
+                    && d.params.value("hOrV").toBool() == step.horizontal
+                    && (d.at.x() < d.label->GetSize().width() / 2) == left)
+                    text = d;
+            }
+            QVERIFY2(text.label, qPrintable(name + " not shown"));
+            QString failed;
+            const QMap<QString, QVariant> opened = qav::test::TypeOverDimension(picture, text, step.typed, &failed);
+            QVERIFY2(!opened.isEmpty(), qPrintable(name + ": " + failed));
+            QCOMPARE(opened.value("value"), text.params.value("value"));
+            QCOMPARE(opened.value("hOrV"), text.params.value("hOrV"));
+            QCOMPARE(shown.ParamEdit(step.param)->text(), QString::fromLatin1(step.typed));
+        }
+        QVERIFY(shown.view->GetIsChanged());
+    }
+
     // A triangular sheet is irregular: its size-text cell is the button "异型", which opens the
     // image dialog on the sheet's outline; the regular part's row offers none, and another button
     // name or a row without id opens nothing.

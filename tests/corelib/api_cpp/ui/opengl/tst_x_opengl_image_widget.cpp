@@ -4,6 +4,7 @@
 #include "api_cpp/entity/doorwindow/x_door_window_img_entity.h"
 #include "api_cpp/entity/doorwindow/x_polyline_entity.h"
 #include "api_cpp/entity/doorwindow/x_polyline_point_entity.h"
+#include "api_cpp/entity/doorwindow/x_polyline_sep_entity.h"
 #include "api_cpp/entity/doorwindow/x_window_type_entity.h"
 #include "api_cpp/entity/produce/x_process_draw_img_entity.h"
 #include "api_cpp/other/x_data_source.h"
@@ -41,6 +42,7 @@ using qav::core::XLanguageContentType;
 using qav::entity::doorwindow::XDoorWindowImgEntity;
 using qav::entity::doorwindow::XPolylineEntity;
 using qav::entity::doorwindow::XPolylinePointEntity;
+using qav::entity::doorwindow::XPolylineSepEntity;
 using qav::entity::doorwindow::XWindowTypeEntity;
 using qav::service::doorwindow::XDoorWindowImgService;
 using qav::ui::custom::XAction;
@@ -160,12 +162,16 @@ struct DimensionOwner
     std::unique_ptr<XOpenglImageWidget> widget;
     QColor background = QColor(255, 255, 255, 255);
 
-    explicit DimensionOwner(bool height = false)
+    // `divided`: a vertical divider at 600 adds the partial widths 600 and 1200.
+    explicit DimensionOwner(bool height = false, bool divided = false)
     {
         windowType.SetIsSymmetric(true);
         auto* po = new XPolylineEntity(windowType.GetId(), true, QStringLiteral("po0"));
         for (const QVector2D& corner : {QVector2D(0, 0), QVector2D(1800, 0), QVector2D(1800, 900), QVector2D(0, 900)})
             po->AppendPoint(new XPolylinePointEntity(windowType.GetId(), po->GetId(), QVector3D(corner, 0), po->GetNewSort()));
+        if (divided)
+            po->AppendSep(
+                new XPolylineSepEntity(windowType.GetId(), po->GetId(), QVector2D(600, 0), QVector2D(600, 900)));
         po->SetIsDrawTag(true);
         po->SetIsShowVTag(height);
         windowType.AppendSub(po);
@@ -270,6 +276,45 @@ QList<QRect> RedBands(const QImage& image, const QRect& area)
         }
     }
     return bands;
+}
+
+bool IsRedInk(const QColor& c) { return c.red() > 150 && c.green() < 110 && c.blue() < 110; }
+
+// The box of the pixels of a text's picture that are drawn (not fully transparent), in texture
+// coordinates (0..1 across and down).
+QRectF InkBoxOfTexture(const QImage& image)
+{
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) > 0)
+                box |= QRect(x, y, 1, 1);
+    return QRectF(double(box.x()) / image.width(), double(box.y()) / image.height(),
+                  double(box.width()) / image.width(), double(box.height()) / image.height());
+}
+
+// The point of a textured quad (a parallelogram) at texture coordinate (u, v).
+QPointF TexturePointOnQuad(const QVector<QVector3D>& quad, const QVector<QVector3D>& uv, double u, double v)
+{
+    // The corners at texture coordinates (0, 0), (1, 0) and (0, 1).
+    const auto corner = [&](float cu, float cv) {
+        for (int i = 0; i < 4; ++i)
+            if (qFuzzyCompare(1 + uv[i].x(), 1 + cu) && qFuzzyCompare(1 + uv[i].y(), 1 + cv))
+                return QPointF(quad[i].x(), quad[i].y());
+        return QPointF();
+    };
+    const QPointF origin = corner(0, 0);
+    return origin + (corner(1, 0) - origin) * u + (corner(0, 1) - origin) * v;
+}
+
+// Red ink in `image` within `reach` pixels (in both directions) of `point`.
+bool InkNear(const QImage& image, const QPointF& point, double reach)
+{
+    for (int y = int(point.y() - reach); y <= int(point.y() + reach); ++y)
+        for (int x = int(point.x() - reach); x <= int(point.x() + reach); ++x)
+            if (image.rect().contains(x, y) && IsRedInk(image.pixelColor(x, y)))
+                return true;
+    return false;
 }
 
 int RedPixels(const QImage& mask)
@@ -1025,6 +1070,133 @@ private slots:
         w.OnWtParamInput({QVariant(QStringLiteral("abc"))});
         QCOMPARE(o.messages, QStringList{Tr(10156)});
         QCOMPARE(changed.size(), 1);
+    }
+
+    // Every dimension text of a picture, double-clicked at the centre of its digits as drawn or at
+    // its first or last digit (one hand, the mirrored hand, both hands side by side; alone or
+    // placed in a process drawing's composite and shown smaller than rendered), opens the box for
+    // that text's dimension with the keyboard in its field: Esc typed without a click closes it,
+    // keys and Return hand the value over.
+    void doubleClickOpensTheDimensionDrawnThere_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("process");
+        QTest::newRow("one hand") << int(qav::core::XOIW_ST_RIGHT) << false;
+        QTest::newRow("mirrored hand") << int(qav::core::XOIW_ST_LEFT) << false;
+        QTest::newRow("both hands") << int(qav::core::XOIW_ST_SYMMETRIC) << false;
+        QTest::newRow("process drawing, mirrored hand") << int(qav::core::XOIW_ST_LEFT) << true;
+        QTest::newRow("process drawing, both hands") << int(qav::core::XOIW_ST_SYMMETRIC) << true;
+    }
+    void doubleClickOpensTheDimensionDrawnThere()
+    {
+        QFETCH(int, type);
+        QFETCH(bool, process);
+        DimensionOwner o(true, true);
+        XDoorWindowImgEntity* picture = o.pictures[0];
+        picture->SetSymmetricType(type);
+        picture->SetGroupIndex(0);
+        const QSize full(1200, 900);
+        qav::entity::produce::XProcessDrawImgEntity drawing;
+        drawing.setProperty("group_index", 0);
+        QList<qav::entity::produce::XProcessDrawImgEntity*> drawings{&drawing};
+        if (process) {
+            picture->SetImgX(200).SetImgY(90);
+            picture->SetWidthScale(0.75).SetHeightScale(0.8);
+            o.widget = std::make_unique<XOpenglImageWidget>(o.pictures, drawings, &o.windowType, full, nullptr);
+        } else {
+            o.widget = std::make_unique<XOpenglImageWidget>(o.pictures, &o.windowType, full, nullptr);
+        }
+        XOpenglImageWidget& w = *o.widget;
+        w.SetHandAmounts(1, 1);
+        XOpenglParam* param = w.GetOpenglParam();
+        param->isShowLightPosition = false;
+        param->tagTextColor = QColor(255, 0, 0);
+        param->tagFont = QFont(QStringLiteral("微软雅黑"), 50);
+        w.InitUi();
+        w.resize(800, 700);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.SetImageRegionSize(full / 2); // shown at half the size it is rendered at
+        w.Update(-1);
+        XImageLabel* label = w.GetTabDataList().first().imageLabelList.first();
+        const QSize shown = label->GetSize();
+        QVERIFY(shown.isValid());
+        const QImage rendered = picture->GetImage();
+        // Where a picture pixel is shown in the label: the picture alone fills the label; in a
+        // process drawing it sits at its position on the composite of the full size.
+        const QPointF origin = process ? QPointF(picture->GetImgX(), picture->GetImgY()) : QPointF();
+        const QSizeF canvas = process ? QSizeF(full) : QSizeF(rendered.size());
+        const auto toLabel = [&](const QPointF& p) {
+            return QPoint(qRound((origin.x() + p.x()) * shown.width() / canvas.width()),
+                          qRound((origin.y() + p.y()) * shown.height() / canvas.height()));
+        };
+        QStringList changed;
+        connect(&w, &XOpenglImageWidget::SendWtParamChanged, &w,
+                [&changed](XInfo& info) { changed << info.GetInfo(); });
+        XOpenglUserInputWidget* box = w.GetInputWidget();
+        auto* field = box->findChild<QLineEdit*>();
+        QVERIFY(field);
+        QList<QPoint> clicked;
+        QSet<QString> dimensions;
+        for (const XOpenglTexturesItem* item : picture->GetOpenglTexturesItemVector()) {
+            const QMap<QString, QVariant> dimension = item->GetExtraParamMap();
+            const QVector<QVector3D>& quad = item->GetNormalizedPointList();
+            if (!dimension.contains(QStringLiteral("value")) || quad.size() != 4)
+                continue;
+            // Where the render laid the text's digits: the box of its picture's drawn pixels in
+            // texture coordinates, through the quad into the rendered picture's pixels.
+            const QRectF digits = InkBoxOfTexture(item->GetImage());
+            const auto onPicture = [&](double u, double v) {
+                const QPointF n = TexturePointOnQuad(quad, item->GetTextureCoords(), u, v);
+                return QPointF((n.x() + 1) / 2 * rendered.width(), (1 - n.y()) / 2 * rendered.height());
+            };
+            // The centre of the digits, and of the first and the last one (u runs along the text).
+            const double v = digits.center().y();
+            const QList<QPointF> points{onPicture(digits.center().x(), v),
+                                        onPicture(digits.left() + digits.width() / 8, v),
+                                        onPicture(digits.right() - digits.width() / 8, v)};
+            // The rendered picture shows red digits there (a digit's stroke within a quarter of
+            // the text's height).
+            const double reach =
+                QLineF(onPicture(digits.left(), digits.top()), onPicture(digits.left(), digits.bottom())).length() / 4;
+            for (const QPointF& point : points)
+                QVERIFY2(InkNear(rendered, point, reach),
+                         qPrintable(dimension.value("value").toString() + " not drawn"));
+            const QPoint at = toLabel(points.first());
+            const QString name =
+                dimension.value("value").toString() + (dimension.value("hOrV").toBool() ? " wide" : " high");
+            if (std::any_of(clicked.cbegin(), clicked.cend(),
+                            [at](const QPoint& p) { return (p - at).manhattanLength() < 3; }))
+                continue; // the back face of a text already clicked
+            clicked << at;
+            dimensions << QString::number(dimension.value("value").toDouble());
+            for (const QPoint& point : {toLabel(points[1]), toLabel(points[2]), at}) {
+                // The view's window has the keyboard again after a box closed, as a window
+                // manager gives it back (Xvfb has none).
+                w.activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(&w));
+                QTest::mouseDClick(label, Qt::LeftButton, {}, point);
+                QVERIFY2(box->isVisible(),
+                         qPrintable(name + QStringLiteral(": no box at %1,%2").arg(point.x()).arg(point.y())));
+                const QMap<QString, QVariant> opened = w.GetTexturesParamMap();
+                QCOMPARE(opened.value("value"), dimension.value("value"));
+                QCOMPARE(opened, dimension); // that text's own dimension, not a neighbour's
+                QTRY_COMPARE(QApplication::focusWidget(), field);
+                if (point != at) {
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+                    QVERIFY(box->isHidden());
+                }
+            }
+            const int before = changed.size();
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("2345"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QCOMPARE(changed.size(), before + 1);
+            QCOMPARE(w.GetTexturesParamMap().value("inputValue").toDouble(), 2345.0);
+            QVERIFY(box->isHidden());
+        }
+        // Each hand shows the overall width, the two partial widths and the height.
+        QCOMPARE(dimensions, (QSet<QString>{"1800", "600", "1200", "900"}));
+        QCOMPARE(clicked.size(), type == qav::core::XOIW_ST_SYMMETRIC ? 8 : 4);
     }
 
     // Process-drawing mode: one tab per process drawing picture whose group exists, showing the

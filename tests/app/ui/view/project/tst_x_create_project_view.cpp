@@ -20,6 +20,7 @@
 #include "ui/dialog/x_customer_add_dialog.h"
 #include "ui/view/project/x_create_project_view.h"
 #include "x_application.h"
+#include "x_line_edit_entry.h"
 #include "x_project_cost_world.h"
 #include "x_test_database.h"
 #include "x_test_support.h"
@@ -151,6 +152,8 @@ private slots:
 
     void baseDataTypedAndSaved();
     void pastedNameCutAtItsLimitIsSaid();
+    void namesAreStoredOnOneLine_data();
+    void namesAreStoredOnOneLine();
     void customerBoxAndItsAddDialog();
     void flowChartChoosesJobsAndBatches();
     void statistics_data();
@@ -193,6 +196,42 @@ void TestCreateProjectView::pastedNameCutAtItsLimitIsSaid()
     QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(name->text(), QStringLiteral("港湾二期"));
     QCOMPARE(hosted.messages.filter(said).size(), 1);
+}
+
+// A name pasted from a spreadsheet cell (with its line break) or typed with blanks around it is
+// stored on one line and shown so. One left empty so is refused with the field's word; the stored
+// name stays.
+void TestCreateProjectView::namesAreStoredOnOneLine_data()
+{
+    QTest::addColumn<QString>("way"); // "pasted" or "typed"
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("stored"); // empty when refused
+    QTest::addColumn<QString>("said");   // the refusal
+    const QList<QPair<const char*, QString>> texts{
+        {"LF", QStringLiteral("X\n")}, {"CR LF", QStringLiteral("X\r\n")}, {"blanks", QStringLiteral(" X ")}};
+    const QString refusal = XLanguage::Tr(355) + QStringLiteral("：") + XLanguage::Tr(785) + QStringLiteral("->1~50");
+    for (const char* way : {"pasted", "typed"}) {
+        for (const auto& text : texts)
+            QTest::addRow("%s %s", way, text.first) << way << text.second << "X" << "";
+        QTest::addRow("%s left empty", way) << way << " \n" << "" << refusal;
+    }
+}
+
+void TestCreateProjectView::namesAreStoredOnOneLine()
+{
+    QFETCH(QString, way);
+    QFETCH(QString, text);
+    QFETCH(QString, stored);
+    QFETCH(QString, said);
+    HostedProject hosted(project_);
+    QVERIFY(hosted.initOk);
+    auto* name = hosted.view->GetNameEdit();
+    QVERIFY(qav::test::EnterText(name, way, text));
+    hosted.view->BeginSave();
+    const QString kept = stored.isEmpty() ? QStringLiteral("港湾") : stored;
+    QCOMPARE(db_.Scalar("SELECT name FROM tb_project WHERE id = '" + project_ + "'").toString(), kept);
+    QCOMPARE(name->text(), kept);
+    QCOMPARE(hosted.messages.contains(said), !said.isEmpty());
 }
 
 QString TestCreateProjectView::AddDoorWindow(const QString& jobName, const QString& areaFormula, bool symmetric,

@@ -28,10 +28,10 @@ inline QTestData& NewWayRow(const QString& way, const char* name)
 }
 
 // Puts `text` into the field by `way`, as a user does, and ends the edit:
-// "typed" key by key over the selected text, "pasted" with Ctrl+V over it, both then leaving the
-// field with Tab; "dialog" through the text dialog of a double-click, saved; "history" picked from
-// the field's history list, where it is filed first. False when the way is unknown or the field's
-// window cannot take the focus.
+// "typed" key by key over the selected text (a line break as the Return key that types it),
+// "pasted" with Ctrl+V over it, both then leaving the field with Tab; "dialog" through the text
+// dialog of a double-click, saved; "history" picked from the field's history list, where it is filed
+// first. False when the way is unknown or the field's window cannot take the focus.
 inline bool EnterText(qav::ui::custom::XLineEdit* edit, const QString& way, const QString& text)
 {
     using qav::ui::custom::XModalHook;
@@ -44,7 +44,12 @@ inline bool EnterText(qav::ui::custom::XLineEdit* edit, const QString& way, cons
         edit->setFocus();
         edit->selectAll();
         if (way == QLatin1String("typed")) {
-            QTest::keyClicks(edit, text);
+            for (const QChar c : text) {
+                if (c == QLatin1Char('\n') || c == QLatin1Char('\r'))
+                    QTest::keyClick(edit, Qt::Key_Return);
+                else
+                    QTest::keyClicks(edit, QString(c));
+            }
         } else {
             QApplication::clipboard()->setText(text);
             QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);

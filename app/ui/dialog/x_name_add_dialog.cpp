@@ -2,6 +2,7 @@
 #include "ui/dialog/x_name_add_dialog.h"
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
 #include "api_cpp/other/x_language.h"
+#include "api_cpp/ui/widget/x_line_edit.h"
 #include "x_application.h"
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -52,7 +53,10 @@ QString XNameAddDialog::EnterpriseId()
 void XNameAddDialog::YesBtnClicked(bool checked)
 {
     Q_UNUSED(checked);
-    const QString name = nameEdit_->text();
+    // A name pasted from a spreadsheet cell brings a line break: the field shows, and the record
+    // takes, the one line it holds.
+    const QString name = qav::ui::custom::XLineEdit::OneLineText(nameEdit_->text());
+    nameEdit_->setText(name);
     if (name.size() < 1 || name.size() > 50) {
         messageLabel_->setText(XLanguage::Tr(10019));
         return;

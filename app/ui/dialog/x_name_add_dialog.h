@@ -10,10 +10,11 @@ class QPushButton;
 
 namespace qav::ui::dialog {
 
-// A name line edit, a message label and the two buttons. "确定" takes the text unchanged, refuses
-// a name outside 1 to 50 characters (10019) or one already used (10020), stores the record and
-// closes with 1 only once the database has it; a failed check or write shows why and the dialog
-// stays open with no id. Derived dialogs say how a name is looked up and how the record is made.
+// A name line edit, a message label and the two buttons. "确定" takes the text's one line
+// (XLineEdit::OneLineText) and shows it in the field, refuses a name outside 1 to 50 characters
+// (10019) or one already used (10020), stores the record and closes with 1 only once the database
+// has it; a failed check or write shows why and the dialog stays open with no id. Derived dialogs
+// say how a name is looked up and how the record is made.
 class XNameAddDialog : public XBaseDialog
 {
     Q_OBJECT

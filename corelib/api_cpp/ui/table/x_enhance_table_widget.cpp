@@ -265,7 +265,8 @@ QWidget* XEnhanceTableWidget::BuildScreen(int index)
         return editor;
     }
     default: {
-        auto* edit = new XLineEdit(this, QString(), QStringLiteral("search"), 1, 50, false);
+        // No bottom: an emptied search field is no filter, not a refused text.
+        auto* edit = new XLineEdit(this, QString(), QStringLiteral("search"), QVariant(), 50, false);
         edit->setPlaceholderText(screen.GetTitle());
         edit->setAlignment(Qt::AlignLeft);
         if (value.isValid())

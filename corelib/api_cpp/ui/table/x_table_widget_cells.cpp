@@ -325,8 +325,11 @@ XTableWidget::XCell XTableWidget::CreateValueCell(XTableRow* row, XTableUnit* un
         // A point in space has no editor.
         return {};
     default: {
+        // The cell checks its text's length itself (LineEditChanged), so the field is given no bottom
+        // of its own to refuse an empty text by.
         XLineEdit* line = CreateLineEdit(
-            new XLineEdit(viewport(), value, propertyName, bottom, top, unit->GetIsInputPrompt()), row, unit, propertyName);
+            new XLineEdit(viewport(), value, propertyName, QVariant(), top, unit->GetIsInputPrompt()), row, unit,
+            propertyName);
         line->setAcceptDrops(false);
         line->setCursorPosition(0);
         return {line, line};

@@ -150,12 +150,39 @@ void XLineEdit::SetValue(const QVariant& value)
     editStart_ = text();
 }
 
+bool XLineEdit::IsNumberField() const
+{
+    return defValue_.type() == QVariant::Int || defValue_.type() == QVariant::Double;
+}
+
 QString XLineEdit::GetRefusal(const QString& text) const
 {
-    const bool number = defValue_.type() == QVariant::Int || defValue_.type() == QVariant::Double;
-    if (!number || !bottom_.isValid() || !top_.isValid())
+    if (!IsNumberField()) {
+        // A field with a bottom needs a text: one that its one line leaves empty (white space and
+        // line breaks only) is refused, not taken as an empty text. A text emptied by the user is
+        // the owner's to take.
+        const bool needsText = bottom_.isValid() && bottom_.toInt() >= 1;
+        const bool leftEmpty = !text.isEmpty() && TakenText(text).isEmpty();
+        return needsText && leftEmpty ? LengthRefusal(0, bottom_, top_) : QString();
+    }
+    if (!bottom_.isValid() || !top_.isValid())
         return QString();
     return NumberRefusal(text, defValue_.type(), bottom_, top_);
+}
+
+QString XLineEdit::TakenText(const QString& text) const
+{
+    // A secret is taken as it was typed: a blank in it is part of it.
+    if (IsNumberField() || echoMode() != QLineEdit::Normal)
+        return text;
+    return OneLineText(text);
+}
+
+void XLineEdit::ShowTaken()
+{
+    const QString taken = TakenText(text());
+    if (taken != text())
+        setText(taken);
 }
 
 bool XLineEdit::Accepts(const QVariant& value)
@@ -223,7 +250,9 @@ QString XLineEdit::RangeRefusal(double value, const QVariant& bottom, const QVar
 
 QString XLineEdit::OneLineText(const QString& text)
 {
-    return text.trimmed();
+    // Lines pasted together (a column of spreadsheet cells) become one, a blank between each two.
+    static const QRegularExpression lineBreaks(QStringLiteral("\\s*[\\r\\n\\x{2028}\\x{2029}]+\\s*"));
+    return text.trimmed().replace(lineBreaks, QStringLiteral(" "));
 }
 
 QString XLineEdit::RefusalText(const QString& title, const QString& reason)
@@ -296,6 +325,7 @@ void XLineEdit::OnEditingFinished()
                 inputPromptList_->hide();
             return;
         }
+        ShowTaken();
         editStart_ = text();
         emit TextEdited(GetValue());
     }
@@ -413,9 +443,10 @@ void XLineEdit::CommitText(const QString& text)
 {
     if (!Accepts(text))
         return;
-    SayIfCut(text, true);
+    const QString taken = TakenText(text);
+    SayIfCut(taken, true);
     isEdited_ = false; // committed here; the next editing finish has nothing more to report
-    setText(text);
+    setText(taken);
     editStart_ = this->text();
     emit TextEdited(GetValue());
     emit TextChange(GetValue());

@@ -23,6 +23,9 @@ class XHistoryListWidget;
 // A number field with a range takes a text only through its one check (GetRefusal), whichever way
 // it comes in: typed, pasted, dropped, from the text dialog or from the history. A refused text is
 // said with the field's range and is neither kept nor sent.
+// A text field holds one line: whichever way an edit comes in, it is sent, and shown, as
+// OneLineText makes it (a name pasted from a spreadsheet cell brings a line break); a field with a
+// bottom refuses a text that only white space made (it is left empty so).
 // A field whose echo mode is not Normal (passwords) keeps no history, offers none and opens no
 // text dialog: secrets never reach the saved history or another window.
 class QAV_CORE_API XLineEdit : public QLineEdit
@@ -41,7 +44,9 @@ public:
     // Drops the pending commit of what the user typed: the next editing finish sends no TextEdited.
     void CancelEdit() { isEdited_ = false; }
     // Why `text` is no value of this field (not of its type, or outside its range), empty when it is
-    // one. Only a number field with a range checks; a text field is cut at its length limit instead.
+    // one. A number field with a range checks its number; a text field with a bottom of at least 1
+    // refuses a text that is not empty but whose one line is, and is otherwise cut at its length
+    // limit.
     QString GetRefusal(const QString& text) const;
     // Whether `value`, given whole (by the text dialog, the history, or the owner, for a size typed
     // into a picture's dimension box that the field shows), passes the field's check; when not,
@@ -64,9 +69,10 @@ public:
     static QString LengthRefusal(int length, const QVariant& bottom, const QVariant& top);
     // Why a real number lies outside bottom..top (capped at the exact limit), empty when inside.
     static QString RangeRefusal(double value, const QVariant& bottom, const QVariant& top);
-    // The text a one-line cell takes from its field: without the white space around it, where a
-    // cell copied from a spreadsheet brings its line break. The table's cells and the image list's
-    // captions take their edits through it, so that no stored name or code ends in a line break.
+    // The text a one-line field takes: without the white space around it, where a cell copied from
+    // a spreadsheet brings its line break, and with a blank for each line break inside it. Every
+    // text field of this class, the table's cells and the image list's captions take their edits
+    // through it, so that no stored name, code or formula holds a line break.
     static QString OneLineText(const QString& text);
     // A refused value as it is said: "<title>：<reason>", the reason alone without a title.
     static QString RefusalText(const QString& title, const QString& reason);
@@ -117,6 +123,11 @@ private:
     // The history list when this field may use it now (it exists and the echo mode is Normal).
     XHistoryListWidget* UsableHistory() const;
     void PlacePopup(QWidget* popup);
+    bool IsNumberField() const;
+    // The text an edit of this field commits: a shown text field's one line (OneLineText).
+    QString TakenText(const QString& text) const;
+    // Shows the text the finished edit took.
+    void ShowTaken();
     void AdoptPopup(QWidget* popup);
     void CommitText(const QString& text);
     // Says once, in the view's command dock (or a tool tip outside a view), that `incoming`, put in

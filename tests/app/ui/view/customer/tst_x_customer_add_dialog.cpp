@@ -59,7 +59,8 @@ void TestCustomerAddDialog::names_data()
     QTest::newRow("used in the enterprise") << QStringLiteral("甲") << XLanguage::Tr(10020);
     QTest::newRow("used elsewhere only") << QStringLiteral("乙") << QString();
     QTest::newRow("50 characters") << QString(50, QChar(0x5BA2)) << QString();
-    QTest::newRow("one blank") << QStringLiteral(" ") << QString();
+    // The name is its one line: a blank alone leaves none.
+    QTest::newRow("one blank") << QStringLiteral(" ") << XLanguage::Tr(10019);
 }
 
 // Typed into the real line edit, confirmed with "确定".

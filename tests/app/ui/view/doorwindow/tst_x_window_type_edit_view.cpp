@@ -1264,7 +1264,8 @@ private slots:
         QCOMPARE(editor.Column(editor.view->GetFormulaTable(), QStringLiteral("c")), QStringList{formula});
         QCOMPARE(editor.Column(editor.view->GetParamTable(), QStringLiteral("name")), QStringList{name});
         if (refused) {
-            const QString word = QStringLiteral("参数名[") + text.trimmed()
+            // The cell quotes the one line it took: two pasted cells are one line of two words.
+            const QString word = QStringLiteral("参数名[") + qav::ui::custom::XLineEdit::OneLineText(text)
                                  + QStringLiteral("]不能在公式中使用：参数名由字母、数字和下划线组成，不以数字开头，"
                                                   "也不能是函数名或常量名");
             QVERIFY2(editor.host.messages.contains(word), qPrintable(editor.host.All()));
@@ -1403,6 +1404,45 @@ private slots:
         QCOMPARE(last.value("c").toString(), QStringLiteral("PL2.x1=a"));
         QCOMPARE(last.value("s").toInt(), 2);
         QVERIFY(last.contains("b") && last.value("a") == QJsonValue(false));
+    }
+
+    // A name, code or formula pasted from a spreadsheet cell (with its line break) or typed with
+    // blanks around it is stored on one line, and its field and the tab show what was stored.
+    void OneLineFieldsStoreOneLine_data()
+    {
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QString>("text");
+        const QList<QPair<const char*, QString>> texts{
+            {"LF", QStringLiteral("X\n")}, {"CR LF", QStringLiteral("X\r\n")}, {"blanks", QStringLiteral(" X ")}};
+        for (const char* column : {"name", "code", "area_formula", "specs_formula"})
+            for (const char* way : {"pasted", "typed"})
+                for (const auto& text : texts)
+                    QTest::addRow("%s %s %s", column, way, text.first) << column << way << text.second;
+    }
+    void OneLineFieldsStoreOneLine()
+    {
+        QFETCH(QString, column);
+        QFETCH(QString, way);
+        QFETCH(QString, text);
+        Editor editor(world_->a);
+        QVERIFY(editor.opened);
+        XWindowTypeEditView* view = editor.view.get();
+        const QMap<QString, qav::ui::custom::XLineEdit*> fields{
+            {QStringLiteral("name"), view->GetNameEdit()->GetLineEdit()},
+            {QStringLiteral("code"), view->GetCodeEdit()->GetLineEdit()},
+            {QStringLiteral("area_formula"), view->GetAreaFormulaEdit()},
+            {QStringLiteral("specs_formula"), view->GetSpecsFormulaEdit()}};
+        qav::ui::custom::XLineEdit* edit = fields.value(column);
+        view->GetTabWidget()->setCurrentIndex(column.endsWith(QLatin1String("_formula")) ? 1 : 0);
+        QVERIFY(qav::test::EnterText(edit, way, text));
+        QVERIFY2(view->BeginSave(), qPrintable(editor.host.All()));
+        QCOMPARE(db_.Scalar(QStringLiteral("SELECT %1 FROM tb_window_type WHERE id = '%2'").arg(column, world_->a))
+                     .toString(),
+                 QStringLiteral("X"));
+        QCOMPARE(edit->text(), QStringLiteral("X"));
+        if (column == QLatin1String("name"))
+            QCOMPARE(view->GetTitle(), QStringLiteral("创建模型视图[X]"));
     }
 
     // Deleted elements may take their formulas along; the question is cut after 2000 characters

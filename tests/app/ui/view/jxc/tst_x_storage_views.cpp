@@ -716,6 +716,11 @@ void TestStorageViews::renameInPlaceKeepsTheBound_data()
                                                 << XLanguage::Tr(30008).arg(50);
         QTest::newRow(list + "empty") << shelf << QString() << QString()
                                       << XLanguage::Tr(785) + QStringLiteral("->1~50");
+        // A name copied from a spreadsheet cell brings a line break, which no stored name keeps.
+        QTest::newRow(list + "spreadsheet cell") << shelf << QStringLiteral("X\r\n") << QStringLiteral("X") << QString();
+        QTest::newRow(list + "blanks around") << shelf << QStringLiteral(" X ") << QStringLiteral("X") << QString();
+        QTest::newRow(list + "left empty") << shelf << QStringLiteral(" \n") << QString()
+                                           << XLanguage::Tr(785) + QStringLiteral("->1~50");
     }
 }
 

@@ -20,6 +20,7 @@
 #include "ui/dialog/x_customer_add_dialog.h"
 #include "ui/view/project/x_create_project_view.h"
 #include "x_application.h"
+#include "x_line_edit_entry.h"
 #include "x_project_cost_world.h"
 #include "x_test_database.h"
 #include "x_test_support.h"
@@ -151,6 +152,8 @@ private slots:
 
     void baseDataTypedAndSaved();
     void pastedNameCutAtItsLimitIsSaid();
+    void namesAreStoredOnOneLine_data();
+    void namesAreStoredOnOneLine();
     void customerBoxAndItsAddDialog();
     void flowChartChoosesJobsAndBatches();
     void statistics_data();
@@ -193,6 +196,89 @@ void TestCreateProjectView::pastedNameCutAtItsLimitIsSaid()
     QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(name->text(), QStringLiteral("港湾二期"));
     QCOMPARE(hosted.messages.filter(said).size(), 1);
+}
+
+// A name pasted from a spreadsheet cell (with its line break) or typed with blanks around it is
+// stored on one line and shown so: the project's own name, and a new customer's, named in the add
+// dialog of the customer box. One left empty so is refused with the field's word; nothing is stored.
+void TestCreateProjectView::namesAreStoredOnOneLine_data()
+{
+    QTest::addColumn<QString>("field"); // "project" or "customer"
+    QTest::addColumn<QString>("way");   // "pasted" or "typed"
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("stored"); // empty when refused
+    QTest::addColumn<QString>("said");   // the refusal
+    const QList<QPair<const char*, QString>> texts{
+        {"LF", QStringLiteral("X\n")}, {"CR LF", QStringLiteral("X\r\n")}, {"blanks", QStringLiteral(" X ")}};
+    const QString projectRefusal =
+        XLanguage::Tr(355) + QStringLiteral("：") + XLanguage::Tr(785) + QStringLiteral("->1~50");
+    for (const char* field : {"project", "customer"}) {
+        for (const char* way : {"pasted", "typed"}) {
+            for (const auto& text : texts)
+                QTest::addRow("%s %s %s", field, way, text.first) << field << way << text.second << "X" << "";
+            QTest::addRow("%s %s left empty", field, way)
+                << field << way << " \n" << ""
+                << (QLatin1String(field) == QLatin1String("project") ? projectRefusal : XLanguage::Tr(10019));
+        }
+    }
+}
+
+void TestCreateProjectView::namesAreStoredOnOneLine()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, way);
+    QFETCH(QString, text);
+    QFETCH(QString, stored);
+    QFETCH(QString, said);
+    HostedProject hosted(project_);
+    QVERIFY(hosted.initOk);
+    if (field == QLatin1String("project")) {
+        auto* name = hosted.view->GetNameEdit();
+        QVERIFY(qav::test::EnterText(name, way, text));
+        hosted.view->BeginSave();
+        const QString kept = stored.isEmpty() ? QStringLiteral("港湾") : stored;
+        QCOMPARE(db_.Scalar("SELECT name FROM tb_project WHERE id = '" + project_ + "'").toString(), kept);
+        QCOMPARE(name->text(), kept);
+        QCOMPARE(hosted.messages.contains(said), !said.isEmpty());
+        return;
+    }
+    // The dialog's name field, as a user fills it, then 确定.
+    QString shown, refusal;
+    XModalHook::Scope hook([&](const XModalHook::Request& request) -> QVariant {
+        auto* dialog = qobject_cast<qav::ui::dialog::XCustomerAddDialog*>(request.object);
+        if (!dialog)
+            return QVariant();
+        QLineEdit* name = dialog->GetNameEdit();
+        name->selectAll();
+        bool confirmed = false; // a line break typed is the Return key, which presses 确定
+        if (way == QLatin1String("pasted")) {
+            QGuiApplication::clipboard()->setText(text);
+            QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            for (const QChar c : text) {
+                confirmed = c == QLatin1Char('\n') || c == QLatin1Char('\r');
+                if (confirmed) {
+                    QTest::keyClick(name, Qt::Key_Return);
+                    break;
+                }
+                QTest::keyClicks(name, QString(c));
+            }
+        }
+        if (!confirmed)
+            QTest::mouseClick(dialog->GetYesBtn(), Qt::LeftButton);
+        shown = name->text();
+        refusal = dialog->GetMessageLabel()->text();
+        return QVariant();
+    });
+    hosted.ActivateCustomer(3);
+    QCOMPARE(refusal, said);
+    QCOMPARE(db_.Scalar("SELECT COUNT(*) FROM tb_customer").toInt(), stored.isEmpty() ? 2 : 3);
+    if (stored.isEmpty())
+        return;
+    QCOMPARE(shown, stored);
+    QCOMPARE(hosted.view->GetCustomerComboBox()->currentText(), stored);
+    const QString added = hosted.view->GetCustomerComboBox()->currentData().toString();
+    QCOMPARE(db_.Scalar("SELECT name FROM tb_customer WHERE id = '" + added + "'").toString(), stored);
 }
 
 QString TestCreateProjectView::AddDoorWindow(const QString& jobName, const QString& areaFormula, bool symmetric,

@@ -105,7 +105,10 @@ private slots:
 
     // Every way into a number field with a range passes its one check: a text outside the range or
     // not a number is refused with the field's caption and range, whichever way it comes, the field
-    // keeps what it showed and nothing is sent; a text inside is sent once.
+    // keeps what it showed and nothing is sent; a text inside is sent once, and shown as sent.
+    // A text field holds one line: a text with a line break (a spreadsheet cell's) or blanks around
+    // it is sent and shown without them, lines become one; a text left empty so is refused where
+    // the field has a bottom.
     void everyWayInPassesTheCheck_data()
     {
         QTest::addColumn<QString>("way");
@@ -131,6 +134,17 @@ private slots:
             row("real above") << way << real << QVariant(1) << QVariant(12000) << "12000.5" << no << range + "1~12000";
             row("real below") << way << real << QVariant(1) << QVariant(12000) << "0.5" << no << range + "1~12000";
             row("real text") << way << real << QVariant(1) << QVariant(12000) << "abc" << no << XLanguage::Tr(10154);
+            const QVariant name(QStringLiteral("W")), x(QStringLiteral("X"));
+            row("text with LF") << way << name << QVariant(0) << QVariant(50) << "X\n" << x << "";
+            row("text with CR LF") << way << name << QVariant(0) << QVariant(50) << "X\r\n" << x << "";
+            row("text with blanks") << way << name << QVariant(1) << QVariant(50) << " X " << x << "";
+            row("text left empty") << way << name << QVariant(1) << QVariant(50) << " \n" << no << range + "1~50";
+            row("text left empty, no bottom") << way << name << QVariant(0) << QVariant(50) << " \n"
+                                              << QVariant(QString()) << "";
+            // A line break typed ends the edit; lines put in whole are joined by a blank.
+            if (way != QLatin1String("typed"))
+                row("text of lines") << way << name << QVariant(0) << QVariant(50) << "A\r\nB \n\nC\n"
+                                     << QVariant(QStringLiteral("A B C")) << "";
         }
     }
     void everyWayInPassesTheCheck()
@@ -159,6 +173,7 @@ private slots:
             QCOMPARE(edited.count(), 1);
             QCOMPARE(edited.at(0).at(0), sent);
             QCOMPARE(edit->GetValue(), sent);
+            QCOMPARE(edit->text(), sent.toString());
             return;
         }
         QCOMPARE(said, QStringList{QStringLiteral("锯缝宽度：") + refusal});
@@ -325,9 +340,11 @@ private slots:
         XHistoryListWidget(nullptr, QString(), LINE_EDIT, QStringLiteral("length")).ModifyHistory(QStringLiteral("secret-0"));
         form.edit->setEchoMode(QLineEdit::Password);
         form.edit->setFocus();
-        QTest::keyClicks(form.edit, QStringLiteral("secret-1"));
+        QTest::keyClicks(form.edit, QStringLiteral(" secret-1 "));
         QVERIFY(!form.edit->GetHistoryListWidget()->isVisible());
         QTest::keyClick(form.edit, Qt::Key_Return);
+        // A blank around a secret is part of it: the one-line rule of text fields leaves it.
+        QCOMPARE(form.edit->text(), QStringLiteral(" secret-1 "));
         form.other->setFocus();
         QCOMPARE(HistoryTexts(QString(), LINE_EDIT, QStringLiteral("length")), QStringList{"secret-0"});
         form.edit->setFocus();

@@ -225,8 +225,8 @@ private slots:
         QCOMPARE(plain.GetComboBox()->count(), 3);
     }
 
-    // Names of 51 characters and names of this enterprise are refused and keep the dialog open; a
-    // name of another enterprise is stored as a series without brand.
+    // Names of 51 characters, of blanks alone and of this enterprise are refused and keep the dialog
+    // open; a name of another enterprise is stored as a series without brand.
     void seriesAddDialogNames_data()
     {
         QTest::addColumn<QString>("name");
@@ -235,7 +235,8 @@ private slots:
         QTest::newRow("empty") << QString() << XLanguage::Tr(10019);
         QTest::newRow("this enterprise's") << QStringLiteral("S60") << XLanguage::Tr(10020);
         QTest::newRow("another enterprise's") << QStringLiteral("外") << QString();
-        QTest::newRow("one blank") << QStringLiteral(" ") << QString();
+        // A name of blanks alone is no name: its one line is empty.
+        QTest::newRow("one blank") << QStringLiteral(" ") << XLanguage::Tr(10019);
     }
     void seriesAddDialogNames()
     {

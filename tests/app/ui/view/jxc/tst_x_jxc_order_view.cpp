@@ -498,7 +498,7 @@ void TestJxcOrderView::submitWithoutSavePrivilegeWritesNothing()
 }
 
 // A new order deleted and saved takes its line rows along; hostile names and remarks are stored
-// and read back unchanged.
+// and read back unchanged but for the line break a one-line cell does not keep.
 void TestJxcOrderView::deleteLeavesNoLinesAndHostileTextsRoundTrip()
 {
     XJxcWorld world;
@@ -518,8 +518,11 @@ void TestJxcOrderView::deleteLeavesNoLinesAndHostileTextsRoundTrip()
     QCOMPARE(Count("tb_jxc_order"), 1);
     QCOMPARE(Count("tb_jxc_order_item"), 0);
     Hosted again(world, 2, nullptr);
-    QCOMPARE(again.Text(kept, NAME), hostile);
-    QCOMPARE(again.Text(kept, REMARK), hostile);
+    // The cells are one line: the pasted line break is taken as a blank, every other character
+    // comes back as it was typed.
+    const QString oneLine = QStringLiteral("a'b\"c\\d;--e/*f*/%_g <GO>");
+    QCOMPARE(again.Text(kept, NAME), oneLine);
+    QCOMPARE(again.Text(kept, REMARK), oneLine);
 }
 
 // The order deleted in the list while its lines view is open: the refresh that view asks for

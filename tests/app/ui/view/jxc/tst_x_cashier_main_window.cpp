@@ -225,6 +225,23 @@ class TstXCashierMainWindow : public QObject
             Press(c.isDigit() ? Qt::Key_0 + (c.unicode() - '0') : Qt::Key_A + (c.toUpper().unicode() - 'A'));
     }
 
+    // Rings up three A12 at the till that has the keyboard and settles them with 10 paid: `sale` is
+    // the settled order's id.
+    void SellThreeA12(XCashierView* till, QString& sale)
+    {
+        TypeKeys(QStringLiteral("A12"));
+        QTRY_COMPARE(QGuiApplication::focusWindow(), till->GetItemEditor()->windowHandle());
+        Press(Qt::Key_3);
+        Press(Qt::Key_Control);
+        QTRY_COMPARE(QGuiApplication::focusWindow(), till->windowHandle());
+        QVERIFY(till->GetCurrentOrder() && till->GetCurrentOrder()->GetItemSize() == 1);
+        sale = till->GetCurrentOrder()->GetId();
+        Press(Qt::Key_F4);
+        TypeKeys(QStringLiteral("10"));
+        Press(Qt::Key_Control);
+        QVERIFY(!till->GetCurrentOrder());
+    }
+
     // The main window, watching the keys as the program does, shown; null when it did not
     // initialise or show.
     static std::unique_ptr<XMainWindow> ShownWindow()
@@ -330,17 +347,10 @@ private slots:
         XCashierView* till = window->GetCashierView();
         QVERIFY(till);
         QTRY_COMPARE(QGuiApplication::focusWindow(), till->windowHandle());
-        TypeKeys(QStringLiteral("A12"));
-        QTRY_COMPARE(QGuiApplication::focusWindow(), till->GetItemEditor()->windowHandle());
-        Press(Qt::Key_3);
-        Press(Qt::Key_Control);
-        QTRY_COMPARE(QGuiApplication::focusWindow(), till->windowHandle());
-        QVERIFY(till->GetCurrentOrder() && till->GetCurrentOrder()->GetItemSize() == 1);
-        const QString sale = till->GetCurrentOrder()->GetId();
-        Press(Qt::Key_F4);
-        TypeKeys(QStringLiteral("10"));
-        Press(Qt::Key_Control);
-        QVERIFY(!till->GetCurrentOrder());
+        QString sale;
+        SellThreeA12(till, sale);
+        if (QTest::currentTestFailed())
+            return;
         Press(Qt::Key_F12);
         QVERIFY(!till->isVisible());
         QCOMPARE(current(), orders);
@@ -608,17 +618,10 @@ private slots:
             Press(Qt::Key_Delete);
             QTRY_VERIFY(till->GetGoodsView()->model()->rowCount() >= 2);
             // Another goods' sale settles.
-            TypeKeys(QStringLiteral("A12"));
-            QTRY_COMPARE(QGuiApplication::focusWindow(), till->GetItemEditor()->windowHandle());
-            Press(Qt::Key_3);
-            Press(Qt::Key_Control);
-            QTRY_COMPARE(QGuiApplication::focusWindow(), till->windowHandle());
-            QVERIFY(till->GetCurrentOrder() && till->GetCurrentOrder()->GetItemSize() == 1);
-            const QString sale = till->GetCurrentOrder()->GetId();
-            Press(Qt::Key_F4);
-            TypeKeys(QStringLiteral("10"));
-            Press(Qt::Key_Control);
-            QVERIFY(!till->GetCurrentOrder());
+            QString sale;
+            SellThreeA12(till, sale);
+            if (QTest::currentTestFailed())
+                return;
             QCOMPARE(XAppTestRoot::Count(QStringLiteral("tb_jxc_order"), "id = '" + sale + "' AND process_status = 3"), 1);
             Press(Qt::Key_F12);
             QTRY_VERIFY(!till->isVisible());

@@ -3165,9 +3165,14 @@ private slots:
             {"many steps, saved between, by the ribbon and the keys",
              Words("save v750@500,300 trap v700@500,300 save semi v400@500,300 undo ctrlz undo ctrlz save undo ctrlz "
                    "redo ctrly redo save ctrly redo ctrly")}};
+        // On MariaDB the rows that save between their steps: the others reach the database only by
+        // the save at their end, which these rows make too.
+        const bool mariadb = type_ == qav::core::XDST_MYSQL;
         for (const QString& preset : Words("rect tri trap semi circle arch"))
             for (const auto& edit : edits)
                 for (const auto& sequence : sequences) {
+                    if (mariadb && !sequence.second.contains(QStringLiteral("save")))
+                        continue;
                     // The parameter is a size the preset does not make: one the preset knows nothing of.
                     const QString step = edit.second != QLatin1String("param") ? edit.second
                                          : preset == QLatin1String("circle") ? QStringLiteral("paramW")

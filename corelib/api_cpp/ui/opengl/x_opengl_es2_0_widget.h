@@ -319,8 +319,8 @@ private:
     // 3 semicircle, 4 circle, 5 arch-top rectangle) with its parameters and formulas; they replace
     // those of the preset applied before.
     void ApplyOutlinePreset(int shape);
-    // A preset as its undo step keeps it: the outline's points, the size parameters' states and the
-    // formulas before and after it (defined with the presets).
+    // A preset as its undo step keeps it: what it changed of the outline, the size parameters, the
+    // formulas and the area and size-text formulas, before and after it (defined with the presets).
     struct XPresetRecord;
     std::vector<std::shared_ptr<XPresetRecord>> presetHistory;
     // Undo (`after` false) or redo of the preset stored at undo index `operation`, if one is.

@@ -99,79 +99,218 @@ QSet<QString> PresetFormulaTexts(const QString& outlineName)
 
 } // namespace
 
-// What a preset changes, as it was at one moment: every stored column of the outline (its fill
-// and whether it is shown among them), its live points (x, y, z and arch height), the size and
-// divider position parameters and whether each was in use, the formulas that are not the
-// script's, and the area and size-text formulas. The dividers themselves are entities of the
-// preset's undo group. Only in use or not is given back, never a stored state: a save between
-// the preset and its undo has stored some of them.
+// What a preset changed, and only that: the outline's columns that it changed (its fill and
+// whether it is shown among them) and its live points, the size parameters it took out of use,
+// the formulas that are not the script's that it took away or wrote, and the area and size-text
+// formulas. The dividers it dropped and the parameters it made are entities of its undo group;
+// the dividers' position parameters and formulas follow the live dividers. Undo and redo take each
+// change to the other side only while it is as the last step left it: a formula, parameter or
+// formula text that the user added or changed since stays as the user left it, and the change
+// stays the user's from then on. Only in use or not is given back, never a stored state: a save
+// between the preset and its undo has stored some of them.
 struct XOpenglEs20Widget::XPresetRecord
 {
-    struct XState
+    using XFormula = XWindowTypeEntity::XWT_Formula;
+    struct XFormulaChange
+    {
+        XFormula formula; // as the preset took it away or wrote it
+        bool written = false; // written by the preset (else taken away)
+        bool live = true;
+    };
+    struct XDroppedParam
+    {
+        QPointer<XWindowTypeParamEntity> param;
+        QString name;
+        double value = 0;
+        QString remark;
+        bool live = true;
+    };
+    struct XTextChange
+    {
+        QString before;
+        QString after;
+        bool live = true;
+    };
+    struct XOutlineState
     {
         XMap<QString, QVariant> columns;
         QVector<QVector4D> points;
-        QVector<QPair<QPointer<XWindowTypeParamEntity>, bool>> params; // the parameter, in use
-        QVector<XWindowTypeEntity::XWT_Formula> formulas;
-        QString areaFormula;
-        QString specsFormula;
     };
+
     int operation = -1;
     QVector<XBaseEntity*> group; // the undo group it belongs to, to know it is still that group
     QPointer<XPolylineEntity> outline;
-    XState before;
-    XState after;
+    XOutlineState outlineBefore;
+    XOutlineState outlineAfter;
+    QVector<XDroppedParam> droppedParams;
+    QVector<XFormulaChange> formulas; // in the order of the list they were taken from or written to
+    // The formula ids in list order as the last step found them before it took formulas away:
+    // where the formulas that go back to that side find their neighbours again.
+    QStringList orderBefore;
+    QStringList orderAfter;
+    XTextChange area;
+    XTextChange specs;
 
-    static XState Take(XWindowTypeEntity* windowType, XPolylineEntity* outline)
+    static XOutlineState TakeOutline(XPolylineEntity* outline)
     {
-        XState state;
+        XOutlineState state;
         for (const QString& column : outline->GetMappingProperties())
             state.columns.Append(column, outline->property(column.toLatin1().constData()));
         for (XPolylinePointEntity* point : outline->GetPointVector())
             state.points.append(QVector4D(point->GetBasePoint(), float(point->GetArchHeight())));
-        for (XWindowTypeParamEntity* param : windowType->GetParamList())
-            if (IsOutlineParam(param, outline))
-                state.params.append({param, !param->GetIsDelEntityState()});
-        for (const XWindowTypeEntity::XWT_Formula& formula : windowType->GetFormulaVector())
-            if (!formula.script)
-                state.formulas.append(formula);
-        state.areaFormula = windowType->GetAreaFormula();
-        state.specsFormula = windowType->GetSpecsFormula();
         return state;
     }
-    static void Put(const XState& state, XWindowTypeEntity* windowType, XPolylineEntity* outline)
+    static QVector<XFormula> OwnFormulas(const XWindowTypeEntity* windowType)
     {
-        // Parameters that the state does not know were made after it: they go.
-        for (XWindowTypeParamEntity* param : windowType->GetParamList()) {
-            if (!IsOutlineParam(param, outline))
-                continue;
-            const bool known = std::any_of(state.params.begin(), state.params.end(),
-                                           [param](const auto& kept) { return kept.first == param; });
-            if (!known)
-                param->SetEntityDel();
-        }
-        for (const auto& kept : state.params) {
-            if (!kept.first || kept.first->GetIsDelEntityState() != kept.second)
-                continue;
-            if (kept.second)
-                kept.first->SetEntityNew();
-            else
-                kept.first->SetEntityDel();
-        }
-        QList<QVariant> ids;
-        for (const XWindowTypeEntity::XWT_Formula& formula : windowType->GetFormulaVector())
+        QVector<XFormula> own;
+        for (const XFormula& formula : windowType->GetFormulaVector())
             if (!formula.script)
-                ids.append(formula.id);
-        windowType->RemoveFormula(ids);
-        for (const XWindowTypeEntity::XWT_Formula& formula : state.formulas)
-            windowType->AppendFormula(formula);
-        windowType->SetAreaFormula(state.areaFormula);
-        windowType->SetSpecsFormula(state.specsFormula);
-        // Columns that did not change are left alone (equal values are skipped).
+                own.append(formula);
+        return own;
+    }
+    static QStringList Ids(const QVector<XFormula>& list)
+    {
+        QStringList ids;
+        for (const XFormula& formula : list)
+            ids.append(formula.id);
+        return ids;
+    }
+    static int IndexOf(const QVector<XFormula>& list, const QString& id)
+    {
+        for (int i = 0; i < list.size(); ++i)
+            if (list.at(i).id == id)
+                return i;
+        return -1;
+    }
+
+    // What the preset has done, from the window type and its outline before it and now.
+    void Record(const QVector<XFormula>& formulasBefore, const QVector<QPointer<XWindowTypeParamEntity>>& sizesBefore,
+                const QString& areaBefore, const QString& specsBefore, XWindowTypeEntity* windowType)
+    {
+        // Only the columns the preset changed go back and forth.
+        const XOutlineState now = TakeOutline(outline);
+        XMap<QString, QVariant> changedBefore;
+        for (int i = 0; i < now.columns.Size(); ++i) {
+            const QString& column = now.columns.GetKeys().at(i);
+            const QVariant& value = now.columns.GetValues().at(i);
+            if (outlineBefore.columns.Value(column) == value)
+                continue;
+            changedBefore.Append(column, outlineBefore.columns.Value(column));
+            outlineAfter.columns.Append(column, value);
+        }
+        outlineBefore.columns = changedBefore;
+        outlineAfter.points = now.points;
+
+        for (XWindowTypeParamEntity* param : sizesBefore)
+            if (param && param->GetIsDelEntityState())
+                droppedParams.append({param, param->GetName(), param->GetDefVal(), param->GetRemark(), true});
+
+        const QVector<XFormula> formulasAfter = OwnFormulas(windowType);
+        for (const XFormula& formula : formulasBefore)
+            if (IndexOf(formulasAfter, formula.id) < 0)
+                formulas.append({formula, false, true});
+        for (const XFormula& formula : formulasAfter)
+            if (IndexOf(formulasBefore, formula.id) < 0)
+                formulas.append({formula, true, true});
+        orderBefore = Ids(formulasBefore);
+        area = {areaBefore, windowType->GetAreaFormula(), true};
+        specs = {specsBefore, windowType->GetSpecsFormula(), true};
+    }
+
+    // Takes the preset's changes to the side after it (redo) or back to the side before it (undo).
+    void Step(bool toAfter, XWindowTypeEntity* windowType)
+    {
+        for (XDroppedParam& dropped : droppedParams) {
+            XWindowTypeParamEntity* param = dropped.param;
+            // Out of use after the preset: undo finds it so, redo finds it in use as it was.
+            const bool asLeft = param && param->GetIsDelEntityState() != toAfter && param->GetName() == dropped.name
+                                && param->GetDefVal() == dropped.value && param->GetRemark() == dropped.remark;
+            dropped.live = dropped.live && asLeft;
+            if (!dropped.live)
+                continue;
+            if (toAfter)
+                param->SetEntityDel();
+            else
+                param->SetEntityNew();
+        }
+        StepFormulas(toAfter, windowType);
+        StepText(area, toAfter, windowType->GetAreaFormula(), [windowType](const QString& text) { windowType->SetAreaFormula(text); });
+        StepText(specs, toAfter, windowType->GetSpecsFormula(), [windowType](const QString& text) { windowType->SetSpecsFormula(text); });
+        const XOutlineState& state = toAfter ? outlineAfter : outlineBefore;
         XInfo scratch;
         static_cast<XBaseEntity*>(outline)->SetPropertyVal(state.columns, scratch);
-        outline->UpdatePointList(state.points);
+        outline->UpdatePointList(toAfter ? outlineAfter.points : outlineBefore.points);
         outline->SetUpdateFormePostRegion(true);
+    }
+
+    template <typename Set>
+    static void StepText(XTextChange& change, bool toAfter, const QString& current, Set set)
+    {
+        change.live = change.live && current == (toAfter ? change.before : change.after);
+        if (change.live)
+            set(toAfter ? change.after : change.before);
+    }
+
+    // The formulas of the other side go, those of this side come back beside the neighbours they
+    // had in the list when they went; the script's formulas stay where they are.
+    void StepFormulas(bool toAfter, XWindowTypeEntity* windowType)
+    {
+        QVector<XFormula> list = windowType->GetFormulaVector();
+        (toAfter ? orderBefore : orderAfter) = Ids(list);
+        bool changed = false;
+        for (XFormulaChange& change : formulas) {
+            if (!change.live || change.written == toAfter)
+                continue;
+            const int at = IndexOf(list, change.formula.id);
+            change.live = at >= 0 && list.at(at).formula == change.formula.formula
+                          && list.at(at).remark == change.formula.remark && !list.at(at).script;
+            if (!change.live)
+                continue;
+            list.remove(at);
+            changed = true;
+        }
+        const QStringList& order = toAfter ? orderAfter : orderBefore;
+        QVector<XFormulaChange*> coming;
+        for (XFormulaChange& change : formulas)
+            if (change.live && change.written == toAfter)
+                coming.append(&change);
+        std::stable_sort(coming.begin(), coming.end(), [&order](const XFormulaChange* a, const XFormulaChange* b) {
+            return order.indexOf(a->formula.id) < order.indexOf(b->formula.id);
+        });
+        for (XFormulaChange* change : qAsConst(coming)) {
+            if (IndexOf(list, change->formula.id) >= 0) {
+                change->live = false;
+                continue;
+            }
+            list.insert(PlaceFor(change->formula.id, order, list), change->formula);
+            changed = true;
+        }
+        if (!changed)
+            return;
+        QList<QVariant> ids;
+        for (const XFormula& formula : windowType->GetFormulaVector())
+            ids.append(formula.id);
+        windowType->RemoveFormula(ids);
+        for (const XFormula& formula : qAsConst(list))
+            windowType->AppendFormula(formula);
+    }
+
+    // Where a formula goes back into the list: behind the nearest formula before it in `order`
+    // that the list holds, else in front of the nearest one after it, else at the end.
+    static int PlaceFor(const QString& id, const QStringList& order, const QVector<XFormula>& list)
+    {
+        const int at = order.indexOf(id);
+        for (int i = at - 1; at >= 0 && i >= 0; --i) {
+            const int found = IndexOf(list, order.at(i));
+            if (found >= 0)
+                return found + 1;
+        }
+        for (int i = at + 1; at >= 0 && i < order.size(); ++i) {
+            const int found = IndexOf(list, order.at(i));
+            if (found >= 0)
+                return found;
+        }
+        return list.size();
     }
 };
 
@@ -191,7 +330,14 @@ void XOpenglEs20Widget::ApplyOutlinePreset(int shapeIndex)
         return;
     auto record = std::make_shared<XPresetRecord>();
     record->outline = outline;
-    record->before = XPresetRecord::Take(windowType, outline);
+    record->outlineBefore = XPresetRecord::TakeOutline(outline);
+    const QVector<XPresetRecord::XFormula> formulasBefore = XPresetRecord::OwnFormulas(windowType);
+    const QString areaBefore = windowType->GetAreaFormula();
+    const QString specsBefore = windowType->GetSpecsFormula();
+    QVector<QPointer<XWindowTypeParamEntity>> sizesBefore;
+    for (XWindowTypeParamEntity* param : windowType->GetParamList())
+        if (param->IsSize() && !param->GetIsDelEntityState())
+            sizesBefore.append(param);
     // The new shape has no dividers. Those of the shape before are marked deleted and stay on the
     // outline (a never-saved one would otherwise be freed by the new shape), so that undo gives
     // them back with their region types; they join the preset's undo group.
@@ -259,7 +405,7 @@ void XOpenglEs20Widget::ApplyOutlinePreset(int shapeIndex)
     AddOperation(group);
     record->operation = operationIndex;
     record->group = group;
-    record->after = XPresetRecord::Take(windowType, outline);
+    record->Record(formulasBefore, sizesBefore, areaBefore, specsBefore, windowType);
     presetHistory.push_back(record);
 }
 
@@ -268,7 +414,7 @@ void XOpenglEs20Widget::RestorePreset(int operation, bool after)
     for (const std::shared_ptr<XPresetRecord>& record : presetHistory) {
         if (record->operation != operation || !record->outline || !windowType)
             continue;
-        XPresetRecord::Put(after ? record->after : record->before, windowType, record->outline);
+        record->Step(after, windowType);
         // The dividers that the step took away or gave back decide their position parameters and
         // formulas, as after a divider's own step: those the record kept may be gone since (a
         // never-saved parameter is freed when its divider is undone).

@@ -623,6 +623,22 @@ QString RowDifference(const QStringList& seen, const QStringList& expected)
     return out.join(QLatin1Char('\n'));
 }
 
+// The design of a window type as SavedRows gives it, and the formulas that are not the script's in
+// their order as the table lists them (the order of evaluation). What the script builds on the
+// outline (its materials, and its formulas in their place) is left out: a preset's undo and redo
+// build it anew from the design.
+QStringList ModelRows(XWindowTypeEntity* type)
+{
+    QStringList rows = SavedRows(type);
+    rows.erase(std::remove_if(rows.begin(), rows.end(), [](const QString& row) { return row.startsWith(QLatin1String("material ")); }),
+               rows.end());
+    int n = 0;
+    for (const auto& formula : type->GetFormulaVector())
+        if (!formula.script)
+            rows << QStringLiteral("listed %1: %2").arg(++n).arg(formula.formula);
+    return rows;
+}
+
 // The steps of a design session, as a user takes them through the editor's tools: "rect" (the
 // rectangle, 确认 when it asks), "v750" / "h400" (the divider tool, the cursor inside the window
 // or on the left frame with "@frame", the distance typed into the tool's box, Enter, Esc),
@@ -631,7 +647,12 @@ QString RowDifference(const QStringList& seen, const QStringList& expected)
 // sash in the property sheet: the outline itself before any divider), "move700" (the first divider put at 700
 // in the property sheet), "bar" (a profile of the frame's type placed with the mouse),
 // "del@750,1000" (in 选择 the mullion clicked at that point, the Delete key, 确定 to a question),
-// "undo" (放弃), "redo" (重作) and "save" (保存).
+// "undo" (放弃), "redo" (重作), "ctrlz" / "ctrly" (the same by the keys in the drawing) and "save"
+// (保存); the other presets by their words ("tri", "trap", "semi", "circle", "arch"); what a user
+// types after a preset: "formula" (in the formula table 添加, "po0.x1=po0.x1+100" typed into the
+// new row), "reformula" (the first formula of the table typed over with itself "*1"), "paramR" /
+// "paramW" (in the parameter table 添加, the default 300 and the name typed into the new row),
+// "area" and "specs" (a text typed over the area or size-text formula).
 struct Session
 {
     FirstWindow& window;
@@ -711,6 +732,95 @@ struct Session
         QTest::keyClick(Design(), Qt::Key_Delete);
         return Design()->GetSelectedEntityList().isEmpty();
     }
+    // The preset a step's word names, or -1.
+    static int Preset(const QString& word)
+    {
+        static const QMap<QString, int> presets{
+            {QStringLiteral("rect"), qav::core::CreateRectByPolyline},
+            {QStringLiteral("tri"), qav::core::CreateRightTriangleByPolyline},
+            {QStringLiteral("trap"), qav::core::CreateTrapezoidByPolyline},
+            {QStringLiteral("semi"), qav::core::CreateSemicircleByPolyline},
+            {QStringLiteral("circle"), qav::core::CreateCircularByPolyline},
+            {QStringLiteral("arch"), qav::core::CreateCircularSquareByPolyline}};
+        return presets.value(word, -1);
+    }
+    // The texts the edit steps type.
+    static QString TypedFormula() { return QStringLiteral("po0.x1=po0.x1+100"); }
+    static QString TypedArea() { return QStringLiteral("2"); }
+    static QString TypedSpecs() { return QStringLiteral("K{1}"); }
+    // The id that 添加 made, empty without one.
+    static QString NewId(const QStringList& idsBefore, const QStringList& idsAfter)
+    {
+        for (const QString& id : idsAfter)
+            if (!idsBefore.contains(id))
+                return id;
+        return QString();
+    }
+    static QPushButton* AddButton(qav::ui::custom::XEnhanceTableWidget* table)
+    {
+        for (QPushButton* button : table->findChildren<QPushButton*>())
+            if (button->text() == XLanguage::Tr(76))
+                return button;
+        return nullptr;
+    }
+    // The row's cell of `column` on the table's page that shows it (the last page after 添加).
+    static bool TypeIntoNewRow(qav::ui::custom::XEnhanceTableWidget* table, const QString& id, int column, const QString& text)
+    {
+        qav::core::XPage& page = table->GetPage();
+        if (!table->GetTableWidget()->GetRowByEntityId(id) && page.GetSumPageNum() > page.GetPageNum()) {
+            page.SetPageNum(page.GetSumPageNum());
+            emit table->SendPaging();
+        }
+        const bool typed = qav::test::TypeKeysIntoCell(table->GetTableWidget(), id, column, text);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return typed;
+    }
+    bool TypeFormula()
+    {
+        XWindowTypeEntity* type = window.editor.Type();
+        View()->GetTabWidget()->setCurrentWidget(View()->GetFormulaPage());
+        QPushButton* add = AddButton(View()->GetFormulaTable());
+        if (!add)
+            return false;
+        QStringList before, after;
+        for (const auto& formula : type->GetFormulaVector())
+            before << formula.id;
+        add->click();
+        for (const auto& formula : type->GetFormulaVector())
+            after << formula.id;
+        const QString id = NewId(before, after);
+        return !id.isEmpty() && TypeIntoNewRow(View()->GetFormulaTable(), id, 0, TypedFormula());
+    }
+    // The first formula of the list typed over with itself times 1 (the same value, another text).
+    bool ChangeFirstFormula()
+    {
+        View()->GetTabWidget()->setCurrentWidget(View()->GetFormulaPage());
+        const auto& formulas = window.editor.Type()->GetFormulaVector();
+        return !formulas.isEmpty()
+               && TypeIntoNewRow(View()->GetFormulaTable(), formulas.first().id, 0, formulas.first().formula + QStringLiteral("*1"));
+    }
+    bool AddParam(const QString& name)
+    {
+        XWindowTypeEntity* type = window.editor.Type();
+        QPushButton* add = AddButton(View()->GetParamTable());
+        if (!add)
+            return false;
+        QStringList before, after;
+        for (auto* param : type->GetParamList())
+            before << param->GetId();
+        add->click();
+        for (auto* param : type->GetParamList())
+            after << param->GetId();
+        const QString id = NewId(before, after);
+        // The default first: a size named with the default 0 would be refused by the evaluation.
+        return !id.isEmpty() && TypeIntoNewRow(View()->GetParamTable(), id, 1, QStringLiteral("300"))
+               && TypeIntoNewRow(View()->GetParamTable(), id, 0, name);
+    }
+    bool TypeOver(qav::ui::custom::XLineEdit* edit, const QString& text)
+    {
+        View()->GetTabWidget()->setCurrentWidget(View()->GetFormulaPage());
+        return edit && qav::test::EnterText(edit, QStringLiteral("typed"), text);
+    }
     bool Do(const QString& step)
     {
         Answers answers;
@@ -720,12 +830,27 @@ struct Session
             const QStringList at = step.mid(4).split(QLatin1Char(','));
             return at.size() == 2 && DeleteAt({QVector3D(at.at(0).toFloat(), at.at(1).toFloat(), 0)});
         }
-        if (step == QLatin1String("rect")) {
-            View()->StateSwitch(qav::core::CreateRectByPolyline);
+        if (Preset(step) >= 0) {
+            View()->StateSwitch(qav::core::XOpenGLState(Preset(step)));
             return true;
         }
+        if (step == QLatin1String("formula"))
+            return TypeFormula();
+        if (step == QLatin1String("reformula"))
+            return ChangeFirstFormula();
+        if (step.startsWith(QLatin1String("param")))
+            return AddParam(step.mid(5));
+        if (step == QLatin1String("area"))
+            return TypeOver(View()->GetAreaFormulaEdit(), TypedArea());
+        if (step == QLatin1String("specs"))
+            return TypeOver(View()->GetSpecsFormulaEdit(), TypedSpecs());
         if (step == QLatin1String("undo") || step == QLatin1String("redo")) {
             View()->StateSwitch(step == QLatin1String("undo") ? qav::core::GiveUp : qav::core::Redo);
+            return true;
+        }
+        if (step == QLatin1String("ctrlz") || step == QLatin1String("ctrly")) {
+            Design()->setFocus();
+            QTest::keyClick(Design(), step == QLatin1String("ctrlz") ? Qt::Key_Z : Qt::Key_Y, Qt::ControlModifier);
             return true;
         }
         if (step == QLatin1String("save"))
@@ -3059,6 +3184,119 @@ private slots:
         QVERIFY(!shot.isNull());
     }
 
+    // Undo and redo of a preset change what the preset changed and nothing the user did after it:
+    // a formula typed in the formula table, a parameter added in the parameter table, the area or
+    // the size-text formula typed over the preset's stay as typed. N undos and N redos give back
+    // the whole model as it was before them (outline, dividers, parameters, formulas in their
+    // order, area and size-text formulas, the evaluation), on every preset; saved, it opens the same.
+    void PresetUndoKeepsWhatWasTypedAfterIt_data()
+    {
+        QTest::addColumn<QString>("preset");
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QStringList>("steps"); // after the preset and the edit: steps, undos, redos
+        const QList<QPair<const char*, QString>> edits{{"a formula typed", QStringLiteral("formula")},
+                                                       {"a formula of the preset's typed over", QStringLiteral("reformula")},
+                                                       {"a parameter added", QStringLiteral("param")},
+                                                       {"the area formula typed over", QStringLiteral("area")},
+                                                       {"the size-text formula typed over", QStringLiteral("specs")}};
+        const QList<QPair<const char*, QStringList>> sequences{
+            {"one undo and redo", Words("undo redo")},
+            {"a divider, two undos and two redos", Words("v750@500,300 undo undo redo redo")},
+            {"many steps, saved between, by the ribbon and the keys",
+             Words("save v750@500,300 trap v700@500,300 save semi v400@500,300 undo ctrlz undo ctrlz save undo ctrlz "
+                   "redo ctrly redo save ctrly redo ctrly")}};
+        // On MariaDB the rows that save between their steps: the others reach the database only by
+        // the save at their end, which these rows make too.
+        const bool mariadb = type_ == qav::core::XDST_MYSQL;
+        for (const QString& preset : Words("rect tri trap semi circle arch"))
+            for (const auto& edit : edits)
+                for (const auto& sequence : sequences) {
+                    if (mariadb && !sequence.second.contains(QStringLiteral("save")))
+                        continue;
+                    // The parameter is a size the preset does not make: one the preset knows nothing of.
+                    const QString step = edit.second != QLatin1String("param") ? edit.second
+                                         : preset == QLatin1String("circle") ? QStringLiteral("paramW")
+                                                                             : QStringLiteral("paramR");
+                    QTest::addRow("%s, %s after it, %s", qPrintable(preset), edit.first, sequence.first)
+                        << preset << step << sequence.second;
+                }
+    }
+    void PresetUndoKeepsWhatWasTypedAfterIt()
+    {
+        QFETCH(QString, preset);
+        QFETCH(QString, edit);
+        QFETCH(QStringList, steps);
+        QString why;
+        QVERIFY2(qav::test::XWindowBaseData::Seed(world_->enterprise.get(), &why), qPrintable(why));
+        FirstWindow window(world_->b);
+        XWindowTypeEditView* view = window.editor.view.get();
+        Session session(window);
+        const QStringList empty = ModelRows(window.editor.Type());
+        QVERIFY(window.Rectangle(qav::core::XOpenGLState(Session::Preset(preset))));
+        const QStringList presetOnly = ModelRows(window.editor.Type());
+        const QString changed = window.editor.Type()->GetFormulaVector().value(0).formula + QStringLiteral("*1");
+        QVERIFY2(session.Do(edit), qPrintable(edit + window.editor.host.All().right(600)));
+        QStringList last = ModelRows(window.editor.Type());
+        // The rows that show the edit; the area and size text typed stand in for those of the type.
+        const bool formula = edit == QLatin1String("formula") || edit == QLatin1String("reformula");
+        const QString typed = edit == QLatin1String("formula") ? Session::TypedFormula()
+                              : edit == QLatin1String("reformula") ? changed
+                              : edit == QLatin1String("area")  ? Session::TypedArea()
+                              : edit == QLatin1String("specs") ? Session::TypedSpecs()
+                                                               : QString();
+        const QString shown = formula                          ? QStringLiteral("formula ") + typed
+                              : edit == QLatin1String("area")  ? QStringLiteral("area ") + typed
+                              : edit == QLatin1String("specs") ? QStringLiteral("specs ") + typed
+                                                               : QStringLiteral("param %1=300").arg(edit.mid(5));
+        const auto withoutEdit = [&](QStringList rows) {
+            rows.erase(std::remove_if(rows.begin(), rows.end(),
+                                      [&](const QString& row) {
+                                          return row == shown || row.startsWith(QLatin1String("evaluates "))
+                                                 || (formula && row.contains(typed))
+                                                 || (edit == QLatin1String("area") && row.startsWith(QLatin1String("area ")))
+                                                 || (edit == QLatin1String("specs") && row.startsWith(QLatin1String("specs ")));
+                                      }),
+                       rows.end());
+            return rows;
+        };
+        QVERIFY2(last.contains(shown) && last != presetOnly, qPrintable(RowDifference(last, presetOnly)));
+        // The typed formula is evaluated after the preset's; the changed one keeps its place.
+        if (edit == QLatin1String("reformula"))
+            QVERIFY2(last.contains(QStringLiteral("listed 1: ") + typed), qPrintable(last.join('\n')));
+        if (edit == QLatin1String("formula"))
+            QVERIFY2(last.contains(QStringLiteral("listed 1: po0.%1").arg(preset == QLatin1String("circle") ? "y0=R" : "x1=W")),
+                     qPrintable(last.join('\n')));
+        const int undos = steps.count(QStringLiteral("undo")) + steps.count(QStringLiteral("ctrlz"));
+        int undone = 0;
+        QStringList whole; // the model before the first undo
+        for (const QString& step : steps) {
+            const bool undo = step == QLatin1String("undo") || step == QLatin1String("ctrlz");
+            const bool keepsModel = undo || step == QLatin1String("redo") || step == QLatin1String("ctrly")
+                                 || step == QLatin1String("save");
+            if (undo && undone++ == 0)
+                whole = ModelRows(window.editor.Type());
+            QVERIFY2(session.Do(step), qPrintable(step + window.editor.host.All().right(600)));
+            const QStringList now = ModelRows(window.editor.Type());
+            if (!keepsModel) // each step does something, else the sequence tests less than it says
+                QVERIFY2(now != last, qPrintable(step));
+            last = now;
+            // Undone to before the preset: the empty type, and what the user typed.
+            if (undo && undone == undos) {
+                QVERIFY2(now.contains(shown), qPrintable(now.join('\n')));
+                QVERIFY2(withoutEdit(now) == withoutEdit(empty), qPrintable(RowDifference(withoutEdit(now), withoutEdit(empty))));
+            }
+        }
+        QVERIFY2(last == whole, qPrintable(RowDifference(last, whole) + QLatin1Char('\n') + last.join('\n')));
+        // Undone to the empty type, the typed formula names an outline that is gone: the evaluation
+        // says so, and nothing else is said.
+        for (const XInfo& error : qAsConst(window.errors))
+            QVERIFY2(formula && error.GetInfo().contains(typed), qPrintable(window.Errors()));
+        QVERIFY2(view->BeginSave(), qPrintable(window.editor.host.All()));
+        Editor again(world_->b);
+        QVERIFY(again.opened);
+        const QStringList reopened = ModelRows(again.Type());
+        QVERIFY2(reopened == whole, qPrintable(RowDifference(reopened, whole)));
+    }
 
     // Values typed for the divider are applied or refused, never dropped: a distance typed in the
     // command dock places it that far from the base point; a formula typed as W0's default in the

@@ -3556,16 +3556,13 @@ private:
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    int failed = 0;
-    {
-        TestWindowTypeEditView sqlite(qav::core::XDST_SQLITE);
-        failed += QTest::qExec(&sqlite, argc, argv);
-    }
-    {
-        TestWindowTypeEditView mysql(qav::core::XDST_MYSQL);
-        failed += QTest::qExec(&mysql, argc, argv);
-    }
-    return failed;
+    // Built once for each database (QAV_TEST_MYSQL: the MariaDB test server).
+#ifdef QAV_TEST_MYSQL
+    TestWindowTypeEditView test(qav::core::XDST_MYSQL);
+#else
+    TestWindowTypeEditView test(qav::core::XDST_SQLITE);
+#endif
+    return QTest::qExec(&test, argc, argv);
 }
 
 #include "tst_x_window_type_edit_view.moc"

@@ -86,7 +86,15 @@ inline QString Screenshot(QWidget* widget, const QString& name)
     // before that would show them under the new ones.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
-    const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/") + name;
+#ifdef QAV_TEST_MYSQL
+    // The MariaDB build of a test runs beside its SQLite build in the same folder: its pictures are
+    // its own, so that neither reads back a picture the other is writing.
+    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    const QString file = name.left(dot) + QStringLiteral("_mysql") + name.mid(dot);
+#else
+    const QString& file = name;
+#endif
+    const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/") + file;
     widget->grab().save(path);
     return path;
 }

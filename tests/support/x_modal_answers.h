@@ -26,4 +26,19 @@ inline qav::ui::custom::XModalHook::Answerer ClickBoxButton(const QString& butto
     };
 }
 
+// Answers a context menu by choosing `item` and every message box by clicking `buttonText` (the
+// way a user deletes through a menu: "删除", then "确定").
+inline qav::ui::custom::XModalHook::Answerer ChooseMenuItem(const QString& item, const QString& buttonText)
+{
+    return [item, buttonText](const qav::ui::custom::XModalHook::Request& request) -> QVariant {
+        if (request.kind == qav::ui::custom::XModalHook::Kind::Menu)
+            return item;
+        if (auto* box = qobject_cast<QMessageBox*>(request.object))
+            for (QAbstractButton* button : box->buttons())
+                if (button->text() == buttonText)
+                    button->click();
+        return QVariant();
+    };
+}
+
 } // namespace qav::test

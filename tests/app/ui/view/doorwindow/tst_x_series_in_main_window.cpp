@@ -40,6 +40,7 @@
 #include "ui/x_main_window.h"
 #include "x_application.h"
 #include "x_door_window_view_probe.h"
+#include "x_modal_answers.h"
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QHelpEvent>
@@ -415,15 +416,7 @@ void TstSeriesInMainWindow::TheClickedTabOfADeletedModelIsShownGone()
                             new qav::entity::doorwindow::XSeriesEntity(enterprise->GetId(), qav::core::NULL_STRING,
                                                                        QStringLiteral("V")));
     // 删除 on a tile's menu and the question's 确定; every other question unanswered.
-    qav::ui::custom::XModalHook::Scope answers([](const qav::ui::custom::XModalHook::Request& request) -> QVariant {
-        if (request.kind == qav::ui::custom::XModalHook::Kind::Menu)
-            return XLanguage::Tr(77);
-        if (auto* box = qobject_cast<QMessageBox*>(request.object))
-            for (QAbstractButton* button : box->buttons())
-                if (button->text() == XLanguage::Tr(15))
-                    button->click();
-        return QVariant();
-    });
+    qav::ui::custom::XModalHook::Scope answers(qav::test::ChooseMenuItem(XLanguage::Tr(77), XLanguage::Tr(15)));
     std::unique_ptr<qav::ui::XMainWindow> window(new qav::ui::XMainWindow(nullptr));
     QVERIFY(window->Init());
     window->resize(1600, 900);

@@ -36,6 +36,7 @@
 #include "resources/x_app_resources.h"
 #include "x_image_list_probe.h"
 #include "x_jxc_view_world.h"
+#include "x_modal_answers.h"
 #include "x_test_database.h"
 #include "x_test_support.h"
 #include "x_test_table.h"
@@ -175,15 +176,7 @@ void DeleteThroughMenu(qav::ui::custom::XImageListView* list, const QString& lab
 {
     const QModelIndex index = ItemOf(list, label);
     QVERIFY(index.isValid());
-    qav::ui::custom::XModalHook::Scope scope([](const qav::ui::custom::XModalHook::Request& request) -> QVariant {
-        if (request.kind == qav::ui::custom::XModalHook::Kind::Menu)
-            return XLanguage::Tr(77);
-        if (auto* box = qobject_cast<QMessageBox*>(request.object))
-            for (QAbstractButton* button : box->buttons())
-                if (button->text() == XLanguage::Tr(15))
-                    button->click();
-        return QVariant();
-    });
+    qav::ui::custom::XModalHook::Scope scope(qav::test::ChooseMenuItem(XLanguage::Tr(77), XLanguage::Tr(15)));
     const QPoint pos = list->visualRect(index).center();
     QContextMenuEvent event(QContextMenuEvent::Mouse, pos, list->viewport()->mapToGlobal(pos));
     QApplication::sendEvent(list->viewport(), &event);

@@ -90,32 +90,55 @@ void XWorkbookImport::ReadRows(const QMap<int, XTextBound>& textBounds)
                 rows_.clear();
                 return;
             }
-            const auto bound = textBounds.constFind(it.key());
-            if (bound != textBounds.cend() && !text.trimmed().isEmpty()) {
-                const QString why = qav::ui::custom::XLineEdit::LengthRefusal(text.size(), bound->bottom, bound->top);
-                if (!why.isEmpty()) {
-                    Refuse(row, it.key(), QStringLiteral("有%1个字符，").arg(text.size()) + why);
-                    rows_.clear();
-                    return;
-                }
-            }
             if (!text.trimmed().isEmpty())
                 empty = false;
         }
-        (empty ? skipped_ : rows_).append(row);
+        if (empty) {
+            skipped_.append(row);
+            continue;
+        }
+        for (auto it = cells.cbegin(); it != cells.cend(); ++it) {
+            const auto bound = textBounds.constFind(it.key());
+            const QString why = bound == textBounds.cend() ? QString() : TextRefusal(it.value().toString(), *bound);
+            if (!why.isEmpty()) {
+                Refuse(row, it.key(), why);
+                rows_.clear();
+                return;
+            }
+        }
+        rows_.append(row);
     }
+}
+
+QString XWorkbookImport::TextRefusal(const QString& text, const XTextBound& bound)
+{
+    // The bounds hold for the line the field takes, as for a text typed or pasted into it: a line
+    // break after a name at its bound does not make it too long. An empty cell is the view's to
+    // take; one that white space alone fills is refused by a field that needs a text.
+    if (text.isEmpty())
+        return QString();
+    const QString line = qav::ui::custom::XLineEdit::OneLineText(text);
+    const QString why = qav::ui::custom::XLineEdit::LengthRefusal(line.size(), bound.bottom, bound.top);
+    if (why.isEmpty())
+        return QString();
+    return (line.isEmpty() ? QStringLiteral("只有空白字符，") : QStringLiteral("有%1个字符，").arg(line.size())) + why;
 }
 
 QVariant XWorkbookImport::Read(int row, int column) const { return book_.read(row, column); }
 
-QString XWorkbookImport::Text(int row, int column) const { return book_.read(row, column).toString().trimmed(); }
+QString XWorkbookImport::Text(int row, int column) const
+{
+    return qav::ui::custom::XLineEdit::OneLineText(book_.read(row, column).toString());
+}
+
+QString XWorkbookImport::Trimmed(int row, int column) const { return book_.read(row, column).toString().trimmed(); }
 
 bool XWorkbookImport::ReadInteger(int row, int column, int low, int high, int& value, std::optional<int> ifEmpty)
 {
     if (!GetIsValid())
         return false;
     const QVariant cell = Read(row, column);
-    const QString text = Text(row, column);
+    const QString text = Trimmed(row, column);
     // A number cell is quoted in fixed notation, as the number texts of the program are: 1e8 reads
     // "100000000", not "1e+08".
     QString shown = text;
@@ -148,7 +171,7 @@ bool XWorkbookImport::ReadNumber(int row, int column, const QVariant& bottom, co
     if (!GetIsValid())
         return false;
     const QVariant cell = Read(row, column);
-    const QString text = Text(row, column);
+    const QString text = Trimmed(row, column);
     if (text.isEmpty() && ifEmpty) {
         value = *ifEmpty;
         return true;

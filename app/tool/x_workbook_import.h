@@ -40,8 +40,10 @@ public:
     // ..., the property of the list's column (`listColumns`, the columns of the list's table) whose
     // text the workbook's column gives, empty for a column that gives none. A cell of such a column
     // that is not empty must be a text the list's cell takes, by that column's bounds (the one
-    // check of XLineEdit::LengthRefusal); any other refuses the import at the cell: a text cut to
-    // fit would be stored without a word, one beyond the field's bound would be stored whole.
+    // check of XLineEdit::LengthRefusal) on the line the cell takes of it (Text): any other, and a
+    // cell of white space alone where the field needs a text, refuses the import at the cell: a
+    // text cut to fit would be stored without a word, one beyond the field's bound would be stored
+    // whole.
     XWorkbookImport(const XXlsxDocument& book, const QStringList& header,
                     const QList<qav::ui::custom::XTableColumn>& listColumns, const QStringList& textFields);
 
@@ -53,7 +55,10 @@ public:
     const QList<int>& GetRows() const { return rows_; }
     // The cell of a data row (1-based), as XXlsxDocument::read gives it.
     QVariant Read(int row, int column) const;
-    // The cell's text, trimmed.
+    // The cell's text as a text field of the list takes it when it is typed or pasted there
+    // (XLineEdit::OneLineText: no white space around it, a blank for each line break inside): every
+    // text an import stores or looks a record up by is read so, since no field of a list holds more
+    // than one line. Numbers are read by ReadInteger and ReadNumber.
     QString Text(int row, int column) const;
     // The cell of a whole-number column: true with `value` when it holds exactly a whole number
     // from `low` to `high`, as a number cell (12, 12.0) or a text of digits ("12", "-3"); an empty
@@ -92,6 +97,10 @@ private:
     };
 
     void ReadRows(const QMap<int, XTextBound>& textBounds);
+    // Why a text field within `bound` does not take the cell's `text`, empty when it does.
+    static QString TextRefusal(const QString& text, const XTextBound& bound);
+    // The cell's text without the white space around it, as a number is read.
+    QString Trimmed(int row, int column) const;
     QString Where(int row, int column) const;
     // What follows a refusal: "，未导入", or "，未粘贴" for a paste.
     QString NotTaken() const;

@@ -3,7 +3,7 @@
 // come back with the same sheets. The rows of every sheet go through the imports' row check: its
 // rows are data rows of the sheet in order, and a refused sheet says why and keeps no row; a
 // whole-number column gives only the numbers its cells hold exactly, a bounded text column only
-// texts within its bounds, and a real-number column only numbers of its range.
+// one-line texts within its bounds, and a real-number column only numbers of its range.
 #include "api_cpp/ui/table/x_table_column.h"
 #include "tool/x_workbook_import.h"
 #include "tool/x_xlsx_document.h"
@@ -73,14 +73,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
     }
     // Column 1 as a text field of 1 to 10 characters, column 2 as a number of 1 to 179 (45 when
-    // empty): a sheet that is taken holds no longer text there, and a number read lies in its range.
+    // empty): a sheet that is taken holds there only empty cells and texts whose one line has 1 to
+    // 10 characters, read as that line; a number read lies in its range.
     const QList<qav::ui::custom::XTableColumn> fields{
         qav::ui::custom::XTableColumn(QStringLiteral("t"), QStringLiteral("name"), QVariant(1), QVariant(10))};
     qav::core::XWorkbookImport bounded(doc, {doc.read(1, 1).toString()}, fields, {QStringLiteral("name")});
     Check(bounded.GetIsValid() || !bounded.GetError().isEmpty());
     for (int row : bounded.GetRows()) {
         const QString text = doc.read(row, 1).toString();
-        Check(text.trimmed().isEmpty() || text.size() <= 10);
+        const QString line = bounded.Text(row, 1);
+        Check(!line.contains(QLatin1Char('\n')) && !line.contains(QLatin1Char('\r')));
+        Check(text.isEmpty() || (!line.isEmpty() && line.size() <= 10));
     }
     for (int row : bounded.GetRows()) {
         double number = 0.0;

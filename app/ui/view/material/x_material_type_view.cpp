@@ -546,7 +546,8 @@ void XMaterialTypeView::MTExcelImport(bool materialType)
     QStringList header;
     for (int c = 0; c < 8; ++c)
         header << XLanguage::Tr(TYPE_COLUMNS[c]);
-    // Title, code and remark are held to the bounds of the list's own cells.
+    // Title, code and remark are held to the bounds of the list's own cells and, like every text
+    // read (Text), taken as the one line those cells take.
     qav::core::XWorkbookImport rows(*book, header, table->GetColumnList(),
                                     {QStringLiteral("title"), QStringLiteral("name"), QString(), QString(), QString(),
                                      QString(), QString(), QStringLiteral("remark")});
@@ -576,8 +577,7 @@ void XMaterialTypeView::MTExcelImport(bool materialType)
                                    {XLanguage::Tr(1162), 3}};
     for (int k = 0; k < rows.GetRows().size(); ++k) {
         const int row = rows.GetRows().at(k);
-        auto* type = new XMaterialTypeEntity(GetEnterpriseId(), rows.Text(row, 2), rows.Read(row, 1).toString(),
-                                             rows.Read(row, 8).toString(),
+        auto* type = new XMaterialTypeEntity(GetEnterpriseId(), rows.Text(row, 2), rows.Text(row, 1), rows.Text(row, 8),
                                              qav::entity::material::XMaterialType(kinds.value(rows.Text(row, 3), 4)),
                                              ColorFromCell(rows.Read(row, 6)));
         type->SetUseNum(figures.at(k).first);

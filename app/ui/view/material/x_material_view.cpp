@@ -653,7 +653,8 @@ void XMaterialView::MExcelImport()
     QStringList header;
     for (int c = 0; c < 5; ++c)
         header << XLanguage::Tr(WORKBOOK_COLUMNS[c]);
-    // Name, code and remark are held to the bounds of the list's own cells.
+    // Name, code and remark are held to the bounds of the list's own cells and, like every text
+    // read (Text), taken as the one line those cells take.
     qav::core::XWorkbookImport rows(*book, header, table->GetColumnList(),
                                     {QStringLiteral("name"), QStringLiteral("code"), QString(), QString(),
                                      QStringLiteral("remark")});
@@ -685,7 +686,7 @@ void XMaterialView::MExcelImport()
                 material->SetBrandId(brand->GetId());
                 break;
             }
-        material->SetRemark(rows.Read(row, 5).toString());
+        material->SetRemark(rows.Text(row, 5));
         imported.append(material);
     }
     enterprise->AppendMaterialList(imported);

@@ -1888,32 +1888,78 @@ enum XImportKind { XIK_MATERIALS, XIK_BRANDS, XIK_TYPES };
 void TstMaterialMasterViews::textCellsKeepTheBoundsOfTheirListsCells_data()
 {
     QTest::addColumn<int>("kind");
-    QTest::addColumn<int>("column"); // the workbook column of row 3 that holds the long text
-    QTest::addColumn<int>("length");
-    QTest::addColumn<QString>("bound"); // the cell's bounds in the refusal; empty: it imports
-    QTest::newRow("material name 5,000") << int(XIK_MATERIALS) << 1 << 5000 << QStringLiteral("1~50");
-    QTest::newRow("material name at 50") << int(XIK_MATERIALS) << 1 << 50 << QString();
-    QTest::newRow("material code 5,000") << int(XIK_MATERIALS) << 2 << 5000 << QStringLiteral("1~20");
-    QTest::newRow("material code at 20") << int(XIK_MATERIALS) << 2 << 20 << QString();
-    QTest::newRow("material remark 5,000") << int(XIK_MATERIALS) << 5 << 5000 << QStringLiteral("0~200");
-    QTest::newRow("material remark at 200") << int(XIK_MATERIALS) << 5 << 200 << QString();
-    QTest::newRow("brand name 5,001") << int(XIK_BRANDS) << 1 << 5001 << QStringLiteral("1~50");
-    QTest::newRow("brand name at 50") << int(XIK_BRANDS) << 1 << 50 << QString();
-    QTest::newRow("type title 5,001") << int(XIK_TYPES) << 1 << 5001 << QStringLiteral("1~50");
-    QTest::newRow("type code 5,001") << int(XIK_TYPES) << 2 << 5001 << QStringLiteral("1~50");
-    QTest::newRow("type code at 50") << int(XIK_TYPES) << 2 << 50 << QString();
-    QTest::newRow("type remark 201") << int(XIK_TYPES) << 8 << 201 << QStringLiteral("0~200");
+    QTest::addColumn<int>("column");   // the workbook column of row 3 that holds the text
+    QTest::addColumn<QString>("text"); // row 3's cell
+    QTest::addColumn<QString>("taken"); // what is stored and shown; with a refusal, empty
+    QTest::addColumn<QString>("why");  // the refusal after the cell's row and column; empty: it imports
+    const auto names = [](int length) { return QString(length, QChar(0x540D)); }; // "名…"
+    const auto longer = [&](int length, const QString& bound) {
+        return QStringLiteral("有%1个字符，超出范围->%2").arg(length).arg(bound);
+    };
+    const auto blank = [](const QString& bound) { return QStringLiteral("只有空白字符，超出范围->") + bound; };
+    QTest::newRow("material name 5,000") << int(XIK_MATERIALS) << 1 << names(5000) << QString() << longer(5000, "1~50");
+    QTest::newRow("material name at 50") << int(XIK_MATERIALS) << 1 << names(50) << names(50) << QString();
+    QTest::newRow("material code 5,000") << int(XIK_MATERIALS) << 2 << names(5000) << QString() << longer(5000, "1~20");
+    QTest::newRow("material code at 20") << int(XIK_MATERIALS) << 2 << names(20) << names(20) << QString();
+    QTest::newRow("material remark 5,000") << int(XIK_MATERIALS) << 5 << names(5000) << QString() << longer(5000, "0~200");
+    QTest::newRow("material remark at 200") << int(XIK_MATERIALS) << 5 << names(200) << names(200) << QString();
+    QTest::newRow("brand name 5,001") << int(XIK_BRANDS) << 1 << names(5001) << QString() << longer(5001, "1~50");
+    QTest::newRow("brand name at 50") << int(XIK_BRANDS) << 1 << names(50) << names(50) << QString();
+    QTest::newRow("type title 5,001") << int(XIK_TYPES) << 1 << names(5001) << QString() << longer(5001, "1~50");
+    QTest::newRow("type code 5,001") << int(XIK_TYPES) << 2 << names(5001) << QString() << longer(5001, "1~50");
+    QTest::newRow("type code at 50") << int(XIK_TYPES) << 2 << names(50) << names(50) << QString();
+    QTest::newRow("type remark 201") << int(XIK_TYPES) << 8 << names(201) << QString() << longer(201, "0~200");
+    // Each text takes the one line its list's cell takes when it is typed or pasted there: no
+    // white space around it, one blank for each run of line breaks inside it; the bounds hold for
+    // that line, and a field that needs a text refuses a cell of white space alone.
+    QTest::newRow("type title with a line break after it") << int(XIK_TYPES) << 1 << QStringLiteral("类型丙\n")
+                                                           << QStringLiteral("类型丙") << QString();
+    QTest::newRow("type title of two lines") << int(XIK_TYPES) << 1 << QStringLiteral("甲\n乙") << QStringLiteral("甲 乙")
+                                             << QString();
+    QTest::newRow("type title of lines and blanks") << int(XIK_TYPES) << 1 << QStringLiteral("  甲 \r\n\r\n 乙  丙\t")
+                                                    << QStringLiteral("甲 乙  丙") << QString();
+    QTest::newRow("type title of blanks and breaks") << int(XIK_TYPES) << 1 << QStringLiteral(" \r\n \n") << QString()
+                                                     << blank("1~50");
+    QTest::newRow("type code with a break around it") << int(XIK_TYPES) << 2 << QStringLiteral("\r\nT9\r\n")
+                                                      << QStringLiteral("T9") << QString();
+    QTest::newRow("type remark of a line break alone") << int(XIK_TYPES) << 8 << QStringLiteral("\r\n") << QString()
+                                                       << QString();
+    QTest::newRow("type remark of two lines") << int(XIK_TYPES) << 8 << QStringLiteral("第一行\r\n第二行 ")
+                                              << QStringLiteral("第一行 第二行") << QString();
+    QTest::newRow("type remark at 200 and a break") << int(XIK_TYPES) << 8 << names(200) + QStringLiteral("\r\n")
+                                                    << names(200) << QString();
+    QTest::newRow("material name of two lines") << int(XIK_MATERIALS) << 1 << QStringLiteral(" 门\n框 ")
+                                                << QStringLiteral("门 框") << QString();
+    QTest::newRow("material name at 50 and a break") << int(XIK_MATERIALS) << 1 << names(50) + QStringLiteral("\n")
+                                                     << names(50) << QString();
+    QTest::newRow("material name 51 of two lines") << int(XIK_MATERIALS) << 1 << names(25) + QStringLiteral("\n") + names(25)
+                                                   << QString() << longer(51, "1~50");
+    QTest::newRow("material name of blanks and breaks") << int(XIK_MATERIALS) << 1 << QStringLiteral("\n  \n")
+                                                        << QString() << blank("1~50");
+    QTest::newRow("material code with blanks and a break") << int(XIK_MATERIALS) << 2 << QStringLiteral("  J9 \n")
+                                                           << QStringLiteral("J9") << QString();
+    QTest::newRow("material remark of a line break alone") << int(XIK_MATERIALS) << 5 << QStringLiteral("\r\n")
+                                                           << QString() << QString();
+    QTest::newRow("material remark of two lines") << int(XIK_MATERIALS) << 5 << QStringLiteral("备\n\n注")
+                                                  << QStringLiteral("备 注") << QString();
+    QTest::newRow("brand name of two lines") << int(XIK_BRANDS) << 1 << QStringLiteral("X\r\nY ") << QStringLiteral("X Y")
+                                             << QString();
+    QTest::newRow("brand name of a line break alone") << int(XIK_BRANDS) << 1 << QStringLiteral("\r\n") << QString()
+                                                      << blank("1~50");
 }
 
 // A text cell of a workbook longer than the list's own cell of that field takes (a name of 5,000
 // characters was stored whole) refuses the whole import, naming the row, the column and the cell's
-// bounds: nothing is added and nothing stored. A text at the bound imports and is stored whole.
+// bounds: nothing is added and nothing stored. A text the cell takes imports as the one line the
+// cell takes of it (a title "类型丙\n" was stored with its line break, a remark "\r\n" as it was):
+// that line is stored and shown in the list's cell.
 void TstMaterialMasterViews::textCellsKeepTheBoundsOfTheirListsCells()
 {
     QFETCH(int, kind);
     QFETCH(int, column);
-    QFETCH(int, length);
-    QFETCH(QString, bound);
+    QFETCH(QString, text);
+    QFETCH(QString, taken);
+    QFETCH(QString, why);
     const QList<XLanguageContentType> titles = kind == XIK_MATERIALS ? QList<XLanguageContentType>{45, 120, 131, 47, 46}
         : kind == XIK_BRANDS                                         ? QList<XLanguageContentType>{45, 42, 1}
                                                                      : QList<XLanguageContentType>{254, 120, 561, 810, 236, 318, 157, 46};
@@ -1923,7 +1969,10 @@ void TstMaterialMasterViews::textCellsKeepTheBoundsOfTheirListsCells()
     const QString field = kind == XIK_TYPES ? QStringList{"title", "name", "", "", "", "", "", "remark"}.at(column - 1)
         : kind == XIK_BRANDS                ? QStringLiteral("name")
                                             : QStringList{"name", "code", "", "", "remark"}.at(column - 1);
-    const QString text = QString(length, QChar(0x540D)); // "名…"
+    // The list's cell of the field: its place among the cells of a row.
+    const int cell = kind == XIK_TYPES ? QList<int>{0, 1, -1, -1, -1, -1, -1, 7}.at(column - 1)
+        : kind == XIK_BRANDS           ? 0
+                                       : QList<int>{0, 1, -1, -1, 9}.at(column - 1);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("in.xlsx"));
     {
@@ -1933,26 +1982,26 @@ void TstMaterialMasterViews::textCellsKeepTheBoundsOfTheirListsCells()
         for (int row = 2; row <= 3; ++row) {
             const QString key = QStringLiteral("K%1").arg(row);
             book.write(row, 1, key);
+            // A brand's row holds its material count too: a name of white space alone is no empty row.
             if (kind != XIK_BRANDS)
                 book.write(row, 2, key);
+            else
+                book.write(row, 3, row);
         }
         book.write(3, column, text);
         QVERIFY(book.saveAs(path));
     }
-    // The rows of the sheet as stored: by their keys, or by the long text where it stands for one.
-    const QString keys = QStringLiteral("('K2', 'K3', '%1')").arg(text);
+    // The rows of the sheet as stored: by their keys, or by the text where it stands for one.
+    const QString keys = QStringLiteral("('K2', 'K3', '%1', '%2')").arg(text, taken.isEmpty() ? text : taken);
     const QString ofSheet = QStringLiteral("SELECT COUNT(*) FROM %1 WHERE name IN %2").arg(table, keys)
         + (kind == XIK_TYPES ? QStringLiteral(" OR title IN ") + keys : QString());
-    const QString refusal = QStringLiteral("第3行第%1列（%2）有%3个字符，超出范围->%4，未导入")
-                                .arg(column)
-                                .arg(XLanguage::Tr(titles.at(column - 1)))
-                                .arg(length)
-                                .arg(bound);
+    const QString refusal = QStringLiteral("第3行第%1列（%2）").arg(column).arg(XLanguage::Tr(titles.at(column - 1))) + why
+        + QStringLiteral("，未导入");
     XModalHook::Scope scope([&](const XModalHook::Request&) -> QVariant { return path; });
-    auto check = [&](auto& view, auto import, auto listSize) {
+    auto check = [&](auto& view, auto import, auto listSize, auto lastId) {
         const int before = listSize();
         (view.view.get()->*import)(XLanguage::Tr(687));
-        if (!bound.isEmpty()) {
+        if (!why.isEmpty()) {
             QVERIFY2(view.host.All().contains(refusal), qPrintable(view.host.All()));
             QVERIFY(!view.host.All().contains(XLanguage::Tr(687) + XLanguage::Tr(130)));
             QCOMPARE(listSize(), before);
@@ -1964,17 +2013,25 @@ void TstMaterialMasterViews::textCellsKeepTheBoundsOfTheirListsCells()
         QCOMPARE(listSize(), before + 2);
         QVERIFY(view.view->BeginSave());
         QCOMPARE(db_.Scalar(ofSheet).toInt(), 2);
-        QCOMPARE(db_.Scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = '%3'").arg(table, field, text)).toInt(), 1);
+        const QString id = lastId();
+        QCOMPARE(db_.Scalar(QStringLiteral("SELECT %1 FROM %2 WHERE id = '%3'").arg(field, table, id)).toString(), taken);
+        auto* editor = qobject_cast<QLineEdit*>(TableCell(view.Grid(), id, cell) ? TableCell(view.Grid(), id, cell)->GetWidget()
+                                                                                 : nullptr);
+        QVERIFY2(editor, qPrintable(id));
+        QCOMPARE(editor->text(), taken);
     };
     if (kind == XIK_MATERIALS) {
         Shown<XMaterialView> view(enterprise_->GetId(), true);
-        check(view, &XMaterialView::MExcelImportBtnClicked, [&] { return enterprise_->GetMaterialList().size(); });
+        check(view, &XMaterialView::MExcelImportBtnClicked, [&] { return enterprise_->GetMaterialList().size(); },
+              [&] { return enterprise_->GetMaterialList().last()->GetId(); });
     } else if (kind == XIK_BRANDS) {
         Shown<XMaterialBrandView> view(enterprise_->GetId(), true);
-        check(view, &XMaterialBrandView::MBExcelImportBtnClicked, [&] { return view.view->GetBrandList().size(); });
+        check(view, &XMaterialBrandView::MBExcelImportBtnClicked, [&] { return view.view->GetBrandList().size(); },
+              [&] { return view.view->GetBrandList().last()->GetId(); });
     } else {
         Shown<XMaterialTypeView> view(enterprise_->GetId(), true);
-        check(view, &XMaterialTypeView::MTExcelImportBtnClicked, [&] { return enterprise_->GetMaterialTypeList().size(); });
+        check(view, &XMaterialTypeView::MTExcelImportBtnClicked, [&] { return enterprise_->GetMaterialTypeList().size(); },
+              [&] { return enterprise_->GetMaterialTypeList().last()->GetId(); });
     }
 }
 

@@ -467,7 +467,7 @@ private slots:
     // 新项目 stored with 新客户 as its customer; in 往来客户管理 another customer is added, then
     // 新客户 deleted (确定, 保存). The project's tab clicked: the view is opened afresh, its box
     // offers the stored customers (the one added since among them, the deleted one not) and 客户
-    // shows none; the project keeps the deleted customer's id.
+    // shows none; the project keeps the deleted customer's id until another one is chosen.
     void projectViewRaisedAfterItsCustomerWentIsOpenedAfresh()
     {
         CloseAllTabs();
@@ -493,6 +493,69 @@ private slots:
         QCOMPARE(offered, StoredCustomers());
         QCOMPARE(fresh->GetCustomerComboBox()->currentIndex(), -1);
         QCOMPARE(ProjectColumn(QStringLiteral("customer_id"), project), gone);
+
+        // Stored only with a customer that exists: an edit of its remark alone is refused, with
+        // one of the offered customers chosen it is stored.
+        fresh->GetRemarkEdit()->setFocus();
+        QTest::keyClicks(fresh->GetRemarkEdit(), QStringLiteral("r"));
+        QTest::mouseClick(DockButton(XLanguage::Tr(41)), Qt::LeftButton);
+        QVERIFY2(LastMessage().contains(QStringLiteral("所属的客户已被删除")), qPrintable(LastMessage()));
+        QVERIFY(fresh->GetIsChanged());
+        QCOMPARE(ProjectColumn(QStringLiteral("remark"), project), QString());
+        ChooseCustomer(fresh, later);
+        QTest::mouseClick(DockButton(XLanguage::Tr(41)), Qt::LeftButton);
+        QVERIFY2(!fresh->GetIsChanged(), qPrintable(LastMessage()));
+        QCOMPARE(ProjectColumn(QStringLiteral("customer_id"), project), later);
+        QCOMPARE(ProjectColumn(QStringLiteral("remark"), project), QStringLiteral("r"));
+    }
+
+    // A view whose unsaved edit keeps it as it is when its customer is deleted elsewhere still
+    // shows that customer in its box; its save is refused naming the customer as the box shows
+    // it, nothing is stored and the edit stays on screen, unsaved. Rows: the customer chosen in the
+    // box before the deletion; the stored customer kept while the remark is typed.
+    void staleChoiceOfAGoneCustomerIsRefused_data()
+    {
+        QTest::addColumn<bool>("chosen");
+        QTest::newRow("chosen before the deletion") << true;
+        QTest::newRow("stored one, remark typed") << false;
+    }
+    void staleChoiceOfAGoneCustomerIsRefused()
+    {
+        QFETCH(bool, chosen);
+        CloseAllTabs();
+        const QString first = AddCustomer();
+        const QString gone = AddCustomer();
+        QVERIFY(!first.isEmpty() && !gone.isEmpty());
+        const QString project = NewProjectOf(chosen ? first : gone);
+        QVERIFY(!project.isEmpty());
+        const QString storedCustomer = ProjectColumn(QStringLiteral("customer_id"), project);
+        const QString storedRemark = ProjectColumn(QStringLiteral("remark"), project);
+        const QPointer<qav::ui::view::XBaseView> opened = Current();
+        auto* view = CurrentProject();
+        QVERIFY(view);
+        const QString shownName =
+            view->GetCustomerComboBox()->itemText(view->GetCustomerComboBox()->findData(gone));
+        QVERIFY(!shownName.isEmpty());
+        if (chosen) {
+            ChooseCustomer(view, gone);
+        } else {
+            view->GetRemarkEdit()->setFocus();
+            QTest::keyClicks(view->GetRemarkEdit(), QStringLiteral("measure first"));
+        }
+        QVERIFY(view->GetIsChanged());
+
+        DeleteCustomer(gone);
+        ClickTab(opened);
+        QTRY_COMPARE(Current(), opened.data());
+        QCOMPARE(view->GetCustomerComboBox()->currentData().toString(), gone);
+        QTest::mouseClick(DockButton(XLanguage::Tr(41)), Qt::LeftButton);
+        QVERIFY2(LastMessage().contains(QStringLiteral("客户[") + shownName + QStringLiteral("]已被删除")),
+                 qPrintable(LastMessage()));
+        QVERIFY(opened);
+        QVERIFY(view->GetIsChanged());
+        QCOMPARE(view->GetCustomerComboBox()->currentData().toString(), gone);
+        QCOMPARE(ProjectColumn(QStringLiteral("customer_id"), project), storedCustomer);
+        QCOMPARE(ProjectColumn(QStringLiteral("remark"), project), storedRemark);
     }
 };
 

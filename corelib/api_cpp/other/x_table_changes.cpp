@@ -189,6 +189,18 @@ void XTableChanges::NoteStatement(const QString& sql, bool backslashEscapes)
     }
 }
 
+void XTableChanges::NoteRead(const QString& table)
+{
+    const int reader = currentReader.load(std::memory_order_relaxed);
+    if (reader == 0 || table.isEmpty())
+        return;
+    XState& state = State();
+    QMutexLocker lock(&state.mutex);
+    auto it = state.reads.find(reader);
+    if (it != state.reads.end())
+        it->insert(table.toLower());
+}
+
 quint64 XTableChanges::GetSerial()
 {
     XState& state = State();

@@ -21,6 +21,10 @@ public:
     // current reader. Cheap for statements that read while no reader is set. `backslashEscapes`:
     // whether a backslash escapes the next character of a string literal (MySQL; not SQLite).
     static void NoteStatement(const QString& sql, bool backslashEscapes = true);
+    // Notes that the current reader read `table` (any case) without a statement: rows the program
+    // keeps in memory, read from that table, which a write of it leaves behind. Nothing without a
+    // reader.
+    static void NoteRead(const QString& table);
     // The serial of the last write noted; 0 before the first.
     static quint64 GetSerial();
     // The serial of the last write to `table` (any case); 0 when it was never written.

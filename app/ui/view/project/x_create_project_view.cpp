@@ -9,6 +9,7 @@
 #include "api_cpp/entity/produce/x_batch_entity.h"
 #include "api_cpp/entity/produce/x_process_draw_entity.h"
 #include "api_cpp/other/x_language.h"
+#include "api_cpp/repository/x_shown_names.h"
 #include "api_cpp/service/customer/x_engineering_service.h"
 #include "api_cpp/service/customer/x_project_service.h"
 #include "api_cpp/service/produce/x_batch_service.h"
@@ -367,12 +368,17 @@ void XCreateProjectView::BeginStatisticsBtnClicked()
     emit SendInitProgress(key, GetTitle(), 100);
 }
 
-// The database's outcome: a refused write is shown and the view stays modified.
+// The database's outcome: a refused write is shown and the view stays modified. A customer that
+// was deleted since the box offered it refuses the save, named as the box shows it.
 void XCreateProjectView::Save()
 {
     XProjectEntity* entity = Project();
     if (usersLogService)
         usersLogService->Info(entity);
+    qav::core::XShownNames shown;
+    const int customerRow = CustomerRow();
+    if (customerRow >= 0)
+        shown.SetRecord(entity->GetCustomerId(), customerBox_->itemText(customerRow));
     XInfo info;
     if (!entity->Save(info)) {
         info.SetError();

@@ -22,6 +22,7 @@
 #include "api_cpp/entity/jxc/x_returns_exchanges_entity.h"
 #include "api_cpp/entity/x_column_setter.h"
 #include "api_cpp/other/x_log.h"
+#include "api_cpp/other/x_table_changes.h"
 
 namespace qav::entity::customer {
 
@@ -157,6 +158,13 @@ XEnterpriseEntity& XEnterpriseEntity::AppendMaterialList(const QList<qav::entity
 }
 X_ENTERPRISE_APPENDER(AppendRegionType, qav::entity::doorwindow::XPolylineRegionTypeEntity, regionTypes_)
 X_ENTERPRISE_APPENDER(AppendCustomer, XCustomerEntity, customers_)
+
+QList<XCustomerEntity*>& XEnterpriseEntity::GetCustomerList()
+{
+    static const QString table = XBaseEntity::GetTableName(&XCustomerEntity::staticMetaObject);
+    qav::core::XTableChanges::NoteRead(table);
+    return customers_;
+}
 X_ENTERPRISE_LIST_SETTER(SetSemiFinishedTypeList, qav::entity::produce::XSemiFinishedTypeEntity, semiFinishedTypes_)
 X_ENTERPRISE_APPENDER(AppendSemiFinishedType, qav::entity::produce::XSemiFinishedTypeEntity, semiFinishedTypes_)
 X_ENTERPRISE_LIST_SETTER(SetCurrencyCostList, qav::entity::produce::XCurrencyCostEntity, currencyCosts_)

@@ -141,7 +141,10 @@ public:
     QList<qav::entity::produce::XSemiFinishedTypeEntity*>& GetSemiFinishedTypeList() { return semiFinishedTypes_; }
     XEnterpriseEntity& SetSemiFinishedTypeList(const QList<qav::entity::produce::XSemiFinishedTypeEntity*>& list);
     XEnterpriseEntity& AppendSemiFinishedType(qav::entity::produce::XSemiFinishedTypeEntity* type);
-    QList<XCustomerEntity*>& GetCustomerList() { return customers_; }
+    // The customers as read from their table: whoever takes them (a view's customer box, a name
+    // look-up, the till) has read that table, so that a view showing them counts as out of date
+    // once a customer is written (XTableChanges).
+    QList<XCustomerEntity*>& GetCustomerList();
     XEnterpriseEntity& SetCustomerList(const QList<XCustomerEntity*>& list);
     XEnterpriseEntity& AppendCustomer(XCustomerEntity* customer);
     QList<qav::entity::print::XPrintTemplateEntity*>& GetPrintTemplateList() { return printTemplates_; }

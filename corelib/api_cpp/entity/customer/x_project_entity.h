@@ -32,11 +32,13 @@ class XEngineeringEntity;
 class XEnterpriseEntity;
 
 // A project of an enterprise: the parent of its engineering jobs and project materials; knows its
-// enterprise (not owned) and, when loaded, its customer (owned). Appenders ignore null.
+// enterprise (not owned) and, when loaded, its customer (owned). Appenders ignore null. Its customer
+// is a link: a customer's deletion leaves the projects naming it as they are, but a project is
+// stored only while the customer it names exists.
 class QAV_CORE_API XProjectEntity : public qav::core::XBaseEntity
 {
     Q_OBJECT
-    Q_CLASSINFO("FreeProperties", "customer_id")
+    Q_CLASSINFO("LinkProperties", "customer_id:XCustomerEntity")
     Q_PROPERTY(QString enterprise_id READ GetEnterpriseId WRITE SetEnterpriseId)
     Q_PROPERTY(QString customer_id READ GetCustomerId WRITE SetCustomerId)
     Q_PROPERTY(QString remark READ GetRemark WRITE SetRemark)

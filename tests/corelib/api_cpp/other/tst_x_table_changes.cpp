@@ -68,10 +68,12 @@ private slots:
         XTableChanges::NoteStatement(QStringLiteral("SELECT * FROM TB_Stock_Line"));
         XTableChanges::SetReader(other);
         XTableChanges::NoteStatement(QStringLiteral("SELECT * FROM tb_other"));
+        XTableChanges::NoteRead(QStringLiteral("TB_Kept")); // rows kept in memory, read from tb_kept
         XTableChanges::SetReader(0);
         XTableChanges::NoteStatement(QStringLiteral("SELECT * FROM tb_unheard")); // nobody reads
+        XTableChanges::NoteRead(QStringLiteral("tb_unheard"));
         QCOMPARE(Sorted(XTableChanges::GetReadTables(stock)), QStringLiteral("tb_stock_line"));
-        QCOMPARE(Sorted(XTableChanges::GetReadTables(other)), QStringLiteral("tb_other"));
+        QCOMPARE(Sorted(XTableChanges::GetReadTables(other)), QStringLiteral("tb_kept,tb_other"));
         const quint64 mark = XTableChanges::GetSerial();
         QVERIFY(!XTableChanges::GetIsChangedSince(stock, mark));
         // A write from another thread counts as well.
@@ -84,6 +86,9 @@ private slots:
         QVERIFY(XTableChanges::GetIsChangedSince(stock, mark));
         QVERIFY(!XTableChanges::GetIsChangedSince(stock, mark + 1));
         QVERIFY(!XTableChanges::GetIsChangedSince(other, mark));
+        XTableChanges::NoteStatement(QStringLiteral("DELETE FROM tb_kept WHERE id = '1'"));
+        QVERIFY(XTableChanges::GetIsChangedSince(other, mark + 1));
+        QVERIFY(!XTableChanges::GetIsChangedSince(stock, mark + 1));
         XTableChanges::RemoveReader(stock);
         QVERIFY(XTableChanges::GetReadTables(stock).isEmpty());
         QVERIFY(!XTableChanges::GetIsChangedSince(stock, mark));

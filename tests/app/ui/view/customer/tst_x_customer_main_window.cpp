@@ -1,6 +1,6 @@
 // The customer view as a user reaches it: the main window on a seeded SQLite database, command 601
-// through the dispatcher, the dock's own buttons, the project view that offers the new customer, and
-// the receivables analysis of the customers ticked in the list.
+// through the dispatcher, the dock's own buttons, the project view that offers the new customer and
+// only live ones, and the receivables analysis of the customers ticked in the list.
 #include "x_project_cost_world.h"
 #include "api_cpp/entity/basics/x_privileges_entity.h"
 #include "api_cpp/entity/basics/x_users_entity.h"
@@ -17,6 +17,7 @@
 #include "api_cpp/ui/widget/x_modal_hook.h"
 #include "api_cpp/ui/widget/x_stacked_chart.h"
 #include "api_cpp/ui/widget/x_tab_widget.h"
+#include "api_cpp/ui/widget/x_text_edit.h"
 #include "api_cpp/ui/widget/x_tree_widget.h"
 #include "api_cpp/ui/widget/x_tree_widget_item.h"
 #include "core/x_command_analyzing.h"
@@ -29,17 +30,21 @@
 #include "ui/x_main_window.h"
 #include "x_application.h"
 #include "x_main_window_driver.h"
+#include "x_modal_answers.h"
 #include "x_test_database.h"
 #include "x_test_table.h"
 #include "x_xlsx_fixture.h"
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDir>
 #include <QJsonObject>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
@@ -66,6 +71,130 @@ class TestCustomerMainWindow : public QObject
     qav::ui::view::XBaseView* Current() const { return qav::test::CurrentView(*window_); }
     // The dock's button of the current view with `caption`.
     QPushButton* DockButton(const QString& caption) const { return qav::test::DockButton(*window_, caption); }
+    qav::ui::view::XCreateProjectView* CurrentProject() const
+    {
+        return qobject_cast<qav::ui::view::XCreateProjectView*>(Current());
+    }
+    QString LastMessage() const
+    {
+        const auto& said = window_->GetCommandDockwidget()->GetMsgList();
+        return said.isEmpty() ? QString() : said.last();
+    }
+    QString ProjectColumn(const QString& column, const QString& project) const
+    {
+        return db_.Scalar("SELECT " + column + " FROM tb_project WHERE id = '" + project + "'").toString();
+    }
+
+    // Closes every tab as a user does, leaving unsaved edits unsaved.
+    void CloseAllTabs()
+    {
+        XModalHook::Scope hook(qav::test::ClickBoxButton(XLanguage::Tr(782)));
+        auto* dock = window_->GetViewDockwidget();
+        for (int i = dock->GetTabWidget()->count() - 1; i >= 0; --i)
+            QVERIFY(dock->TabClose(i));
+    }
+    // Clicks the tab of `view`.
+    void ClickTab(qav::ui::view::XBaseView* view)
+    {
+        const int index = window_->GetViewDockwidget()->GetViewIndex(view);
+        QVERIFY(index >= 0);
+        QTabBar* bar = window_->GetViewDockwidget()->GetTabWidget()->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+    }
+    // 往来客户管理 (opened or raised), its 添加: the new customer, stored at once; empty on failure.
+    QString AddCustomer()
+    {
+        qav::test::RunCommand(*window_, 601);
+        auto* view = qobject_cast<XCustomerView*>(Current());
+        if (!view)
+            return QString();
+        QSet<QString> listed;
+        for (const auto* customer : view->GetCustomers())
+            listed.insert(customer->GetId());
+        for (QPushButton* button : view->GetTable()->findChildren<QPushButton*>())
+            if (button->text() == XLanguage::Tr(76)) {
+                QTest::mouseClick(button, Qt::LeftButton);
+                break;
+            }
+        for (const auto* customer : view->GetCustomers())
+            if (!listed.contains(customer->GetId()))
+                return customer->GetId();
+        return QString();
+    }
+    // 往来客户管理: the row's delete button, 确定, then the dock's 保存.
+    void DeleteCustomer(const QString& id)
+    {
+        qav::test::RunCommand(*window_, 601);
+        auto* view = qobject_cast<XCustomerView*>(Current());
+        QVERIFY(view);
+        auto* grid = view->GetTable()->GetTableWidget();
+        auto* row = grid->GetRowByEntityId(id);
+        QVERIFY(row);
+        QPushButton* remove = nullptr;
+        for (int column = 0; column < grid->columnCount() && !remove; ++column)
+            if (QWidget* cell = grid->cellWidget(row->GetIndex(), column))
+                for (QPushButton* button : cell->findChildren<QPushButton*>())
+                    if (button->objectName() == QStringLiteral("delete"))
+                        remove = button;
+        QVERIFY(remove);
+        {
+            XModalHook::Scope hook(qav::test::ClickBoxButton(XLanguage::Tr(15)));
+            QTest::mouseClick(remove, Qt::LeftButton);
+        }
+        QPushButton* save = DockButton(XLanguage::Tr(41));
+        QVERIFY(save);
+        QTest::mouseClick(save, Qt::LeftButton);
+        QVERIFY(!view->GetIsChanged());
+        QCOMPARE(db_.Scalar("SELECT COUNT(*) FROM tb_customer WHERE id = '" + id + "'").toInt(), 0);
+    }
+    // The customer box's choice of `id`, picked from its open list.
+    void ChooseCustomer(qav::ui::view::XCreateProjectView* view, const QString& id)
+    {
+        qav::ui::custom::XComboBox* box = view->GetCustomerComboBox();
+        const int row = box->findData(id);
+        QVERIFY(row > 0);
+        box->showPopup();
+        QAbstractItemView* list = box->view();
+        QTRY_VERIFY(list->isVisible());
+        const QModelIndex item = box->model()->index(row, box->modelColumn());
+        list->scrollTo(item);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(item).center());
+        QTRY_COMPARE(view->GetProject()->property("customer_id").toString(), id);
+    }
+    // 新项目 made by command 1 with `customer` chosen in its box and stored by the dock's 保存.
+    QString NewProjectOf(const QString& customer)
+    {
+        qav::test::RunCommand(*window_, 1);
+        auto* view = CurrentProject();
+        if (!view)
+            return QString();
+        ChooseCustomer(view, customer);
+        if (QTest::currentTestFailed())
+            return QString();
+        QTest::mouseClick(DockButton(XLanguage::Tr(41)), Qt::LeftButton);
+        if (view->GetIsChanged())
+            return QString();
+        return view->GetProject()->GetId();
+    }
+    // The ids the project view's box offers between its first row (请选择) and its last (添加).
+    static QSet<QString> Offered(const qav::ui::view::XCreateProjectView* view)
+    {
+        QSet<QString> ids;
+        const qav::ui::custom::XComboBox* box = view->GetCustomerComboBox();
+        for (int row = 1; row + 1 < box->count(); ++row)
+            ids.insert(box->itemData(row).toString());
+        return ids;
+    }
+    QSet<QString> StoredCustomers() const
+    {
+        QSet<QString> ids;
+        const QString enterprise = world_->enterprise->GetId();
+        const QString all =
+            db_.Scalar("SELECT GROUP_CONCAT(id) FROM tb_customer WHERE enterprise_id = '" + enterprise + "'").toString();
+        for (const QString& id : all.split(QLatin1Char(','), Qt::SkipEmptyParts))
+            ids.insert(id);
+        return ids;
+    }
 
 private slots:
     void initTestCase()
@@ -333,6 +462,100 @@ private slots:
         const QString shot = qav::test::ScreenshotPath(QStringLiteral("main_window_receivables.png"));
         window_->raise();
         QVERIFY(window_->grab().save(shot));
+    }
+
+    // 新项目 stored with 新客户 as its customer; in 往来客户管理 another customer is added, then
+    // 新客户 deleted (确定, 保存). The project's tab clicked: the view is opened afresh, its box
+    // offers the stored customers (the one added since among them, the deleted one not) and 客户
+    // shows none; the project keeps the deleted customer's id until another one is chosen.
+    void projectViewRaisedAfterItsCustomerWentIsOpenedAfresh()
+    {
+        CloseAllTabs();
+        const QString gone = AddCustomer();
+        QVERIFY(!gone.isEmpty());
+        const QString project = NewProjectOf(gone);
+        QVERIFY(!project.isEmpty());
+        QCOMPARE(ProjectColumn(QStringLiteral("customer_id"), project), gone);
+        const QPointer<qav::ui::view::XBaseView> opened = Current();
+
+        const QString later = AddCustomer();
+        QVERIFY(!later.isEmpty());
+        DeleteCustomer(gone);
+        QVERIFY(opened && Current() != opened);
+        ClickTab(opened);
+        QTRY_VERIFY2(!opened, "the project view was not opened afresh");
+        auto* fresh = CurrentProject();
+        QVERIFY(fresh);
+        QCOMPARE(fresh->GetProject()->GetId(), project);
+        const QSet<QString> offered = Offered(fresh);
+        QVERIFY(offered.contains(later));
+        QVERIFY(!offered.contains(gone));
+        QCOMPARE(offered, StoredCustomers());
+        QCOMPARE(fresh->GetCustomerComboBox()->currentIndex(), -1);
+        QCOMPARE(ProjectColumn(QStringLiteral("customer_id"), project), gone);
+
+        // Stored only with a customer that exists: an edit of its remark alone is refused, with
+        // one of the offered customers chosen it is stored.
+        fresh->GetRemarkEdit()->setFocus();
+        QTest::keyClicks(fresh->GetRemarkEdit(), QStringLiteral("r"));
+        QTest::mouseClick(DockButton(XLanguage::Tr(41)), Qt::LeftButton);
+        QVERIFY2(LastMessage().contains(QStringLiteral("所属的客户已被删除")), qPrintable(LastMessage()));
+        QVERIFY(fresh->GetIsChanged());
+        QCOMPARE(ProjectColumn(QStringLiteral("remark"), project), QString());
+        ChooseCustomer(fresh, later);
+        QTest::mouseClick(DockButton(XLanguage::Tr(41)), Qt::LeftButton);
+        QVERIFY2(!fresh->GetIsChanged(), qPrintable(LastMessage()));
+        QCOMPARE(ProjectColumn(QStringLiteral("customer_id"), project), later);
+        QCOMPARE(ProjectColumn(QStringLiteral("remark"), project), QStringLiteral("r"));
+    }
+
+    // A view whose unsaved edit keeps it as it is when its customer is deleted elsewhere still
+    // shows that customer in its box; its save is refused naming the customer as the box shows
+    // it, nothing is stored and the edit stays on screen, unsaved. Rows: the customer chosen in the
+    // box before the deletion; the stored customer kept while the remark is typed.
+    void staleChoiceOfAGoneCustomerIsRefused_data()
+    {
+        QTest::addColumn<bool>("chosen");
+        QTest::newRow("chosen before the deletion") << true;
+        QTest::newRow("stored one, remark typed") << false;
+    }
+    void staleChoiceOfAGoneCustomerIsRefused()
+    {
+        QFETCH(bool, chosen);
+        CloseAllTabs();
+        const QString first = AddCustomer();
+        const QString gone = AddCustomer();
+        QVERIFY(!first.isEmpty() && !gone.isEmpty());
+        const QString project = NewProjectOf(chosen ? first : gone);
+        QVERIFY(!project.isEmpty());
+        const QString storedCustomer = ProjectColumn(QStringLiteral("customer_id"), project);
+        const QString storedRemark = ProjectColumn(QStringLiteral("remark"), project);
+        const QPointer<qav::ui::view::XBaseView> opened = Current();
+        auto* view = CurrentProject();
+        QVERIFY(view);
+        const QString shownName =
+            view->GetCustomerComboBox()->itemText(view->GetCustomerComboBox()->findData(gone));
+        QVERIFY(!shownName.isEmpty());
+        if (chosen) {
+            ChooseCustomer(view, gone);
+        } else {
+            view->GetRemarkEdit()->setFocus();
+            QTest::keyClicks(view->GetRemarkEdit(), QStringLiteral("measure first"));
+        }
+        QVERIFY(view->GetIsChanged());
+
+        DeleteCustomer(gone);
+        ClickTab(opened);
+        QTRY_COMPARE(Current(), opened.data());
+        QCOMPARE(view->GetCustomerComboBox()->currentData().toString(), gone);
+        QTest::mouseClick(DockButton(XLanguage::Tr(41)), Qt::LeftButton);
+        QVERIFY2(LastMessage().contains(QStringLiteral("客户[") + shownName + QStringLiteral("]已被删除")),
+                 qPrintable(LastMessage()));
+        QVERIFY(opened);
+        QVERIFY(view->GetIsChanged());
+        QCOMPARE(view->GetCustomerComboBox()->currentData().toString(), gone);
+        QCOMPARE(ProjectColumn(QStringLiteral("customer_id"), project), storedCustomer);
+        QCOMPARE(ProjectColumn(QStringLiteral("remark"), project), storedRemark);
     }
 };
 

@@ -30,6 +30,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QSet>
 #include <QSpacerItem>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -63,6 +64,31 @@ QString MaterialIdOf(const XInStorageItemEntity* batch)
     if (batch->GetTypeToEnum() == 0)
         return batch->GetApplyCostItemEntity() ? batch->GetApplyCostItemEntity()->GetMaterialId() : QString();
     return batch->GetMaterialId();
+}
+
+// A batch stays stored when its material is deleted, but nothing of a material whose deletion is
+// saved is offered: such batches are dropped from the read. Batches of no material (semi-finished
+// goods, a free-text cost line) stay.
+void DropGoneMaterials(QList<XInStorageItemEntity*>& loaded)
+{
+    const auto* enterprise = qav::X_APPLICATION.enterprise;
+    if (!enterprise)
+        return;
+    QSet<QString> named;
+    for (const XInStorageItemEntity* batch : loaded)
+        named.insert(MaterialIdOf(batch));
+    const QSet<QString> gone = enterprise->GetGoneMaterialIds(named);
+    if (gone.isEmpty())
+        return;
+    QList<XInStorageItemEntity*> kept;
+    kept.reserve(loaded.size());
+    for (XInStorageItemEntity* batch : loaded) {
+        if (gone.contains(MaterialIdOf(batch)))
+            delete batch;
+        else
+            kept.append(batch);
+    }
+    loaded = kept;
 }
 
 XMaterialTypeEntity* TypeOf(const XMaterialEntity* material)
@@ -264,6 +290,7 @@ void XSelectInStorageItemDialog::Load()
             query.AppendParam(param);
     QList<XInStorageItemEntity*> loaded = service_.GetAll(query);
     service_.QueryParam(loaded, loadMap_);
+    DropGoneMaterials(loaded);
     // What a page or a filter needs of each batch is fixed until the next read: its material (found
     // by id), whether it is exhausted, its receipt's submission instant and its place in the list.
     // Taken here once, so that paging and filtering only walk the list.

@@ -25,11 +25,11 @@ namespace qav::ui::dialog {
 
 // The enterprise's stock batches (in-storage lines) of the offered types, each with its received,
 // returned, exchanged, issued and remaining quantities; with `showAll` false only batches that still
-// hold stock. The filter bar narrows by material, type and submission time. The row button "选择"
-// picks a batch: with `emitOnChoice` the dialog emits SendSelected with its own batch object (the
-// receiver clones it) and stays open, otherwise it closes with result 1. Every exec() reads the
-// batches again, so a batch issued meanwhile shows its new quantities; paging and filtering work in
-// memory.
+// hold stock, and never a batch of a material whose deletion is saved. The filter bar narrows by
+// material, type and submission time. The row button "选择" picks a batch: with `emitOnChoice` the
+// dialog emits SendSelected with its own batch object (the receiver clones it) and stays open,
+// otherwise it closes with result 1. Every exec() reads the batches again, so a batch issued
+// meanwhile shows its new quantities; paging and filtering work in memory.
 class XSelectInStorageItemDialog : public XBaseDialog
 {
     Q_OBJECT

@@ -24,6 +24,7 @@
 #include "x_application.h"
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QSet>
 #include <QVBoxLayout>
 
 using qav::core::XLanguage;
@@ -133,11 +134,30 @@ void XSelectJxcOrderItemDialog::Paging()
     for (int i = params.size() - 1; i >= 0; --i)
         if (params.at(i).GetName() == MATERIAL && params.at(i).GetValue().toString() == qav::core::NULL_STRING)
             params.removeAt(i);
-    if (!materialIds_.isEmpty()) {
-        if (materialIds_.size() == 1)
-            query.AppendParam(qav::core::XQueryParam(MATERIAL, qav::core::XQPO_EQUAL, materialIds_.first(), true));
+    // A line stays stored when its material is deleted, but nothing of a material whose deletion is
+    // saved is offered: the caller's materials that are gone are left out, and when none is left
+    // there is no line to offer.
+    QList<QVariant> materials = materialIds_;
+    if (!materials.isEmpty() && qav::X_APPLICATION.enterprise) {
+        QSet<QString> named;
+        for (const QVariant& id : materials)
+            named.insert(id.toString());
+        const QSet<QString> gone = qav::X_APPLICATION.enterprise->GetGoneMaterialIds(named);
+        for (int i = materials.size() - 1; i >= 0; --i)
+            if (gone.contains(materials.at(i).toString()))
+                materials.removeAt(i);
+        if (materials.isEmpty()) {
+            page.SetTotalCount(0);
+            QList<XTableRow*> none;
+            table_->Refresh(none);
+            return;
+        }
+    }
+    if (!materials.isEmpty()) {
+        if (materials.size() == 1)
+            query.AppendParam(qav::core::XQueryParam(MATERIAL, qav::core::XQPO_EQUAL, materials.first(), true));
         else
-            query.AppendParam(qav::core::XQueryParam(MATERIAL, qav::core::XQPO_IN, materialIds_, true));
+            query.AppendParam(qav::core::XQueryParam(MATERIAL, qav::core::XQPO_IN, materials, true));
     }
     const QList<XJxcOrderItemEntity*> lines = service_.FindIdByCache(query, page, cache_, loadMap_);
     const QString enterprise = qav::X_APPLICATION.enterprise ? qav::X_APPLICATION.enterprise->GetId() : enterpriseId_;

@@ -18,10 +18,11 @@ class XEnhanceTableWidget;
 namespace qav::ui::dialog {
 
 // A paged, filterable table of the lines of passed orders of the current enterprise, newest submitted
-// order first, optionally only of the given materials. Pages are read by id; lines already read come
-// from the dialog's cache. The row button "选择" picks a line: in signal mode it is sent with
-// SendSelected and the dialog stays open, otherwise the dialog closes with result 1. The chosen line
-// belongs to the dialog: callers clone it.
+// order first, optionally only of the given materials, of which those whose deletion is saved are
+// left out (none left: no line). Pages are read by id; lines already read come from the dialog's
+// cache. The row button "选择" picks a line: in signal mode it is sent with SendSelected and the
+// dialog stays open, otherwise the dialog closes with result 1. The chosen line belongs to the
+// dialog: callers clone it.
 class XSelectJxcOrderItemDialog : public XBaseDialog
 {
     Q_OBJECT

@@ -1,5 +1,6 @@
 // The door/window's own default project materials among its series' project materials.
 #include "ui/dialog/material/x_set_def_material_dialog.h"
+#include "api_cpp/entity/customer/x_enterprise_entity.h"
 #include "api_cpp/entity/customer/x_project_entity.h"
 #include "api_cpp/entity/doorwindow/x_door_window_entity.h"
 #include "api_cpp/entity/doorwindow/x_repeat_material_select_entity.h"
@@ -14,6 +15,7 @@
 #include "ui/dialog/material/x_material_choice_tool.h"
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QSet>
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
@@ -61,9 +63,14 @@ void XSetDefMaterialDialog::Paging()
         const QList<QVariant> seriesIds = windowType->GetSeriesIdBySub();
         const auto live = Tool::LiveRepeatSelects(doorWindowEntity);
         const QList<XProjectMaterialEntity*>& projectMaterials = projectEntity->GetProjectMaterialList();
+        // A project material of a material whose deletion is saved is no default to choose.
+        QSet<QString> named;
+        for (const XProjectMaterialEntity* pm : projectMaterials)
+            named.insert(pm->GetMaterialId());
+        const QSet<QString> gone = enterprise ? enterprise->GetGoneMaterialIds(named) : QSet<QString>();
         for (int i = 0; i < projectMaterials.size(); ++i) {
             const XProjectMaterialEntity* pm = projectMaterials.at(i);
-            if (!seriesIds.contains(QVariant(pm->GetSeriesId())))
+            if (!seriesIds.contains(QVariant(pm->GetSeriesId())) || gone.contains(pm->GetMaterialId()))
                 continue;
             const auto* series = Tool::SeriesById(enterprise, pm->GetSeriesId());
             const auto* material = Tool::MaterialOf(enterprise, pm);

@@ -16,12 +16,12 @@ class XEnhanceTableWidget;
 
 namespace qav::ui::dialog {
 
-// Every project material of the door/window's series with its default state ("否", "项目默认",
-// "图纸默认") and a button per row that toggles it as the door/window's drawing default (a repeat
-// selection). One drawing default is in effect per series and material type: making one the
-// default removes the other; a click on the default in effect removes it, a click on a removed one
-// brings the record back. Changes stay in the door/window's memory and are announced with
-// SendChanged. Neither the door/window nor the project is owned.
+// Every project material of the door/window's series (none of a material whose deletion is saved)
+// with its default state ("否", "项目默认", "图纸默认") and a button per row that toggles it as the
+// door/window's drawing default (a repeat selection). One drawing default is in effect per series
+// and material type: making one the default removes the other; a click on the default in effect
+// removes it, a click on a removed one brings the record back. Changes stay in the door/window's
+// memory and are announced with SendChanged. Neither the door/window nor the project is owned.
 class XSetDefMaterialDialog : public XBaseDialog
 {
     Q_OBJECT

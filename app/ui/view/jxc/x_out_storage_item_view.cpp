@@ -17,6 +17,7 @@
 #include "api_cpp/entity/produce/x_semi_finished_entity.h"
 #include "api_cpp/other/x_language.h"
 #include "api_cpp/other/x_log.h"
+#include "api_cpp/repository/x_shown_names.h"
 #include "api_cpp/service/jxc/x_in_storage_item_service.h"
 #include "api_cpp/service/jxc/x_out_storage_service.h"
 #include "api_cpp/service/ui/x_users_log_service.h"
@@ -339,6 +340,14 @@ void XOutStorageItemView::Save()
         logged << line;
     if (usersLogService)
         usersLogService->Info(logged);
+    // A refused line is named as its row shows it (open past the commit, where a network batch
+    // refuses it).
+    qav::core::XShownNames shown;
+    const QList<XOutStorageItemEntity*>& lines = document->GetItemList();
+    for (int i = 0; i < lines.size(); ++i) {
+        const XMaterialEntity* material = MaterialOf(lines.at(i)->GetInStorageItemEntity());
+        ShowLine(shown, lines.at(i), material ? material->GetId() : QString(), i + 1);
+    }
     // The lines are written as one unit: a refused line leaves none of the others half stored.
     XInfo info;
     const bool stored = qav::entity::jxc::XJxcDocumentSave::Run(info, [this](XInfo& unit) {

@@ -13,6 +13,7 @@
 #include "api_cpp/entity/produce/x_process_draw_entity.h"
 #include "api_cpp/entity/produce/x_semi_finished_entity.h"
 #include "api_cpp/other/x_language.h"
+#include "api_cpp/repository/x_shown_names.h"
 #include "api_cpp/service/jxc/x_in_storage_item_service.h"
 #include "api_cpp/service/jxc/x_returns_exchanges_item_service.h"
 #include "api_cpp/service/ui/x_system_log_service.h"
@@ -305,6 +306,12 @@ void XReturnsExchangesItemView::PropertyChange(const QString& entityId, const QS
 
 void XReturnsExchangesItemView::Save()
 {
+    // A refused line is named as its row shows it.
+    qav::core::XShownNames shown;
+    for (int p = 0; p < lines_.size(); ++p) {
+        const XMaterialEntity* material = BatchMaterial(lines_.at(p)->GetInStorageItemEntity());
+        XJxcDocumentView::ShowLine(shown, lines_.at(p), material ? material->GetId() : QString(), p + 1);
+    }
     if (!SaveEachLogged(*this, lines_, usersLogService))
         return;
     XBaseView::Save();

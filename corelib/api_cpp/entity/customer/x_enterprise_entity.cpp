@@ -156,6 +156,19 @@ XEnterpriseEntity& XEnterpriseEntity::AppendMaterialList(const QList<qav::entity
     AppendOwnedList(materials_, list);
     return *this;
 }
+
+QSet<QString> XEnterpriseEntity::GetGoneMaterialIds(const QSet<QString>& named) const
+{
+    QSet<QString> gone;
+    for (const QString& id : named)
+        if (!id.isEmpty() && id != qav::core::NULL_STRING)
+            gone.insert(id);
+    for (auto it = materials_.cbegin(); it != materials_.cend() && !gone.isEmpty(); ++it)
+        if (*it && (*it)->GetEntityState() != 4) // one whose deletion is stored is gone wherever it is
+            gone.remove((*it)->GetId());
+    return gone;
+}
+
 X_ENTERPRISE_APPENDER(AppendRegionType, qav::entity::doorwindow::XPolylineRegionTypeEntity, regionTypes_)
 X_ENTERPRISE_APPENDER(AppendCustomer, XCustomerEntity, customers_)
 

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QList>
+#include <QSet>
 
 namespace qav::entity::basics {
 class XUsersEntity;
@@ -105,6 +106,13 @@ public:
     // null), in time linear in the two lists: a workbook import of 100,000 rows. The enterprise owns
     // what it took; an element it already held or that was given twice stays where it was.
     XEnterpriseEntity& AppendMaterialList(const QList<qav::entity::material::XMaterialEntity*>& list);
+    // Of the material ids `named` (an empty id and the null marker name none), those that no
+    // material of the list holds: a material whose deletion is saved has left the list (the
+    // catalogue's save takes it out; one still held there in the deleted state counts as gone too),
+    // so what is stored of it (a stock batch, an order line, a project material) names a material
+    // that is gone. Every picker of such records asks this before it offers one. One walk of the
+    // list per call.
+    QSet<QString> GetGoneMaterialIds(const QSet<QString>& named) const;
     QList<qav::entity::material::XMaterialBrandEntity*>& GetMaterialBrandList()
     {
         materialBrandIndex_.MarkUnchecked();

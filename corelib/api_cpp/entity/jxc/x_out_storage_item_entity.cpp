@@ -8,6 +8,7 @@
 #include "api_cpp/entity/material/x_material_extend_unit_entity.h"
 #include "api_cpp/entity/x_column_setter.h"
 #include "api_cpp/other/x_log.h"
+#include "api_cpp/repository/jxc/x_gone_material_check.h"
 #include "api_cpp/service/jxc/x_out_storage_item_service.h"
 
 namespace qav::entity::jxc {
@@ -160,6 +161,9 @@ void XOutStorageItemEntity::ToString(XInfo& info)
 
 bool XOutStorageItemEntity::Save(XInfo& info)
 {
+    // Nothing more is written on a batch or an order line whose material is gone; a delete goes.
+    if (!qav::repository::jxc::XGoneMaterialCheck::AcceptsWrite(*this, inStorageItemId_, jxcOrderItemId_, info))
+        return false;
     return qav::service::jxc::XOutStorageItemService::GetService().Save(this, false, info);
 }
 

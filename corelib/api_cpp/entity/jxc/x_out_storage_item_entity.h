@@ -46,7 +46,8 @@ public:
     ~XOutStorageItemEntity() override;
     XOutStorageItemEntity* Clone() override { return new XOutStorageItemEntity(*this); }
     void ToString(qav::core::XInfo& info) override;
-    // The row only; the database's outcome.
+    // The row only; the database's outcome. An insert or update on a batch or an order line whose
+    // material is gone is refused (XGoneMaterialCheck).
     bool Save(qav::core::XInfo& info) override;
 
     Q_INVOKABLE const QString& GetOutStorageId() const { return outStorageId_; }

@@ -5,6 +5,7 @@
 #include "api_cpp/entity/material/x_material_extend_unit_entity.h"
 #include "api_cpp/entity/x_column_setter.h"
 #include "api_cpp/other/x_log.h"
+#include "api_cpp/repository/jxc/x_gone_material_check.h"
 #include "api_cpp/service/jxc/x_returns_exchanges_item_service.h"
 
 namespace qav::entity::jxc {
@@ -80,6 +81,9 @@ double XReturnsExchangesItemEntity::GetUnitAmound(const Unit* unit) const
 
 bool XReturnsExchangesItemEntity::Save(qav::core::XInfo& info)
 {
+    // Nothing more is written on a batch whose material is gone; a delete goes.
+    if (!qav::repository::jxc::XGoneMaterialCheck::AcceptsWrite(*this, inStorageItemId_, QString(), info))
+        return false;
     return qav::service::jxc::XReturnsExchangesItemService::GetService().Save(this, false, info);
 }
 

@@ -57,7 +57,8 @@ public:
     // By the given unit (its id is not compared); no unit for a line in an extension unit: 0.
     double GetUnitAmound(const Unit* unit) const;
 
-    // The row only; the database's outcome.
+    // The row only; the database's outcome. An insert or update on a batch whose material is gone
+    // is refused (XGoneMaterialCheck).
     bool Save(qav::core::XInfo& info) override;
 
 private:

@@ -2,7 +2,8 @@
 // every reference column of the domain is decided as an owner, a link or a free reference; a row
 // whose owner is gone is refused by the statement that writes it; a row whose link is gone is
 // refused by every update too, whatever columns it writes, and can still be deleted; a new owner
-// takes only the rows that belong to it.
+// takes only the rows that belong to it; an issue, return or exchange line on a batch or an order
+// line whose material is gone is refused like a row whose link is gone.
 #include "api_cpp/entity/basics/x_role_entity.h"
 #include "api_cpp/entity/basics/x_role_privileges_entity.h"
 #include "api_cpp/entity/customer/x_engineering_entity.h"
@@ -11,6 +12,7 @@
 #include "api_cpp/entity/doorwindow/x_series_entity.h"
 #include "api_cpp/entity/doorwindow/x_window_type_entity.h"
 #include "api_cpp/entity/doorwindow/x_window_type_param_entity.h"
+#include "api_cpp/entity/jxc/x_in_storage_item_entity.h"
 #include "api_cpp/entity/jxc/x_jxc_order_item_entity.h"
 #include "api_cpp/entity/material/x_material_entity.h"
 #include "api_cpp/entity/material/x_material_param_entity.h"
@@ -85,7 +87,8 @@ const QStringList CLASSES{"XSeriesEntity",         "XWindowTypeEntity",      "XP
                           "XPrintWidgetEntity",    "XOptimizeSlabEntity",    "XOptimizeSlabDemandEntity",
                           "XMaterialTypeEntity",   "XMaterialParamEntity",   "XWindowTypeParamEntity",
                           "XRoleEntity",           "XRolePrivilegesEntity",  "XMaterialEntity",
-                          "XJxcOrderItemEntity",   "XOptimizeSlabOddmentsEntity"};
+                          "XJxcOrderItemEntity",   "XOptimizeSlabOddmentsEntity", "XOutStorageItemEntity",
+                          "XReturnsExchangesItemEntity"};
 
 // Every link a record type of the program declares: the type, its column and the linked type.
 struct XLink
@@ -493,6 +496,95 @@ private slots:
         XInfo deleted;
         QVERIFY2(row->Save(deleted), qPrintable(deleted.GetInfo()));
         QCOMPARE(Count(table, QStringLiteral("1=1")), 0);
+    }
+
+    void lineOnGoodsOfAGoneMaterialIsNeverWrittenAgain_data()
+    {
+        QTest::addColumn<QString>("className");
+        QTest::addColumn<int>("batchType");
+        QTest::addColumn<bool>("forOrderLine");
+        QTest::newRow("issue line, goods received as such") << "XOutStorageItemEntity" << 2 << false;
+        QTest::newRow("issue line, goods bought through a cost application") << "XOutStorageItemEntity" << 0 << false;
+        QTest::newRow("issue line for an order line of the material") << "XOutStorageItemEntity" << 2 << true;
+        QTest::newRow("return or exchange line, goods received as such") << "XReturnsExchangesItemEntity" << 2 << false;
+        QTest::newRow("return or exchange line, goods bought through a cost application")
+            << "XReturnsExchangesItemEntity" << 0 << false;
+    }
+
+    // A batch holds a material (received as goods, or bought through a cost-application line), or,
+    // `forOrderLine`, another material while the line is issued for an order line of it. A line
+    // drawn from the batch is stored and edited; another program deletes the material's row (the
+    // batch and the order line stay): a new line on them is refused, and the line's next edit is
+    // refused, with the words that refuse a row whose link is gone, naming the gone material; nothing
+    // of either is stored. Deleting the line still works; the batch stays.
+    void lineOnGoodsOfAGoneMaterialIsNeverWrittenAgain()
+    {
+        QFETCH(QString, className);
+        QFETCH(int, batchType);
+        QFETCH(bool, forOrderLine);
+        QString why;
+        std::unique_ptr<XBaseEntity> material = Stored(QStringLiteral("XMaterialEntity"), QStringLiteral("把手"), nullptr,
+                                                       QString(), &why);
+        QVERIFY2(material, qPrintable(why));
+        std::unique_ptr<XBaseEntity> other = Stored(QStringLiteral("XMaterialEntity"), QStringLiteral("合页"), nullptr,
+                                                    QString(), &why);
+        QVERIFY2(other, qPrintable(why));
+        const QString held = forOrderLine ? other->GetId() : material->GetId();
+        qav::entity::jxc::XInStorageItemEntity batch(NULL_STRING);
+        batch.SetType(batchType);
+        std::unique_ptr<XBaseEntity> cost;
+        if (batchType == 0) {
+            cost = Stored(QStringLiteral("XApplyCostItemEntity"), QStringLiteral("采购"), "material_id", held, &why);
+            QVERIFY2(cost, qPrintable(why));
+            batch.SetApplyCostItemId(cost->GetId());
+        } else {
+            batch.SetMaterialId(held);
+        }
+        XInfo info;
+        QVERIFY2(batch.Save(info), qPrintable(info.GetInfo()));
+        std::unique_ptr<XBaseEntity> orderLine = Stored(QStringLiteral("XJxcOrderItemEntity"), QStringLiteral("订单行"),
+                                                        "material_id", material->GetId(), &why);
+        QVERIFY2(orderLine, qPrintable(why));
+        const auto drawn = [&](const QString& name) {
+            std::unique_ptr<XBaseEntity> line = XEntityRegistry::Create(className);
+            line->SetName(name);
+            line->setProperty("in_storage_item_id", batch.GetId());
+            if (forOrderLine)
+                line->setProperty("jxc_order_item_id", orderLine->GetId());
+            return line;
+        };
+        std::unique_ptr<XBaseEntity> row = drawn(QStringLiteral("子"));
+        QVERIFY2(row->Save(info), qPrintable(info.GetInfo()));
+        row->SetName(QStringLiteral("改过"));
+        QVERIFY2(row->Save(info), qPrintable(info.GetInfo()));
+        const QString table = row->GetTableName();
+        QCOMPARE(Count(table, QStringLiteral("id='%1' AND name='改过'").arg(row->GetId())), 1);
+
+        QVERIFY(db_.Exec(QStringLiteral("DELETE FROM tb_material WHERE id='%1'").arg(material->GetId())));
+        const QString kind = XLanguage::Tr(XEntityRelations::GetEntityName(QStringLiteral("XMaterialEntity")));
+        std::unique_ptr<XBaseEntity> fresh = drawn(QStringLiteral("新"));
+        XInfo refusedNew;
+        QVERIFY(!fresh->Save(refusedNew));
+        QVERIFY2(refusedNew.GetInfo().contains(XLanguage::Tr(30055).arg(XFormatTool::QuoteValue(QStringLiteral("新")), kind)),
+                 qPrintable(refusedNew.GetInfo()));
+        QCOMPARE(refusedNew.GetGoneLinkId(), material->GetId());
+        QCOMPARE(Count(table, QStringLiteral("id='%1'").arg(fresh->GetId())), 0);
+
+        row->SetName(QStringLiteral("再改"));
+        XInfo refused;
+        QVERIFY(!row->Save(refused));
+        QVERIFY2(refused.GetInfo().contains(XLanguage::Tr(30055).arg(XFormatTool::QuoteValue(QStringLiteral("再改")), kind)),
+                 qPrintable(refused.GetInfo()));
+        QVERIFY(!refused.GetIsRecordGone());
+        QCOMPARE(refused.GetGoneLinkId(), material->GetId());
+        QCOMPARE(row->GetEntityState(), 1);
+        QCOMPARE(Count(table, QStringLiteral("id='%1' AND name='改过'").arg(row->GetId())), 1);
+
+        row->SetEntityDel();
+        XInfo deleted;
+        QVERIFY2(row->Save(deleted), qPrintable(deleted.GetInfo()));
+        QCOMPARE(Count(table, QStringLiteral("1=1")), 0);
+        QCOMPARE(Count(QStringLiteral("tb_in_storage_item"), QStringLiteral("id='%1'").arg(batch.GetId())), 1);
     }
 
     // A new owner takes the rows an earlier version left naming its id (they belong to it), but

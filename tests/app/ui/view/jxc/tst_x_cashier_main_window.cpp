@@ -2,7 +2,9 @@
 // root, the ribbon's 开始收银 clicked in the real main window, every step typed as real key events
 // on the focused window, and the stored order, the receipt and the sales order list checked after.
 // The X screen is kept as a picture at each main step. Goods deleted and saved in 物品管理 are then
-// offered by none of the till, an order's material picker and a door/window's material choice.
+// offered by none of the till, an order's material picker and a door/window's material choice, nor
+// is their stock by the batch, order line and default material pickers; an issue line on their
+// batch is not stored.
 #include "x_cashier_world.h"
 #include "api_cpp/entity/basics/x_users_entity.h"
 #include "api_cpp/entity/customer/x_customer_entity.h"
@@ -11,7 +13,12 @@
 #include "api_cpp/entity/doorwindow/x_door_window_entity.h"
 #include "api_cpp/entity/doorwindow/x_line_material_entity.h"
 #include "api_cpp/entity/doorwindow/x_window_type_entity.h"
+#include "api_cpp/entity/jxc/x_in_storage_entity.h"
+#include "api_cpp/entity/jxc/x_in_storage_item_entity.h"
 #include "api_cpp/entity/jxc/x_jxc_order_entity.h"
+#include "api_cpp/entity/jxc/x_jxc_order_item_entity.h"
+#include "api_cpp/entity/jxc/x_out_storage_entity.h"
+#include "api_cpp/entity/jxc/x_out_storage_item_entity.h"
 #include "api_cpp/entity/material/x_material_entity.h"
 #include "api_cpp/entity/produce/x_project_material_entity.h"
 #include "api_cpp/other/x_language.h"
@@ -25,7 +32,10 @@
 #include "api_cpp/ui/widget/x_image_list_view.h"
 #include "api_cpp/ui/widget/x_modal_hook.h"
 #include "core/x_command_analyzing.h"
+#include "ui/dialog/jxc/x_select_in_storage_item_dialog.h"
+#include "ui/dialog/jxc/x_select_jxc_order_item_dialog.h"
 #include "ui/dialog/material/x_set_alone_material_dialog.h"
+#include "ui/dialog/material/x_set_def_material_dialog.h"
 #include "ui/dockwidget/x_view_dockwidget.h"
 #include "ui/menutab/x_main_menutab.h"
 #include "ui/menutab/x_menutab_widget.h"
@@ -34,6 +44,8 @@
 #include "ui/view/jxc/x_cashier_view.h"
 #include "ui/view/jxc/x_jxc_order_item_view.h"
 #include "ui/view/jxc/x_jxc_order_view.h"
+#include "ui/view/jxc/x_out_storage_item_view.h"
+#include "ui/view/jxc/x_out_storage_view.h"
 #include "ui/view/material/x_material_view.h"
 #include "ui/x_main_window.h"
 #include "x_app_test_fixture.h"
@@ -49,6 +61,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -115,6 +128,20 @@ QPushButton* ButtonIn(QWidget* widget, const QString& caption)
     return nullptr;
 }
 
+// The row of `id` deleted with its button, the question answered 确定, as a user deletes a row;
+// false when the row shows no such button.
+bool DeleteRow(qav::ui::custom::XEnhanceTableWidget* table, const QString& id)
+{
+    auto* row = table->GetTableWidget()->GetRowByEntityId(id);
+    QWidget* cell = row ? row->GetOperationBtnParentWidget() : nullptr;
+    auto* del = cell ? cell->findChild<QPushButton*>(QStringLiteral("delete")) : nullptr;
+    if (!del)
+        return false;
+    XModalHook::Scope yes(qav::test::ClickBoxButton(qav::core::XLanguage::Tr(15)));
+    QTest::mouseClick(del, Qt::LeftButton);
+    return true;
+}
+
 // 物品管理 opened through the dispatcher, the row of `id` deleted with its button and 确定, then
 // 保存 pressed: the view is saved and tb_material holds no row of it.
 void DeleteInCatalogue(XMainWindow& window, const QString& id)
@@ -122,14 +149,7 @@ void DeleteInCatalogue(XMainWindow& window, const QString& id)
     qav::test::RunCommand(window, 401);
     auto* view = qobject_cast<qav::ui::view::XMaterialView*>(qav::test::CurrentView(window));
     QVERIFY(view);
-    auto* row = view->GetTable()->GetTableWidget()->GetRowByEntityId(id);
-    QVERIFY(row && row->GetOperationBtnParentWidget());
-    auto* del = row->GetOperationBtnParentWidget()->findChild<QPushButton*>(QStringLiteral("delete"));
-    QVERIFY(del);
-    {
-        XModalHook::Scope yes(qav::test::ClickBoxButton(qav::core::XLanguage::Tr(15)));
-        QTest::mouseClick(del, Qt::LeftButton);
-    }
+    QVERIFY(DeleteRow(view->GetTable(), id));
     QTRY_VERIFY(!view->GetTable()->GetTableWidget()->GetRowByEntityId(id));
     QPushButton* save = qav::test::DockButton(window, qav::core::XLanguage::Tr(41));
     QVERIFY(save);
@@ -626,6 +646,165 @@ private slots:
             Press(Qt::Key_F12);
             QTRY_VERIFY(!till->isVisible());
         }
+        window->close();
+    }
+
+    // Goods with an approved stock batch, an approved order line and a project material, deleted
+    // in 物品管理 and saved: none of them is offered after. An issue opened before the deletion
+    // (出库, 添加, 明细) took a line on the goods' batch through its 添加; after the save its 添加
+    // lists the other goods' batch but not this one, the order line picker for both goods lists the
+    // other goods' line only (for these goods alone none), a door/window's default material dialog
+    // offers the other project materials only.
+    // The line, new or stored before the deletion, then gets 出库数量 and 保存: refused with the
+    // words that refuse an order line of a deleted material, naming the row as the view shows it,
+    // the edit kept unsaved and nothing stored of it; deleted (确定) and saved, no row of it is left.
+    // The batch itself stays stored.
+    void deletedGoodsStockOfferedNowhere_data()
+    {
+        QTest::addColumn<bool>("storedBefore");
+        QTest::newRow("line added before the deletion") << false;
+        QTest::newRow("line stored before the deletion") << true;
+    }
+    void deletedGoodsStockOfferedNowhere()
+    {
+        QFETCH(bool, storedBefore);
+        using qav::core::XLanguage;
+        std::unique_ptr<XMainWindow> window = ShownWindow();
+        QVERIFY(window);
+        auto* enterprise = X_APPLICATION.enterprise;
+        static int made = 0;
+        ++made;
+        const QString name = QStringLiteral("铜把手%1").arg(made);
+        auto* goods = new qav::entity::material::XMaterialEntity(enterprise->GetId(), world_.type);
+        goods->SetName(name);
+        goods->SetCode(QStringLiteral("TBS%1").arg(made));
+        qav::core::XInfo stored;
+        QVERIFY2(goods->Save(stored), qPrintable(stored.GetInfo()));
+        enterprise->AppendMaterial(goods);
+        const QString goodsId = goods->GetId();
+        const QString kind = XLanguage::Tr(goods->GetEntityName());
+        // Set-up the deletion does not concern: an approved receipt of 10, an approved order of 2
+        // (and of 1 A12 beside it).
+        qav::entity::jxc::XInStorageEntity receipt(enterprise->GetId(), X_APPLICATION.users->GetId());
+        receipt.SetProcessStatus(3);
+        receipt.SetSubmitTime(QDateTime::currentDateTime().addDays(-1));
+        qav::entity::jxc::XInStorageItemEntity batch(receipt.GetId());
+        batch.SetType(2);
+        batch.SetMaterialId(goodsId);
+        batch.SetAmound(10);
+        qav::entity::jxc::XJxcOrderEntity order(enterprise->GetId(), world_.member, X_APPLICATION.users->GetId(),
+                                                QStringLiteral("订单%1").arg(made), QString());
+        order.SetProcessStatus(3);
+        order.SetSubmitTime(QDateTime::currentDateTime());
+        qav::entity::jxc::XJxcOrderItemEntity orderLine(enterprise->GetId(), order.GetId(), goodsId);
+        orderLine.SetAmound(2);
+        qav::entity::jxc::XJxcOrderItemEntity appleLine(enterprise->GetId(), order.GetId(), world_.apple);
+        appleLine.SetAmound(1);
+        for (qav::core::XBaseEntity* record :
+             std::initializer_list<qav::core::XBaseEntity*>{&receipt, &batch, &order, &orderLine, &appleLine})
+            QVERIFY2(record->Save(stored), qPrintable(stored.GetInfo()));
+
+        // 出库: a new issue, its 明细, and 添加 picking the goods' batch.
+        qav::test::RunCommand(*window, 813);
+        auto* issues = qobject_cast<qav::ui::view::XOutStorageView*>(qav::test::CurrentView(*window));
+        QVERIFY(issues);
+        QSet<QString> listed;
+        for (const auto* issue : issues->GetDocuments())
+            listed.insert(issue->GetId());
+        QVERIFY(ButtonIn(issues->GetTable(), XLanguage::Tr(76)));
+        QTest::mouseClick(ButtonIn(issues->GetTable(), XLanguage::Tr(76)), Qt::LeftButton);
+        QString issueId;
+        for (const auto* issue : issues->GetDocuments())
+            if (!listed.contains(issue->GetId()))
+                issueId = issue->GetId();
+        QVERIFY(!issueId.isEmpty());
+        qav::test::WaitPastCommandBuffer(*window);
+        emit issues->GetTable()->OperationBtnClicked(XLanguage::Tr(1091), {issueId});
+        QTRY_VERIFY(qobject_cast<qav::ui::view::XOutStorageItemView*>(qav::test::CurrentView(*window)));
+        QPointer<qav::ui::view::XOutStorageItemView> lines =
+            qobject_cast<qav::ui::view::XOutStorageItemView*>(qav::test::CurrentView(*window));
+        // 添加 opens the batch picker; its rows are read, and `pick` (when given) is chosen.
+        const auto addThroughPicker = [&lines](const QString& pick) {
+            QStringList offered;
+            XModalHook::Scope hook([&offered, pick](const XModalHook::Request& request) -> QVariant {
+                if (auto* picker = qobject_cast<qav::ui::dialog::XSelectInStorageItemDialog*>(request.object)) {
+                    offered = qav::test::TableRowIds(picker->GetTable()->GetTableWidget());
+                    if (!pick.isEmpty())
+                        picker->OperationBtn(XLanguage::Tr(23), {pick});
+                }
+                return 0;
+            });
+            QPushButton* add = ButtonIn(lines->GetTable(), XLanguage::Tr(76));
+            if (add)
+                QTest::mouseClick(add, Qt::LeftButton);
+            return offered;
+        };
+        QVERIFY(addThroughPicker(batch.GetId()).contains(batch.GetId()));
+        QCOMPARE(lines->GetEntity()->GetItemList().size(), 1);
+        const QString lineId = lines->GetEntity()->GetItemList().first()->GetId();
+        const QString storedLine = "id = '" + lineId + "' AND in_storage_item_id = '" + batch.GetId() + "'";
+        if (storedBefore) {
+            emit lines->GetTable()->SendChange(lineId, QStringLiteral("amound"), QVariant(1.0));
+            QTest::mouseClick(qav::test::DockButton(*window, XLanguage::Tr(41)), Qt::LeftButton);
+            QTRY_VERIFY(!lines->GetIsChanged());
+            QCOMPARE(XAppTestRoot::Count(QStringLiteral("tb_out_storage_item"), storedLine + " AND amound = 1"), 1);
+        }
+
+        DeleteInCatalogue(*window, goodsId);
+        if (QTest::currentTestFailed())
+            return;
+
+        // Back in the issue's 明细 (opened afresh when it held no edits): 添加 offers A12's batch only.
+        qav::test::WaitPastCommandBuffer(*window);
+        auto* dock = window->GetViewDockwidget();
+        dock->GetTabWidget()->setCurrentIndex(dock->GetViewIndex(lines));
+        QTRY_VERIFY(qobject_cast<qav::ui::view::XOutStorageItemView*>(qav::test::CurrentView(*window))
+                    && qav::test::CurrentView(*window)->GetEntityId() == issueId);
+        lines = qobject_cast<qav::ui::view::XOutStorageItemView*>(qav::test::CurrentView(*window));
+        const QStringList offered = addThroughPicker(QString());
+        QVERIFY2(!offered.contains(batch.GetId()) && offered.contains(world_.batch), qPrintable(offered.join('|')));
+        QCOMPARE(lines->GetEntity()->GetItemList().size(), 1);
+        QCOMPARE(XAppTestRoot::Count(QStringLiteral("tb_in_storage_item"), "id = '" + batch.GetId() + "'"), 1);
+
+        // The order line picker (of the goods and A12, and of the goods alone) and the default
+        // material dialog.
+        {
+            qav::ui::dialog::XSelectJxcOrderItemDialog both(enterprise->GetId(), {goodsId, world_.apple}, false, nullptr);
+            const QStringList rows = qav::test::TableRowIds(both.GetTable()->GetTableWidget());
+            QVERIFY2(!rows.contains(orderLine.GetId()) && rows.contains(appleLine.GetId()), qPrintable(rows.join('|')));
+            qav::ui::dialog::XSelectJxcOrderItemDialog its(enterprise->GetId(), {goodsId}, false, nullptr);
+            QCOMPARE(qav::test::TableRowIds(its.GetTable()->GetTableWidget()), QStringList());
+            XChoiceDoorWindow choice(world_.type, {world_.apple, goodsId, world_.banana});
+            qav::ui::dialog::XSetDefMaterialDialog defaults(&choice.project, choice.doorWindow.get(), nullptr);
+            QStringList names;
+            for (auto* row : defaults.GetTable()->GetTableWidget()->GetRowList())
+                names << row->GetUnitList().at(1)->GetValue().toString();
+            QCOMPARE(names, (QStringList{QStringLiteral("A12苹果"), QStringLiteral("B7香蕉")}));
+        }
+
+        // 出库数量 and 保存: refused, nothing stored of the line.
+        QStringList said;
+        connect(lines.data(), &qav::ui::view::XBaseView::SendCommandMsg, this,
+                [&said](qav::core::XInfo& info) { said << info.GetInfo(); });
+        QCOMPARE(lines->GetEntity()->GetItemList().first()->GetId(), lineId);
+        emit lines->GetTable()->SendChange(lineId, QStringLiteral("amound"), QVariant(2.0));
+        QVERIFY(lines->GetIsChanged());
+        qav::test::WaitPastCommandBuffer(*window);
+        QTest::mouseClick(qav::test::DockButton(*window, XLanguage::Tr(41)), Qt::LeftButton);
+        const QString word = XLanguage::Tr(30055).arg(QStringLiteral("第1行"), kind);
+        QTRY_VERIFY2(!said.filter(word).isEmpty(), qPrintable(said.join('|') + " / " + word));
+        QVERIFY2(!said.contains(XLanguage::Tr(175)), qPrintable(said.join('|')));
+        QVERIFY(lines->GetIsChanged());
+        QCOMPARE(XAppTestRoot::Count(QStringLiteral("tb_out_storage_item"), storedLine), storedBefore ? 1 : 0);
+        QCOMPARE(XAppTestRoot::Count(QStringLiteral("tb_out_storage_item"), storedLine + " AND amound = 2"), 0);
+
+        // The line deleted (确定) and saved: no row of it is left.
+        QVERIFY(DeleteRow(lines->GetTable(), lineId));
+        QTRY_VERIFY(!lines->GetTable()->GetTableWidget()->GetRowByEntityId(lineId));
+        qav::test::WaitPastCommandBuffer(*window);
+        QTest::mouseClick(qav::test::DockButton(*window, XLanguage::Tr(41)), Qt::LeftButton);
+        QTRY_VERIFY2(!lines->GetIsChanged(), qPrintable(said.join('|')));
+        QCOMPARE(XAppTestRoot::Count(QStringLiteral("tb_out_storage_item"), "id = '" + lineId + "'"), 0);
         window->close();
     }
 };

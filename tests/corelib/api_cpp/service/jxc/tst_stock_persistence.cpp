@@ -41,7 +41,7 @@ const QStringList CLASSES{"XInStorageEntity",        "XInStorageItemEntity",    
                           "XOutStorageItemEntity",   "XReturnsExchangesEntity",    "XReturnsExchangesItemEntity",
                           "XStorageEntity",          "XShelfEntity",               "XWarehouseLocationEntity",
                           "XJxcClassifyEntity",      "XCustomerEntity",            "XUsersEntity",
-                          "XMaterialEntity"};
+                          "XMaterialEntity",         "XApplyCostItemEntity",       "XJxcOrderItemEntity"};
 
 // Quotes, a backslash, the statement separator, comment markers and the remote batch separator.
 const QString HOSTILE = QStringLiteral("O'Brien \"q\" \\ x; -- c /* m */ ") + XRemoteSql::SEPARATOR

@@ -95,6 +95,15 @@ bool RemoveWhere(Service& service, const QString& column, const QList<QVariant>&
     return service.Remove(query, false, info);
 }
 
+// Deletes the material plan lines whose owner `column` is one of `values`, with the bar
+// optimisation jobs cut for them.
+bool RemovePlanLines(const QString& column, const QList<QVariant>& values, XInfo& info)
+{
+    auto& plans = qav::service::material::XMaterialPlanService::GetService();
+    QList<QVariant> lineIds;
+    return Ids(plans, column, values, lineIds, info) && plans.RemoveLinesWithJobs(lineIds, info);
+}
+
 // Deletes the rows of `service` whose `column` names a row of `main` whose `mainColumn` is one of
 // `values` (one statement with a sub-query).
 template <typename Service, typename MainService>
@@ -156,8 +165,7 @@ bool XProjectDeletion::RemoveUnderBatch(const QList<QVariant>& batchIds, XInfo& 
         return false;
     return RemoveUnderProcessDraw(drawIds, info, files)
         && RemoveWhere(XProcessDrawService::GetService(), QStringLiteral("batch_id"), batchIds, info)
-        && RemoveWhere(qav::service::material::XMaterialPlanService::GetService(), QStringLiteral("batch_id"), batchIds,
-                       info)
+        && RemovePlanLines(QStringLiteral("batch_id"), batchIds, info)
         && RemoveWhere(XOptimizeService::GetService(), QStringLiteral("batch_id"), batchIds, info);
 }
 
@@ -190,7 +198,7 @@ bool XProjectDeletion::RemoveUnderEngineering(const QList<QVariant>& engineering
                        engineeringIds, info)
         && RemoveWhere(doorWindows, engineering, engineeringIds, info)
         && RemoveWhere(qav::service::produce::XWindowTypeDrawService::GetService(), engineering, engineeringIds, info)
-        && RemoveWhere(qav::service::material::XMaterialPlanService::GetService(), engineering, engineeringIds, info);
+        && RemovePlanLines(engineering, engineeringIds, info);
 }
 
 bool XProjectDeletion::RemoveProject(const QString& projectId, XInfo& info, const std::function<void(int)>& progress)

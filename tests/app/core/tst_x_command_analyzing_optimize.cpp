@@ -129,6 +129,29 @@ class TstXCommandAnalyzingOptimize : public QObject
         return false;
     }
     void CloseViews() { qav::test::CloseAddedViews(window_.get()); }
+    // The program closed and started again on the same data root: a new main window and
+    // dispatcher, nothing of the earlier window's commands or views kept.
+    bool Restart()
+    {
+        CloseViews();
+        window_.reset();
+        qav::test::WaitPastCommandBuffer();
+        window_ = std::make_unique<qav::ui::XMainWindow>(nullptr);
+        if (!window_->Init())
+            return false;
+        dispatcher_ = window_->GetCommandAnalyzing();
+        window_->show();
+        return dispatcher_ && QTest::qWaitForWindowExposed(window_.get());
+    }
+    // The command `kind` makes its plan: 104 the job's, 7 the cost analysis (the job's again), 217
+    // the batch's; done once its plan is stored.
+    bool MakePlan(int kind)
+    {
+        if (kind == 7)
+            return RunCostAnalysis();
+        const QVariantMap params{{"curEntityId", ids_[kind == 217 ? "batch" : "job"]}};
+        return Run(1, kind, params).isEmpty() && QTest::qWaitFor([this] { return IsPlanViewOpen(); }, 20000);
+    }
     // The open plan views, and the texts of every cell of the first one's table, row by row.
     QList<qav::ui::view::XMaterialPlanView*> PlanViews() const
     {
@@ -158,18 +181,20 @@ class TstXCommandAnalyzingOptimize : public QObject
         }
         return rows;
     }
-    bool RefuseInserts(const QString& table, bool refuse)
+    // The database refuses every `statement` (INSERT or DELETE) on `table`, or no longer.
+    bool Refuse(const QString& statement, const QString& table, bool refuse)
     {
+        const QString trigger = QStringLiteral("refuse_") + statement.toLower();
         if (!refuse)
-            return db_.Exec(QStringLiteral("DROP TRIGGER refuse_insert"));
+            return db_.Exec(QStringLiteral("DROP TRIGGER ") + trigger);
         if (db_.GetIsMySql())
-            return db_.Exec(QStringLiteral("CREATE TRIGGER refuse_insert BEFORE INSERT ON %1 FOR EACH ROW "
-                                           "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'insert refused'")
-                                .arg(table));
-        return db_.Exec(QStringLiteral("CREATE TRIGGER refuse_insert BEFORE INSERT ON %1 "
-                                       "BEGIN SELECT RAISE(ABORT, 'insert refused'); END")
-                            .arg(table));
+            return db_.Exec(QStringLiteral("CREATE TRIGGER %1 BEFORE %2 ON %3 FOR EACH ROW "
+                                           "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'refused'")
+                                .arg(trigger, statement, table));
+        return db_.Exec(QStringLiteral("CREATE TRIGGER %1 BEFORE %2 ON %3 BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                            .arg(trigger, statement, table));
     }
+    bool RefuseInserts(const QString& table, bool refuse) { return Refuse(QStringLiteral("INSERT"), table, refuse); }
 
     // Project "P" with job "J" (instance C1, 2 right-hand copies) and batch "B" (a drawing of C1,
     // 1 left and 2 right-hand). Its window type places three bars of each of the first `count`
@@ -834,6 +859,110 @@ private slots:
                     window_->GetViewDockwidget()->GetCurrentIndex()).isEmpty());
         QTest::mouseClick(qav::test::DockButton(*window_, XLanguage::Tr(819)), Qt::LeftButton);
         QTRY_COMPARE(SlabDemands(), (QStringList{QStringLiteral("644x1374*2"), QStringLiteral("794x1374*2")}));
+    }
+
+    // A plan made again takes the cutting jobs of the lines it replaces with it, whichever command
+    // made the earlier plan or makes the new one, in one run of the program or after a restart:
+    // only the current lines' jobs stay stored, each naming a stored line.
+    void ReplacedPlanTakesItsCuttingJobs_data()
+    {
+        QTest::addColumn<int>("first");
+        QTest::addColumn<bool>("restart");
+        QTest::addColumn<int>("again");
+        for (bool restart : {false, true}) {
+            const char* when = restart ? "after a restart" : "in one run";
+            QTest::addRow("104 then 104 %s", when) << 104 << restart << 104;
+            QTest::addRow("cost analysis then 104 %s", when) << 7 << restart << 104;
+            QTest::addRow("104 then cost analysis %s", when) << 104 << restart << 7;
+            QTest::addRow("217 then 217 %s", when) << 217 << restart << 217;
+        }
+    }
+    void ReplacedPlanTakesItsCuttingJobs()
+    {
+        QFETCH(int, first);
+        QFETCH(bool, restart);
+        QFETCH(int, again);
+        Seed(2, Choice{});
+        QVERIFY(MakePlan(first));
+        qav::test::WaitPastCommandBuffer();
+        QCOMPARE(Records(), 2);
+        const QString earlier = db_.Scalar(QStringLiteral("SELECT MIN(id) FROM tb_optimize")).toString();
+        CloseViews();
+        if (restart)
+            QVERIFY(Restart());
+        QVERIFY(MakePlan(again));
+        qav::test::WaitPastCommandBuffer();
+        QCOMPARE(Records(QStringLiteral("material_plan_id NOT IN (SELECT id FROM tb_material_plan)")), 0);
+        QCOMPARE(Records(QStringLiteral("id='%1'").arg(earlier)), 0);
+        QCOMPARE(Records(), 2);
+        QCOMPARE(PlanRows(QStringLiteral("is_optimize_line=1")), 2);
+    }
+
+    // The old lines cannot be removed: the jobs removed before them come back with the rollback, so
+    // the old plan stays whole with its cutting jobs, whichever command made the new plan.
+    void RefusedReplacementKeepsTheOldPlanWithItsJobs_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("104") << 104;
+        QTest::newRow("cost analysis") << 7;
+        QTest::newRow("217") << 217;
+    }
+    void RefusedReplacementKeepsTheOldPlanWithItsJobs()
+    {
+        QFETCH(int, kind);
+        Seed(2, Choice{});
+        QVERIFY(MakePlan(kind));
+        qav::test::WaitPastCommandBuffer();
+        CloseViews();
+        const QString jobs = QStringLiteral("material_plan_id IN (SELECT id FROM tb_material_plan)");
+        QCOMPARE(Records(jobs), 2);
+        const QString earlier = db_.Scalar(QStringLiteral("SELECT MIN(id) FROM tb_optimize")).toString();
+        const QString line = db_.Scalar(QStringLiteral("SELECT MIN(id) FROM tb_material_plan")).toString();
+        QVERIFY(Refuse(QStringLiteral("DELETE"), QStringLiteral("tb_material_plan"), true));
+        QVERIFY(!MakePlan(kind));
+        qav::test::WaitPastCommandBuffer();
+        QVERIFY(Refuse(QStringLiteral("DELETE"), QString(), false));
+        QCOMPARE(Records(), 2);
+        QCOMPARE(Records(jobs), 2);
+        QCOMPARE(Records(QStringLiteral("id='%1'").arg(earlier)), 1);
+        QCOMPARE(PlanRows(QStringLiteral("id='%1'").arg(line)), 1);
+        QCOMPARE(PlanRows(QStringLiteral("is_optimize_line=1")), 2);
+    }
+
+    // After a restart the plan's 优化单 is opened, the user goes back to the plan, a bar of the
+    // window type is shortened and 生成物品计划 run again: the cutting list's job went with its
+    // plan line, so its tab clicked says the record is gone instead of showing the old cut; opened
+    // from the new plan, 优化单 shows the new job.
+    void CuttingListOfAReplacedPlanIsGoneAfterARestart()
+    {
+        Seed(1, Choice{});
+        QVERIFY(MakePlan(104));
+        QVERIFY(Restart());
+        auto* cutting = OpenPlanDoor(2);
+        QVERIFY(cutting);
+        const QString record = cutting->GetEntityId();
+        QCOMPARE(Records(QStringLiteral("id='%1'").arg(record)), 1);
+        ClickTab(PlanViews().first());
+        QVERIFY(db_.Exec(QStringLiteral("UPDATE tb_line_material SET length=1800 WHERE length=2200")));
+        QCOMPARE(Run(1, 104, JobParams()), QString());
+        QTRY_VERIFY_WITH_TIMEOUT(Records(QStringLiteral("id='%1'").arg(record)) == 0, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(IsPlanViewOpen(), 20000);
+        qav::test::WaitPastCommandBuffer();
+        QCOMPARE(Records(), 1);
+        auto* views = window_->GetViewDockwidget();
+        auto* dock = window_->GetCommandDockwidget();
+        dock->ClearMsg();
+        ClickTab(cutting);
+        const QString said = XLanguage::Tr(30050).arg(cutting->GetTitle());
+        QTRY_VERIFY2(dock->GetMsgText().contains(said), qPrintable(dock->GetMsgText()));
+        QCOMPARE(views->GetCurrentView(), cutting);
+        QCOMPARE(views->GetTabWidget()->tabToolTip(views->GetViewIndex(cutting)), said);
+        window_->grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/cutting_list_of_replaced_plan.png"));
+
+        ClickTab(PlanViews().first());
+        auto* fresh = OpenPlanDoor(2);
+        QVERIFY(fresh && fresh != cutting);
+        QCOMPARE(fresh->GetEntityId(), db_.Scalar(QStringLiteral("SELECT id FROM tb_optimize")).toString());
     }
 
     // A record that cannot be stored: the handler's transaction takes back the plan rows it wrote,

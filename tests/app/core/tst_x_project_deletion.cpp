@@ -85,8 +85,9 @@ class TstXProjectDeletion : public QObject
     }
 
     // A project with `jobs` jobs of `instances` instances (values, a proposed value, a picture
-    // file, material choices), window-type drawings and plan rows, and `batches` batches of one
-    // drawing (picture file, values), plan rows and an optimisation record, plus the project's
+    // file, material choices), window-type drawings and a plan row with its cutting job, and
+    // `batches` batches of one drawing (picture file, values), a plan row with its cutting job and
+    // an optimisation record of the batch, plus the project's
     // materials, parameters, costs and unit prices.
     QString AddProject(const QString& name, int jobs, int instances, int batches)
     {
@@ -108,7 +109,8 @@ class TstXProjectDeletion : public QObject
                 files_ << picture.GetPath();
             }
             Add(produce::XWindowTypeDrawService::GetService(), {{"engineering_id", job}});
-            Add(material::XMaterialPlanService::GetService(), {{"engineering_id", job}});
+            const QString line = Add(material::XMaterialPlanService::GetService(), {{"engineering_id", job}});
+            Add(produce::XOptimizeService::GetService(), {{"material_plan_id", line}});
         }
         for (int b = 0; b < batches; ++b) {
             const QString batch = Add(produce::XBatchService::GetService(),
@@ -118,7 +120,8 @@ class TstXProjectDeletion : public QObject
             qav::entity::produce::XProcessDrawImgEntity picture;
             picture.SetId(Add(produce::XProcessDrawImgService::GetService(), {{"process_draw_id", draw}}));
             files_ << picture.GetPath();
-            Add(material::XMaterialPlanService::GetService(), {{"batch_id", batch}});
+            const QString line = Add(material::XMaterialPlanService::GetService(), {{"batch_id", batch}});
+            Add(produce::XOptimizeService::GetService(), {{"material_plan_id", line}});
             Add(produce::XOptimizeService::GetService(), {{"batch_id", batch}});
         }
         Add(produce::XProjectMaterialService::GetService(), {{"project_id", project}});
@@ -235,6 +238,8 @@ private slots:
         QCOMPARE(Rows(doorwindow::XDoorWindowParamValueService::GetService().GetTableName()), 0);
         QVERIFY(!QFile::exists(files_.first()));
         QCOMPARE(Rows(produce::XProcessDrawService::GetService().GetTableName()), 1);
+        // The job's plan row went with its cutting job; the batch's plan job and record stay.
+        QCOMPARE(Rows(produce::XOptimizeService::GetService().GetTableName()), 2);
         QVERIFY(XProjectDeletion::RemoveBatch(batch, info));
         QCOMPARE(Rows(produce::XProcessDrawService::GetService().GetTableName()), 0);
         QCOMPARE(Rows(produce::XOptimizeService::GetService().GetTableName()), 0);

@@ -11,12 +11,10 @@
 #include "api_cpp/entity/produce/x_optimize_entity.h"
 #include "api_cpp/other/x_language.h"
 #include "api_cpp/other/x_log.h"
-#include "api_cpp/other/x_query_object.h"
 #include "api_cpp/repository/x_transaction_guard.h"
 #include "api_cpp/repository/x_transaction_outcome.h"
 #include "api_cpp/service/customer/x_project_service.h"
 #include "api_cpp/service/material/x_material_plan_service.h"
-#include "api_cpp/service/produce/x_optimize_service.h"
 #include "api_cpp/service/ui/x_ui_config_service.h"
 #include "api_cpp/thread/x_thread_pool.h"
 #include "api_cpp/tool/x_format_tool.h"
@@ -339,9 +337,8 @@ void XProjectCostAnalysisView::OptimizeComplete()
 bool XProjectCostAnalysisView::StorePlan(XInfo& info)
 {
     auto& planService = qav::service::material::XMaterialPlanService::GetService();
-    auto& optimizeService = qav::service::produce::XOptimizeService::GetService();
     qav::core::XTransactionGuard guard;
-    // The jobs of the lines about to go, named while the lines can still be read.
+    // The stored plans of the project's jobs are replaced: their lines go with their bar jobs.
     QList<QVariant> engineeringIds;
     for (const XEngineeringEntity* engineering : project_->GetEngineeringList()) {
         if (engineering)
@@ -357,16 +354,9 @@ bool XProjectCostAnalysisView::StorePlan(XInfo& info)
         QList<QVariant> oldIds;
         for (const XMaterialPlanEntity* line : qAsConst(old.list))
             oldIds.append(line->GetId());
-        if (!oldIds.isEmpty()) {
-            qav::core::XQueryObject jobs;
-            jobs.AppendParam(qav::core::XQueryParam(QStringLiteral("material_plan_id"), qav::core::XQPO_IN, oldIds, true));
-            if (!optimizeService.Remove(jobs, false, info))
-                return false;
-        }
+        if (!planService.RemoveLinesWithJobs(oldIds, info))
+            return false;
     }
-    if (!planService.RemoveByMainTab(QStringLiteral("engineering_id"), QStringLiteral("tb_engineering"),
-                                     QStringLiteral("project_id"), {project_->GetId()}, false, info))
-        return false;
     if (!materialPlans_.isEmpty() && !planService.SaveList(materialPlans_, false, info))
         return false;
     for (const XBarWork& work : qAsConst(barWork_)) {

@@ -4,7 +4,6 @@
 #include "api_cpp/entity/material/x_material_type_entity.h"
 #include "api_cpp/entity/x_entity_id_index.h"
 #include "api_cpp/other/x_log.h"
-#include "api_cpp/other/x_query_object.h"
 #include "api_cpp/repository/x_transaction_guard.h"
 #include "api_cpp/repository/x_transaction_outcome.h"
 #include "api_cpp/service/material/x_material_plan_service.h"
@@ -147,11 +146,8 @@ bool XMaterialPlanBuilder::ReplaceStoredPlan(const QList<XMaterialPlanEntity*>& 
     // New lines first: without a local transaction (network mode) each statement stands alone, and
     // a refused insert then still leaves the old plan in place.
     bool ok = lines.isEmpty() || service.SaveList(lines, false, info);
-    if (ok && !oldIds.isEmpty()) {
-        qav::core::XQueryObject query;
-        query.AppendParam(qav::core::XQueryParam(QStringLiteral("id"), qav::core::XQPO_IN, oldIds, true));
-        ok = service.Remove(query, false, info);
-    }
+    // The old lines go with the bar jobs cut for them.
+    ok = ok && service.RemoveLinesWithJobs(oldIds, info);
     if (ok && guard.GetIsActive() && !guard.Commit()) {
         qav::core::XTransactionOutcome::AppendLastError(info);
         ok = false;

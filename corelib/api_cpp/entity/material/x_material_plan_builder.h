@@ -32,7 +32,8 @@ public:
     // (may be empty) hears 40 before the bars, then 50, 60, 70 and 80 after each kind.
     static void BuildLines(qav::core::XMaterialPlanType ownerType, const QString& ownerId, Kinds& kinds,
                            QList<XMaterialPlanEntity*>& out, const std::function<void(int)>& progress = {});
-    // Stores `lines` and removes the rows of `oldLines` in one transaction; the database's outcome.
+    // Stores `lines` and removes the rows of `oldLines` with their bar optimisation jobs
+    // (XMaterialPlanService::RemoveLinesWithJobs) in one transaction; the database's outcome.
     // On failure everything is rolled back and `info` starts with `failureText`.
     static bool ReplaceStoredPlan(const QList<XMaterialPlanEntity*>& oldLines, QList<XMaterialPlanEntity*>& lines,
                                   const QString& failureText, qav::core::XInfo& info);

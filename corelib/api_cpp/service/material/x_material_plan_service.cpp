@@ -5,6 +5,8 @@
 #include "api_cpp/entity/produce/x_batch_entity.h"
 #include "api_cpp/entity/produce/x_optimize_entity.h"
 #include "api_cpp/repository/material/x_material_plan_repository.h"
+#include "api_cpp/repository/x_transaction_guard.h"
+#include "api_cpp/repository/x_transaction_outcome.h"
 #include "api_cpp/service/customer/x_engineering_service.h"
 #include "api_cpp/service/produce/x_batch_service.h"
 #include "api_cpp/service/produce/x_optimize_service.h"
@@ -95,6 +97,26 @@ void XMaterialPlanService::QueryParam(const QList<XMaterialPlanEntity*>& entitie
                                        plan->SetBatchEntity(batch);
                                    });
     }
+}
+
+bool XMaterialPlanService::RemoveLinesWithJobs(const QList<QVariant>& lineIds, qav::core::XInfo& info)
+{
+    if (lineIds.isEmpty())
+        return true;
+    qav::core::XTransactionGuard guard;
+    qav::core::XQueryObject jobs = XRelationLoader::WhereIn(QStringLiteral("material_plan_id"), lineIds);
+    qav::core::XQueryObject lines = XRelationLoader::WhereIn(QStringLiteral("id"), lineIds);
+    bool ok = qav::service::produce::XOptimizeService::GetService().Remove(jobs, false, info)
+              && Remove(lines, false, info);
+    if (ok && guard.GetIsActive() && !guard.Commit()) {
+        qav::core::XTransactionOutcome::AppendLastError(info);
+        ok = false;
+    }
+    if (!ok) {
+        guard.Rollback();
+        info.SetIsFunResult(false);
+    }
+    return ok;
 }
 
 } // namespace qav::service::material

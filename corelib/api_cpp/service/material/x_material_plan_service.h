@@ -22,6 +22,13 @@ public:
     void QueryParam(const QList<qav::entity::material::XMaterialPlanEntity*>& entities,
                     const QMap<QString, QVariant>& params) override;
 
+    // Removes the plan lines `lineIds` and the bar optimisation jobs cut for them (a job keeps its
+    // demands and results in its own row), in one transaction that joins the caller's: every plan
+    // that replaces or drops lines goes through here, so no job is left naming a line that is gone.
+    // The jobs go first: without a local transaction a refused statement leaves lines, never jobs
+    // without their line. The database's outcome; an empty list removes nothing.
+    bool RemoveLinesWithJobs(const QList<QVariant>& lineIds, qav::core::XInfo& info);
+
 private:
     XMaterialPlanService();
 };

@@ -52,7 +52,7 @@ namespace {
 const QStringList CLASSES{"XCustomerEntity", "XEnterpriseEntity", "XProjectEntity", "XEngineeringEntity",
                           "XMaterialPlanEntity", "XReturnsExchangesEntity", "XReturnsExchangesItemEntity",
                           "XWarehouseLocationEntity", "XProjectCostEntity", "XProjectUnitPriceEntity",
-                          "XCurrencyCostEntity", "XInStorageItemEntity"};
+                          "XCurrencyCostEntity", "XInStorageItemEntity", "XOptimizeEntity"};
 
 const QString HOSTILE = QStringLiteral("O'Brien \"q\" \\ back\\\\slash; DROP TABLE tb_customer; -- c /* m */ # h %_ 客户");
 const QString HOSTILE_ID = QStringLiteral("i'd\\\";-- /*#");

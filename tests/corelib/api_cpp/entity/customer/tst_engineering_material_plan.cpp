@@ -32,7 +32,8 @@ using qav::entity::produce::XProjectMaterialEntity;
 
 namespace {
 
-const QStringList CLASSES{"XEnterpriseEntity", "XProjectEntity", "XEngineeringEntity", "XMaterialPlanEntity"};
+const QStringList CLASSES{"XEnterpriseEntity", "XProjectEntity", "XEngineeringEntity", "XMaterialPlanEntity",
+                          "XOptimizeEntity"};
 const QString SERIES = QStringLiteral("s1");
 
 // An enterprise with one material of each of the line, sheet and count kinds, each chosen for the

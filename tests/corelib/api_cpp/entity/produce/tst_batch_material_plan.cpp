@@ -36,7 +36,7 @@ using qav::entity::produce::XProjectMaterialEntity;
 
 namespace {
 
-const QStringList CLASSES{"XEnterpriseEntity", "XProjectEntity", "XBatchEntity", "XMaterialPlanEntity"};
+const QStringList CLASSES{"XEnterpriseEntity", "XProjectEntity", "XBatchEntity", "XMaterialPlanEntity", "XOptimizeEntity"};
 const QString SERIES = QStringLiteral("s1");
 enum Kind { Bar, Sheet, Part, Liquid, OptimisedBar, KindCount };
 

@@ -87,12 +87,7 @@ bool XViewDockwidget::AddView(XBaseView* pView)
     pView->SetViewDockwidget(this);
     pView->SetUsersName(usersName);
     ConnectView(pView);
-
-    // What the view reads while it opens is noted under its own reader.
-    LeaveFront();
-    XViewReads& viewReads = reads[pView];
-    viewReads.reader = XTableChanges::NewReader();
-    XTableChanges::SetReader(viewReads.reader);
+    WatchView(pView);
     XInfo info;
     if (!pView->InitUiAndData(info)) {
         emit SendCommandMsg(info);
@@ -340,6 +335,21 @@ void XViewDockwidget::BringToFront(XBaseView* view)
     XTableChanges::SetReader(it->reader);
 }
 
+void XViewDockwidget::WatchView(XBaseView* view)
+{
+    // A view opened again (刷新, a raise after a write, its command while it is out of date) shows
+    // what the one it replaces showed, so it depends on every table that one read in its life (a
+    // picked material, a save's checks), not only on what opening it reads now.
+    const int predecessor = takenOut.view && takenOut.view != view ? reads.value(takenOut.view).reader : 0;
+    LeaveFront();
+    XViewReads& viewReads = reads[view];
+    if (viewReads.reader != 0)
+        XTableChanges::RemoveReader(viewReads.reader);
+    viewReads = XViewReads();
+    viewReads.reader = XTableChanges::NewReaderFrom(predecessor);
+    XTableChanges::SetReader(viewReads.reader);
+}
+
 QStringList XViewDockwidget::ChangedTables(const XViewReads& viewReads)
 {
     QStringList tables;
@@ -402,6 +412,7 @@ bool XViewDockwidget::TakeOutForFresh(XBaseView* view)
     takenOut.view = view;
     takenOut.index = index;
     takenOut.text = tabWidget->tabText(index);
+    XTableChanges::SetReader(reads.value(view).reader);
     viewList.removeAll(view);
     // The tab bar shows a neighbour meanwhile; OnViewChanged does not raise it.
     tabWidget->removeTab(index);
@@ -414,6 +425,9 @@ void XViewDockwidget::SettleTakenOut(bool replaced)
         return;
     const XTakenOut out = takenOut;
     takenOut = XTakenOut();
+    // No fresh view came: reads go to the view in front again.
+    if (!replaced)
+        XTableChanges::SetReader(frontView ? reads.value(frontView.data()).reader : 0);
     if (replaced || !out.page) {
         // Deleted once the events in hand are done: the old view may still be on the stack.
         disconnect(out.view, nullptr, this, nullptr);

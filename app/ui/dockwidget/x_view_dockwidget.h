@@ -122,6 +122,9 @@ private:
         QStringList changedTables;
     };
     static QStringList ChangedTables(const XViewReads& viewReads);
+    // Gives a view the dock is about to show its reader and sets it for what the view reads while it
+    // opens; a view made again in the tab of the one taken out for it takes over that one's reads.
+    void WatchView(qav::ui::view::XBaseView* view);
     // Runs an extend button of the view; refused, with what changed and how to refresh, while the
     // view is out of date (a save of its own unsaved edits excepted).
     void RunExtendBtn(qav::ui::view::XBaseView* view, const QString& caption);
@@ -145,7 +148,8 @@ private:
     // Marks the view's tab as out of date with `why`, or clears the mark (empty `why`).
     void SetTabOutOfDate(qav::ui::view::XBaseView* view, const QString& why);
     // Takes a view's page out of the tabs so that the next view added takes its place; false when it
-    // has no tab or another view is out already (that one's command is running).
+    // has no tab or another view is out already (that one's command is running). What is read until
+    // then (the fresh view's record, looked up before the dock gets it) is noted under its reader.
     bool TakeOutForFresh(qav::ui::view::XBaseView* view);
     // The view taken out goes for good once a fresh one took its place, or comes back to its tab.
     void SettleTakenOut(bool replaced);

@@ -224,6 +224,15 @@ int XTableChanges::NewReader()
     return reader;
 }
 
+int XTableChanges::NewReaderFrom(int reader)
+{
+    XState& state = State();
+    QMutexLocker lock(&state.mutex);
+    const int heir = ++state.lastReader;
+    state.reads.insert(heir, reader != 0 ? state.reads.value(reader) : QSet<QString>());
+    return heir;
+}
+
 void XTableChanges::SetReader(int reader)
 {
     currentReader.store(reader, std::memory_order_relaxed);

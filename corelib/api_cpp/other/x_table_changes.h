@@ -32,6 +32,9 @@ public:
 
     // A new reader with an empty set of tables (never 0).
     static int NewReader();
+    // A new reader that starts with the tables `reader` has read so far (none when it is 0 or
+    // removed): a view made again in the place of another reads what that one read.
+    static int NewReaderFrom(int reader);
     // The reader whose reads are noted from now on, from any thread; 0: none.
     static void SetReader(int reader);
     static int GetReader();

@@ -89,6 +89,22 @@ private slots:
         XTableChanges::NoteStatement(QStringLiteral("DELETE FROM tb_kept WHERE id = '1'"));
         QVERIFY(XTableChanges::GetIsChangedSince(other, mark + 1));
         QVERIFY(!XTableChanges::GetIsChangedSince(stock, mark + 1));
+        // A reader made from another starts with its tables and reads apart from then on; made
+        // from none or from a removed one, it starts empty.
+        const int heir = XTableChanges::NewReaderFrom(stock);
+        QVERIFY(heir != stock && heir != other);
+        XTableChanges::SetReader(heir);
+        XTableChanges::NoteStatement(QStringLiteral("SELECT * FROM tb_heir"));
+        XTableChanges::SetReader(0);
+        QCOMPARE(Sorted(XTableChanges::GetReadTables(heir)), QStringLiteral("tb_heir,tb_stock_line"));
+        QCOMPARE(Sorted(XTableChanges::GetReadTables(stock)), QStringLiteral("tb_stock_line"));
+        QVERIFY(XTableChanges::GetIsChangedSince(heir, mark));
+        XTableChanges::RemoveReader(heir);
+        for (const int from : {heir, 0}) {
+            const int fresh = XTableChanges::NewReaderFrom(from);
+            QVERIFY(fresh != 0 && XTableChanges::GetReadTables(fresh).isEmpty());
+            XTableChanges::RemoveReader(fresh);
+        }
         XTableChanges::RemoveReader(stock);
         QVERIFY(XTableChanges::GetReadTables(stock).isEmpty());
         QVERIFY(!XTableChanges::GetIsChangedSince(stock, mark));

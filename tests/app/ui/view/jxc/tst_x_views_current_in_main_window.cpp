@@ -2,7 +2,8 @@
 // purchase-sale-inventory module on): a table of views, each opened as a user opens it, changed
 // through another view, and raised again by a click on its tab without 刷新; the view in front then
 // shows the new figure. A view with unsaved edits keeps them when raised, and is opened afresh on a
-// later raise once saved. Screenshots views_current_*.png are kept.
+// later raise once saved. A view refreshed with F5 or 刷新 first is watched as the one it replaced
+// was. Screenshots views_current_*.png are kept.
 #include "api_cpp/entity/customer/x_customer_entity.h"
 #include "api_cpp/entity/customer/x_engineering_entity.h"
 #include "api_cpp/entity/customer/x_project_entity.h"
@@ -39,6 +40,7 @@
 #include "ui/view/jxc/x_cashier_view.h"
 #include "ui/view/jxc/x_in_storage_item_view.h"
 #include "ui/view/jxc/x_in_storage_view.h"
+#include "ui/view/jxc/x_jxc_order_item_view.h"
 #include "ui/view/jxc/x_jxc_order_view.h"
 #include "ui/view/jxc/x_out_storage_item_view.h"
 #include "ui/view/jxc/x_out_storage_view.h"
@@ -47,10 +49,12 @@
 #include "ui/view/jxc/x_storage_analysis_view.h"
 #include "ui/view/jxc/x_storage_replenish_view.h"
 #include "ui/view/jxc/x_warehouse_location_view.h"
+#include "ui/view/material/x_material_view.h"
 #include "x_app_test_fixture.h"
 #include "x_application.h"
 #include "x_main_sequence.h"
 #include "x_fresh_root_main_window_test.h"
+#include "x_jxc_test_world.h"
 #include "ui/dockwidget/x_command_dockwidget.h"
 #include "x_app_test_view.h"
 #include "x_test_seed.h"
@@ -58,6 +62,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTabBar>
@@ -299,6 +304,13 @@ class TstViewsCurrentInMainWindow : public XFreshRootMainWindowTest
         }
     }
     QMap<QString, QString> existing_;
+
+    // The commands of views of one record that the dock opens again by the record's id alone.
+    static QList<int> ReopenedById()
+    {
+        return {5, 6, 7, 8, 9, 11, 117, 208, 214, 306, 404, 405, 421, 423, 703, 704, 705, 706, 707, 802,
+                808, 829, 837, 10028};
+    }
 
     QString ReceiptLines() const
     {
@@ -719,6 +731,110 @@ private slots:
         QVERIFY(!Shot(QStringLiteral("views_current_after_till_sale.png")).isNull());
     }
 
+    // As a user makes an order: 订单's 添加, the new order's "明细", 添加 there with 螺栓 picked
+    // (the line is stored at once); the lines then refreshed with F5 over the view dock and, for the
+    // second time, with the ribbon's 刷新, as the row says (each a fresh view of the order in the
+    // same tab); in 物品管理 the material renamed (its name and "Q") and saved; the 订单明细 tab
+    // clicked: opened afresh, it names the material by its new name.
+    void orderLinesRefreshedShowARenameMadeInTheCatalogue_data()
+    {
+        QTest::addColumn<int>("refreshes");
+        QTest::newRow("not refreshed") << 0;
+        QTest::newRow("after F5") << 1;
+        QTest::newRow("after F5 and 刷新") << 2;
+    }
+    void orderLinesRefreshedShowARenameMadeInTheCatalogue()
+    {
+        QFETCH(int, refreshes);
+        QString line;
+        const auto shown = [this, &line]() {
+            auto* view = CurrentAs<qav::ui::view::XJxcOrderItemView>();
+            return view ? TableText(view->GetTable()->GetTableWidget(), line, 1) : QStringLiteral("<no lines>");
+        };
+        const QString before = Scalar(QStringLiteral("SELECT name FROM tb_material WHERE id = '%1'").arg(material_));
+        QVERIFY(before.startsWith(QStringLiteral("螺栓")));
+        const QString after = before + QStringLiteral("Q");
+        QVERIFY(ClickRibbon(838) && CurrentAs<qav::ui::view::XJxcOrderView>());
+        auto* orders = CurrentAs<qav::ui::view::XJxcOrderView>();
+        QStringList stored;
+        for (const auto* order : orders->GetOrders())
+            stored << order->GetId();
+        emit orders->GetTable()->AddBtnClick();
+        QString order;
+        for (const auto* made : orders->GetOrders())
+            if (!stored.contains(made->GetId()))
+                order = made->GetId();
+        QVERIFY(!order.isEmpty());
+        WaitPastCommandBuffer();
+        emit orders->GetTable()->OperationBtnClicked(XLanguage::Tr(1091), {order});
+        QTRY_VERIFY(CurrentAs<qav::ui::view::XJxcOrderItemView>());
+        {
+            XModalHook::Scope pick([this](const XModalHook::Request& request) {
+                return qav::test::PickMaterial(request.object, material_);
+            });
+            emit CurrentAs<qav::ui::view::XJxcOrderItemView>()->GetTable()->AddBtnClick();
+        }
+        QCOMPARE(XAppTestRoot::Count(QStringLiteral("tb_jxc_order_item"), "jxc_order_id = '" + order + "'"), 1);
+        line = CurrentAs<qav::ui::view::XJxcOrderItemView>()->GetOrder()->GetItemList().first()->GetId();
+        QTRY_VERIFY2(shown().startsWith(before) && !shown().startsWith(after), qPrintable(shown()));
+        QPointer<XBaseView> lines = Current();
+        const QString title = CurrentTabText();
+        QVERIFY2(title.startsWith(QStringLiteral("订单明细")), qPrintable(title));
+
+        // F5 with the pointer over the view dock, as a user presses it; the program takes one F5 a
+        // few seconds after the last (and after the window's start), so it is pressed until taken.
+        auto* dock = window_->GetViewDockwidget();
+        for (int k = 0; k < refreshes; ++k) {
+            if (k == 0) {
+                // The window hears the keys of the whole program, as it does once started.
+                qApp->installEventFilter(window_.get());
+                const auto keysHeard = qScopeGuard([this]() { qApp->removeEventFilter(window_.get()); });
+                QTest::mouseMove(dock, dock->rect().center());
+                QTRY_VERIFY(dock->underMouse());
+                const auto pressF5 = [this, &lines]() {
+                    if (lines)
+                        QTest::keyClick(Current(), Qt::Key_F5);
+                    return !lines;
+                };
+                QTRY_VERIFY2_WITH_TIMEOUT(pressF5(), "F5 did not open the view again", 15000);
+            } else {
+                QVERIFY(ClickRibbon(10032));
+                QTRY_VERIFY2(!lines, "刷新 did not open the view again");
+            }
+            lines = Current();
+            QVERIFY(CurrentAs<qav::ui::view::XJxcOrderItemView>());
+            QCOMPARE(CurrentAs<qav::ui::view::XJxcOrderItemView>()->GetOrder()->GetId(), order);
+            QCOMPARE(CurrentTabText(), title);
+            QVERIFY(shown().startsWith(before));
+        }
+
+        // 物品管理: the name typed over in the material's row, then 保存.
+        QVERIFY(ClickRibbon(401));
+        auto* catalogue = CurrentAs<qav::ui::view::XMaterialView>();
+        QVERIFY(catalogue);
+        auto* unit = catalogue->GetTable()->GetTableWidget()->GetUnitByIdAndProperty(material_, QStringLiteral("name"));
+        auto* name = unit ? qobject_cast<QLineEdit*>(unit->GetWidget()) : nullptr;
+        QVERIFY(name);
+        name->setFocus();
+        name->selectAll();
+        QInputMethodEvent typed; // Chinese text arrives from the input method
+        typed.setCommitString(after);
+        QCoreApplication::sendEvent(name, &typed);
+        QTest::keyClick(name, Qt::Key_Return);
+        QTRY_VERIFY(catalogue->GetIsChanged());
+        QTest::mouseClick(DockButton(XLanguage::Tr(41)), Qt::LeftButton);
+        QTRY_VERIFY(!catalogue->GetIsChanged());
+        QCOMPARE(XAppTestRoot::Count(QStringLiteral("tb_material"), "id = '" + material_ + "' AND name = '" + after + "'"),
+                 1);
+
+        WaitPastCommandBuffer();
+        ClickTab(lines);
+        QTRY_VERIFY2(shown().startsWith(after), qPrintable(shown()));
+        QVERIFY2(!lines, "the order lines were not opened again");
+        QCOMPARE(CurrentTabText(), title);
+        QVERIFY(!Shot(QStringLiteral("views_current_order_lines_refreshed_%1.png").arg(refreshes)).isNull());
+    }
+
     // A view of a stored record, of every kind the dock opens again by its id, opened by its
     // command; raised after a write to the tables it read, the dock sends the view's command with
     // the id the view reports and a fresh view of the same record takes the tab, with no sign.
@@ -727,19 +843,28 @@ private slots:
     // the sign.)
     // The sheet plans of a batch (205) and of a job (216), keyed by their id and the material's,
     // are opened by the plan's row with the two ids apart.
+    // Each view (405 and 612 too) also refreshed first with the ribbon's 刷新, once and twice, each
+    // time a fresh view of the same record in the same tab: a table the first view read in front
+    // is still watched, and a write to it alone brings the view back fresh.
     void aViewOfAnExistingRecordComesBackFresh_data()
     {
-        aViewOfADeletedRecordIsAskedForOnce_data();
-        QTest::newRow("205") << 205;
-        QTest::newRow("216") << 216;
-        // The lines of one purchase-sale-inventory record or of one user, opened from their lists.
-        for (int type : {810, 816, 817, 818, 820, 835, 840, 612})
-            QTest::newRow(qPrintable(QString::number(type))) << type;
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("refreshes");
+        QList<int> types = ReopenedById();
+        // The sheet plans of a batch and of a job; the lines of one purchase-sale-inventory record or
+        // of one user, opened from their lists.
+        types << 205 << 216 << 810 << 816 << 817 << 818 << 820 << 835 << 840 << 612;
+        for (int refreshes : {0, 1, 2})
+            for (int type : qAsConst(types))
+                QTest::newRow(qPrintable(refreshes == 0 ? QString::number(type)
+                                                        : QStringLiteral("%1 after %2 刷新").arg(type).arg(refreshes)))
+                    << type << refreshes;
     }
     void aViewOfAnExistingRecordComesBackFresh()
     {
         QFETCH(int, type);
-        const bool readsNoTable = type == 405 || type == 612;
+        QFETCH(int, refreshes);
+        const bool readsNoTable = refreshes == 0 && (type == 405 || type == 612);
         const QString id = ExistingRecord(type);
         QVERIFY(!id.isEmpty());
         QVariantMap params{{QStringLiteral("curEntityId"), id}};
@@ -750,17 +875,35 @@ private slots:
         messages->ClearMsg();
         Run(type, params);
         QTRY_VERIFY2(Current(), qPrintable(messages->GetMsgText()));
-        const QPointer<XBaseView> opened = Current();
+        QPointer<XBaseView> opened = Current();
         const QString kind = QString::fromLatin1(opened->metaObject()->className());
         const QString key = opened->GetEntityId();
         const QString title = opened->GetTitle();
+        // Refreshed: in front, the view reads the catalogue as a user's use of it does (its material
+        // picker, a save's checks), which opening it need not read; after 刷新 it is still watched.
+        if (refreshes > 0)
+            qav::core::XTableChanges::NoteStatement(QStringLiteral("SELECT id FROM tb_material"));
+        for (int k = 0; k < refreshes; ++k) {
+            // 刷新 on the ribbon: a fresh view of the same record in the same tab.
+            QVERIFY(ClickRibbon(10032));
+            QTRY_VERIFY2(!opened, qPrintable(messages->GetMsgText()));
+            opened = Current();
+            QVERIFY(opened);
+            QCOMPARE(QString::fromLatin1(opened->metaObject()->className()), kind);
+            QCOMPARE(opened->GetEntityId(), key);
+            QCOMPARE(CurrentTabText(), title);
+        }
         QVERIFY(ClickRibbon(807));
         QVERIFY(Current() != opened);
-        // A write to every table, as the data source notes one: whatever the view read was written.
+        // A write to every table, as the data source notes one: whatever the view read was written;
+        // once refreshed, a write to the catalogue alone.
+        QStringList written{QStringLiteral("tb_material")};
         QSqlQuery tables(QSqlDatabase::database(qav::core::XObjectRepository::X_DATA_SOURCE->GetConnectionName()));
         QVERIFY(tables.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table'")));
-        while (tables.next())
-            qav::core::XTableChanges::NoteStatement(QStringLiteral("UPDATE ") + tables.value(0).toString()
+        while (refreshes == 0 && tables.next())
+            written << tables.value(0).toString();
+        for (const QString& table : qAsConst(written))
+            qav::core::XTableChanges::NoteStatement(QStringLiteral("UPDATE ") + table
                                                     + QStringLiteral(" SET id = id WHERE 1 = 0"));
         messages->ClearMsg();
         qav::test::WaitPastCommandBuffer();
@@ -790,8 +933,7 @@ private slots:
     void aViewOfADeletedRecordIsAskedForOnce_data()
     {
         QTest::addColumn<int>("type");
-        for (int type : {5, 6, 7, 8, 9, 11, 117, 208, 214, 306, 404, 405, 421, 423, 703, 704, 705, 706, 707, 802,
-                         808, 829, 837, 10028})
+        for (int type : ReopenedById())
             QTest::newRow(qPrintable(QString::number(type))) << type;
     }
     void aViewOfADeletedRecordIsAskedForOnce()

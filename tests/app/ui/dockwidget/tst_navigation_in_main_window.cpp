@@ -46,7 +46,7 @@ private slots:
         QSettings().remove(QStringLiteral("mainWindow"));
         QString why;
         QVERIFY2(db.Open(qav::core::XDST_SQLITE, QStringLiteral("navigation"),
-                         {"XUiConfigEntity", "XLatelyEntity", "XProjectEntity", "XEngineeringEntity", "XBatchEntity",
+                         {"XUiConfigEntity", "XLatelyEntity", "XProjectEntity", "XCustomerEntity", "XEngineeringEntity", "XBatchEntity",
                           "XDoorWindowEntity", "XProcessDrawEntity", "XMaterialPlanEntity", "XUsersLogEntity"},
                          &why),
                  qPrintable(why));

@@ -49,7 +49,7 @@ using qav::ui::dockwidget::XTreeDockwidget;
 
 namespace {
 
-const QStringList CLASSES{"XUiConfigEntity", "XLatelyEntity", "XProjectEntity", "XEngineeringEntity", "XBatchEntity",
+const QStringList CLASSES{"XUiConfigEntity", "XLatelyEntity", "XProjectEntity", "XCustomerEntity", "XEngineeringEntity", "XBatchEntity",
                           "XDoorWindowEntity", "XProcessDrawEntity", "XMaterialPlanEntity", "XMaterialTypeEntity",
                           "XMaterialEntity", "XMaterialParamEntity", "XMaterialParamValueEntity",
                           "XSectionPolylineEntity", "XSectionPolylinePointEntity", "XMaterialExtendUnitEntity",

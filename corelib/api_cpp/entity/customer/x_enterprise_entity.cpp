@@ -178,6 +178,13 @@ QList<XCustomerEntity*>& XEnterpriseEntity::GetCustomerList()
     qav::core::XTableChanges::NoteRead(table);
     return customers_;
 }
+
+QList<qav::entity::material::XMaterialEntity*>& XEnterpriseEntity::GetMaterialList()
+{
+    static const QString table = XBaseEntity::GetTableName(&qav::entity::material::XMaterialEntity::staticMetaObject);
+    qav::core::XTableChanges::NoteRead(table);
+    return materials_;
+}
 X_ENTERPRISE_LIST_SETTER(SetSemiFinishedTypeList, qav::entity::produce::XSemiFinishedTypeEntity, semiFinishedTypes_)
 X_ENTERPRISE_APPENDER(AppendSemiFinishedType, qav::entity::produce::XSemiFinishedTypeEntity, semiFinishedTypes_)
 X_ENTERPRISE_LIST_SETTER(SetCurrencyCostList, qav::entity::produce::XCurrencyCostEntity, currencyCosts_)

@@ -99,7 +99,9 @@ public:
     }
     XEnterpriseEntity& SetMaterialTypeList(const QList<qav::entity::material::XMaterialTypeEntity*>& list);
     XEnterpriseEntity& AppendMaterialType(qav::entity::material::XMaterialTypeEntity* type);
-    QList<qav::entity::material::XMaterialEntity*>& GetMaterialList() { return materials_; }
+    // The catalogue as read from its table: whoever takes it (a view's cells, a picker) has read
+    // that table, as with the customers below.
+    QList<qav::entity::material::XMaterialEntity*>& GetMaterialList();
     XEnterpriseEntity& SetMaterialList(const QList<qav::entity::material::XMaterialEntity*>& list);
     XEnterpriseEntity& AppendMaterial(qav::entity::material::XMaterialEntity* material);
     // Appends many materials at once, as AppendMaterial one by one would (in order, none twice, no

@@ -739,13 +739,19 @@ private slots:
     void orderLinesRefreshedShowARenameMadeInTheCatalogue_data()
     {
         QTest::addColumn<int>("refreshes");
-        QTest::newRow("not refreshed") << 0;
-        QTest::newRow("after F5") << 1;
-        QTest::newRow("after F5 and 刷新") << 2;
+        // Whether the lines are opened again from the order list once the line is stored: the view
+        // then shows the stored line's goods from the catalogue in memory, its picker unused.
+        QTest::addColumn<bool>("reopened");
+        QTest::newRow("not refreshed") << 0 << false;
+        QTest::newRow("after F5") << 1 << false;
+        QTest::newRow("after F5 and 刷新") << 2 << false;
+        QTest::newRow("opened on the stored line") << 0 << true;
+        QTest::newRow("opened on the stored line, after F5") << 1 << true;
     }
     void orderLinesRefreshedShowARenameMadeInTheCatalogue()
     {
         QFETCH(int, refreshes);
+        QFETCH(bool, reopened);
         QString line;
         const auto shown = [this, &line]() {
             auto* view = CurrentAs<qav::ui::view::XJxcOrderItemView>();
@@ -776,6 +782,15 @@ private slots:
         }
         QCOMPARE(XAppTestRoot::Count(QStringLiteral("tb_jxc_order_item"), "jxc_order_id = '" + order + "'"), 1);
         line = CurrentAs<qav::ui::view::XJxcOrderItemView>()->GetOrder()->GetItemList().first()->GetId();
+        if (reopened) {
+            auto* dock = window_->GetViewDockwidget();
+            QVERIFY(dock->TabClose(Tabs()->currentIndex()));
+            QVERIFY(ClickRibbon(838) && CurrentAs<qav::ui::view::XJxcOrderView>());
+            WaitPastCommandBuffer();
+            emit CurrentAs<qav::ui::view::XJxcOrderView>()->GetTable()->OperationBtnClicked(XLanguage::Tr(1091), {order});
+            QTRY_VERIFY(CurrentAs<qav::ui::view::XJxcOrderItemView>());
+            QCOMPARE(CurrentAs<qav::ui::view::XJxcOrderItemView>()->GetOrder()->GetId(), order);
+        }
         QTRY_VERIFY2(shown().startsWith(before) && !shown().startsWith(after), qPrintable(shown()));
         QPointer<XBaseView> lines = Current();
         const QString title = CurrentTabText();
@@ -838,12 +853,12 @@ private slots:
     // A view of a stored record, of every kind the dock opens again by its id, opened by its
     // command; raised after a write to the tables it read, the dock sends the view's command with
     // the id the view reports and a fresh view of the same record takes the tab, with no sign.
-    // (405 shows the material's parameter values the program holds in memory and 612 a template of
-    // the enterprise's list in memory; they read no table: current as they are, they stay, without
-    // the sign.)
+    // (612 shows a template of the enterprise's list in memory; it reads no table: current as it
+    // is, it stays, without the sign. 405 shows the material's parameter values from the catalogue
+    // in memory, which counts as a read of tb_material.)
     // The sheet plans of a batch (205) and of a job (216), keyed by their id and the material's,
     // are opened by the plan's row with the two ids apart.
-    // Each view (405 and 612 too) also refreshed first with the ribbon's 刷新, once and twice, each
+    // Each view (612 too) also refreshed first with the ribbon's 刷新, once and twice, each
     // time a fresh view of the same record in the same tab: a table the first view read in front
     // is still watched, and a write to it alone brings the view back fresh.
     void aViewOfAnExistingRecordComesBackFresh_data()
@@ -864,7 +879,7 @@ private slots:
     {
         QFETCH(int, type);
         QFETCH(int, refreshes);
-        const bool readsNoTable = refreshes == 0 && (type == 405 || type == 612);
+        const bool readsNoTable = refreshes == 0 && type == 612;
         const QString id = ExistingRecord(type);
         QVERIFY(!id.isEmpty());
         QVariantMap params{{QStringLiteral("curEntityId"), id}};

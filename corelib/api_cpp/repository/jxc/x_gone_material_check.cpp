@@ -5,10 +5,7 @@
 #include "api_cpp/other/x_log.h"
 #include "api_cpp/repository/jxc/x_in_storage_item_repository.h"
 #include "api_cpp/repository/x_hand_query.h"
-#include "api_cpp/repository/x_object_repository.h"
 #include "api_cpp/repository/x_shown_names.h"
-#include <QMutex>
-#include <QSet>
 #include <QStringList>
 
 namespace qav::repository::jxc {
@@ -16,27 +13,6 @@ namespace qav::repository::jxc {
 namespace {
 
 bool NamesRecord(const QString& id) { return !id.isEmpty() && id != qav::core::NULL_STRING; }
-
-// A database made for some types only (an older one, a test's) may lack a table the check reads
-// through: it then holds no rows of it, and nothing is judged through it. A table found once stays
-// (tables are never dropped); the cloud service's database has them all.
-bool HasTable(const QString& table)
-{
-    if (qav::core::XObjectRepository::NETWORK_OR_DATA_SOURCE)
-        return true;
-    static QMutex mutex;
-    static QSet<QString> known;
-    {
-        QMutexLocker locker(&mutex);
-        if (known.contains(table))
-            return true;
-    }
-    if (!XInStorageItemRepository::GetRepository().IsTableExist(table))
-        return false;
-    QMutexLocker locker(&mutex);
-    known.insert(table);
-    return true;
-}
 
 // "<column> names a material that has no stored row" (no material named: not gone).
 QString GoneMaterialSql(const QString& column)
@@ -56,27 +32,22 @@ bool XGoneMaterialCheck::AcceptsWrite(const qav::core::XBaseEntity& line, const 
         return true;
     const bool batchNamed = NamesRecord(batchId);
     const bool orderLineNamed = NamesRecord(orderLineId);
-    if ((!batchNamed && !orderLineNamed) || !HasTable(QStringLiteral("tb_material")))
+    if (!batchNamed && !orderLineNamed)
         return true;
     QStringList reads;
-    if (batchNamed && HasTable(QStringLiteral("tb_in_storage_item"))) {
+    if (batchNamed) {
         // Goods bought through a cost application hold the material of their cost-application line.
-        const bool costs = HasTable(QStringLiteral("tb_apply_cost_item"));
-        reads << QStringLiteral("SELECT x_held.material_id FROM (SELECT ")
-                + (costs ? QStringLiteral("CASE WHEN x_batch.`type`=0 THEN x_cost.material_id ELSE x_batch.material_id END")
-                         : QStringLiteral("x_batch.material_id"))
-                + QStringLiteral(" AS material_id FROM tb_in_storage_item AS x_batch ")
-                + (costs ? QStringLiteral("LEFT JOIN tb_apply_cost_item AS x_cost ON x_cost.`id`=x_batch.apply_cost_item_id ")
-                         : QString())
+        reads << QStringLiteral("SELECT x_held.material_id FROM (SELECT CASE WHEN x_batch.`type`=0 THEN "
+                                "x_cost.material_id ELSE x_batch.material_id END AS material_id "
+                                "FROM tb_in_storage_item AS x_batch "
+                                "LEFT JOIN tb_apply_cost_item AS x_cost ON x_cost.`id`=x_batch.apply_cost_item_id ")
                 + QStringLiteral("WHERE x_batch.`id`=") + qav::core::XHandQuery::Quote(batchId)
                 + QStringLiteral(") AS x_held WHERE ") + GoneMaterialSql(QStringLiteral("x_held.material_id"));
     }
-    if (orderLineNamed && HasTable(QStringLiteral("tb_jxc_order_item")))
+    if (orderLineNamed)
         reads << QStringLiteral("SELECT x_line.material_id FROM tb_jxc_order_item AS x_line WHERE x_line.`id`=")
                 + qav::core::XHandQuery::Quote(orderLineId) + QStringLiteral(" AND ")
                 + GoneMaterialSql(QStringLiteral("x_line.material_id"));
-    if (reads.isEmpty())
-        return true;
     qav::core::XHandQuery query(QStringLiteral("XGoneMaterialCheck"), reads.join(QStringLiteral(" UNION ALL ")));
     if (!query.Read(XInStorageItemRepository::GetRepository(), info)) {
         info.SetIsFunResult(false);

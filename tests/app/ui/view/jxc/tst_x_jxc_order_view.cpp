@@ -100,7 +100,8 @@ private slots:
         qav::X_APPLICATION.moduleFlags = 0x10; // no design module: no project and engineering columns
         QString why;
         QVERIFY2(db_.Open(type_, QStringLiteral("jxc_order_view"),
-                          {"XJxcOrderEntity", "XJxcOrderItemEntity", "XOutStorageEntity", "XOutStorageItemEntity", "XCustomerEntity",
+                          {"XJxcOrderEntity", "XJxcOrderItemEntity", "XOutStorageEntity", "XOutStorageItemEntity",
+                           "XInStorageItemEntity", "XApplyCostItemEntity", "XCustomerEntity",
                            "XUsersEntity", "XUsersPrivilegesEntity", "XPrivilegesParamEntity", "XRoleEntity",
                            "XRolePrivilegesEntity", "XUsersRoleEntity", "XExamineEntity", "XTaskFlowEntity",
                            "XJxcFileEntity", "XProjectEntity", "XEngineeringEntity", "XUsersLogEntity", "XMaterialEntity"},

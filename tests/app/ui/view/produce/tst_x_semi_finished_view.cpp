@@ -78,7 +78,7 @@ struct SemiFinishedWorld
             "XDoorWindowProposeParamValueEntity", "XRepeatMaterialSelectEntity", "XAloneMaterialSelectEntity",
             "XProjectMaterialEntity", "XProjectParamEntity", "XUiConfigEntity", "XBatchEntity", "XProcessDrawEntity",
             "XProcessDrawParamValueEntity", "XInStorageEntity", "XInStorageItemEntity", "XOutStorageEntity",
-            "XOutStorageItemEntity", "XMaterialEntity", "XMaterialTypeEntity", "XSeriesEntity"};
+            "XOutStorageItemEntity", "XApplyCostItemEntity", "XMaterialEntity", "XMaterialTypeEntity", "XSeriesEntity"};
         return classes;
     }
 

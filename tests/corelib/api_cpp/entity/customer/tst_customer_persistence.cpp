@@ -51,6 +51,7 @@ namespace {
 
 const QStringList CLASSES{"XCustomerEntity", "XEnterpriseEntity", "XProjectEntity", "XEngineeringEntity",
                           "XMaterialPlanEntity", "XReturnsExchangesEntity", "XReturnsExchangesItemEntity",
+                          "XApplyCostItemEntity", "XMaterialEntity",
                           "XWarehouseLocationEntity", "XProjectCostEntity", "XProjectUnitPriceEntity",
                           "XCurrencyCostEntity", "XInStorageItemEntity", "XOptimizeEntity"};
 

@@ -250,9 +250,13 @@ QString XLineEdit::RangeRefusal(double value, const QVariant& bottom, const QVar
 
 QString XLineEdit::OneLineText(const QString& text)
 {
-    // Lines pasted together (a column of spreadsheet cells) become one, a blank between each two.
-    static const QRegularExpression lineBreaks(QStringLiteral("\\s*[\\r\\n\\x{2028}\\x{2029}]+\\s*"));
-    return text.trimmed().replace(lineBreaks, QStringLiteral(" "));
+    // Lines pasted together (a column of spreadsheet cells) become one, a blank between each two;
+    // a tab or any other control character (C0, DEL, C1) is such a break too: a cell cannot show
+    // it, and a stored name with one is not the name the user sees.
+    static const QRegularExpression breaks(
+        QStringLiteral("\\s*[\\x{0}-\\x{1f}\\x{7f}-\\x{9f}\\x{2028}\\x{2029}]+\\s*"));
+    QString line = text;
+    return line.replace(breaks, QStringLiteral(" ")).trimmed();
 }
 
 QString XLineEdit::RefusalText(const QString& title, const QString& reason)

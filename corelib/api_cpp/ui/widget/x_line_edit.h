@@ -70,9 +70,10 @@ public:
     // Why a real number lies outside bottom..top (capped at the exact limit), empty when inside.
     static QString RangeRefusal(double value, const QVariant& bottom, const QVariant& top);
     // The text a one-line field takes: without the white space around it, where a cell copied from
-    // a spreadsheet brings its line break, and with a blank for each line break inside it. Every
-    // text field of this class, the table's cells and the image list's captions take their edits
-    // through it, so that no stored name, code or formula holds a line break.
+    // a spreadsheet brings its line break, and with a blank for each line break, tab or other
+    // control character inside it. Every text field of this class, the table's cells, the image
+    // list's captions and the workbook imports take their edits through it, so that no stored
+    // name, code or formula holds a line break or a character no cell can show.
     static QString OneLineText(const QString& text);
     // A refused value as it is said: "<title>：<reason>", the reason alone without a title.
     static QString RefusalText(const QString& title, const QString& reason);

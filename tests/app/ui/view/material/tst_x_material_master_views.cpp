@@ -1946,6 +1946,19 @@ void TstMaterialMasterViews::textCellsKeepTheBoundsOfTheirListsCells_data()
                                              << QString();
     QTest::newRow("brand name of a line break alone") << int(XIK_BRANDS) << 1 << QStringLiteral("\r\n") << QString()
                                                       << blank("1~50");
+    // A tab or another control character is a blank as a line break is (a title "TU2\tX" was
+    // stored with its tab and shown as "TU2").
+    QTest::newRow("type title with a tab") << int(XIK_TYPES) << 1 << QStringLiteral("TU2\tX") << QStringLiteral("TU2 X")
+                                           << QString();
+    QTest::newRow("type code with C1 controls") << int(XIK_TYPES) << 2 << QString::fromUtf16(u"T\u0085U\u009f")
+                                                << QStringLiteral("T U") << QString();
+    QTest::newRow("material name with a C1 control") << int(XIK_MATERIALS) << 1 << QString::fromUtf16(u"a\u0085b")
+                                                     << QStringLiteral("a b") << QString();
+    QTest::newRow("material remark with tabs and DEL") << int(XIK_MATERIALS) << 5
+                                                       << QString::fromUtf16(u"\t备\t\u007f注") << QStringLiteral("备 注")
+                                                       << QString();
+    QTest::newRow("brand name of controls alone") << int(XIK_BRANDS) << 1 << QString::fromUtf16(u"\t\u0085\t")
+                                                  << QString() << blank("1~50");
 }
 
 // A text cell of a workbook longer than the list's own cell of that field takes (a name of 5,000

@@ -430,6 +430,10 @@ private slots:
         QTest::newRow("typed name") << name << false << "typed" << "高度\n" << "高度";
         QTest::newRow("typed code with CRLF and blanks") << name << false << "typed" << "\t A-01 \r\n" << "A-01";
         QTest::newRow("name from the text dialog") << name << false << "dialog" << "S70\n" << "S70";
+        QTest::newRow("typed title with a tab") << name << false << "typed" << "TU2\tX" << "TU2 X";
+        QTest::newRow("typed name with C1 controls and DEL")
+            << name << false << "typed" << QString::fromUtf16(u"a\u0085b\u007f\u009c") << "a b";
+        QTest::newRow("title with a tab from the text dialog") << name << false << "dialog" << "\tTU2\t\tX" << "TU2 X";
         QTest::newRow("typed amount") << QVariant(QStringLiteral("1")) << true << "typed" << "12.5\n" << "12.5";
     }
     void editedTextTakesOneLine()

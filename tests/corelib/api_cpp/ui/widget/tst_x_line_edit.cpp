@@ -141,10 +141,23 @@ private slots:
             row("text left empty") << way << name << QVariant(1) << QVariant(50) << " \n" << no << range + "1~50";
             row("text left empty, no bottom") << way << name << QVariant(0) << QVariant(50) << " \n"
                                               << QVariant(QString()) << "";
-            // A line break typed ends the edit; lines put in whole are joined by a blank.
-            if (way != QLatin1String("typed"))
+            // A line break typed ends the edit; lines put in whole are joined by a blank. A tab or
+            // another control character (a key types none: Tab leaves the field) put in whole is a
+            // blank as a line break is, around the text it is dropped with the white space.
+            if (way != QLatin1String("typed")) {
                 row("text of lines") << way << name << QVariant(0) << QVariant(50) << "A\r\nB \n\nC\n"
                                      << QVariant(QStringLiteral("A B C")) << "";
+                row("text with a tab") << way << name << QVariant(0) << QVariant(50) << "TU2\tX"
+                                       << QVariant(QStringLiteral("TU2 X")) << "";
+                row("text with C1 controls") << way << name << QVariant(0) << QVariant(50)
+                                             << QString::fromUtf16(u"a\u0085b \u009f c")
+                                             << QVariant(QStringLiteral("a b c")) << "";
+                row("text with C0 controls and DEL") << way << name << QVariant(0) << QVariant(50)
+                                                     << QString::fromUtf16(u"\u0001A\u001bB\u007fC\u0007")
+                                                     << QVariant(QStringLiteral("A B C")) << "";
+                row("text of controls alone") << way << name << QVariant(1) << QVariant(50) << "\t\u0001"
+                                              << no << range + "1~50";
+            }
         }
     }
     void everyWayInPassesTheCheck()

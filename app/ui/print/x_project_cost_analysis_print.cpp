@@ -106,6 +106,8 @@ bool XProjectCostAnalysisPrint::InitData(qav::core::XInfo& info)
     profit.value = contractTotal_ - costTotal_;
     projectPie.append(profit);
     projectPie_ = MakeChart(XLanguage::Tr(898), QSize(600, 500), projectPie, colours_, sliceTitles_);
+    // The pie divides the contract: its caption reads the contract total, as the view's does.
+    projectPie_->SetSummaryTotal(contractTotal_);
 
     QStringList details;
     for (const XPieChart::XPieChartData& entry : projectPie)
@@ -206,7 +208,7 @@ void XProjectCostAnalysisPrint::DrawChart(QPainter& painter, XPieChart* chart, c
     painter.setFont(m_textFont);
     painter.setPen(Qt::black);
     DrawTextByRect(painter, QRectF(cell.left(), cell.bottom() - captionHeight, cell.width(), captionHeight),
-                   chart->GetSummaryTitle() + Money(chart->GetTotal()));
+                   chart->GetSummaryTitle() + Money(chart->GetSummaryTotal()));
 }
 
 void XProjectCostAnalysisPrint::DrawStatisticsPage(QPainter& painter)

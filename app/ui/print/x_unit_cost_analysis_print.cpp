@@ -66,10 +66,7 @@ bool XUnitCostAnalysisPrint::InitData(XInfo& info)
                                                                                           windowType->GetSeriesId());
     emit SendInitProgress(id, GetTitle(), 30);
     rows_.clear();
-    if (enterprise)
-        qav::entity::material::XMaterialEntity::GetUnitCostAnalysisTableList(
-            enterprise->GetMaterialBrandList(), enterprise->GetMaterialTypeList(), doorWindow_->GetUcaMaterialTable(), rows_,
-            doorWindow_->GetAmoundByWindowType());
+    doorWindow_->GetUcaMaterialRows(enterprise, rows_);
     emit SendInitProgress(id, GetTitle(), 70);
     // The cost box, its height and the first page's row budget all count the analysis's own entries.
     costs_.clear();

@@ -327,6 +327,8 @@ void XProjectCostAnalysisView::OptimizeComplete()
     projectPieData_.append(profit);
     XPieChart::SetColorsByTitle(projectPieData_, palette_, sliceTitles_);
     projectPie_->SetData(projectPieData_);
+    // The pie divides the contract: its caption reads the contract total, as the print's does.
+    projectPie_->SetSummaryTotal(contractTotal_);
     FillSummary();
     emit SendTreeRefresh(0);
     complete_ = true;

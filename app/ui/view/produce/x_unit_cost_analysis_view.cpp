@@ -260,12 +260,8 @@ void XUnitCostAnalysisView::BuildCostTable()
 
 void XUnitCostAnalysisView::BuildMaterialTable()
 {
-    auto* enterprise = project_->GetEnterpriseEntity();
     QList<qav::core::XUnitCostAnalysisMaterialTableRow> list;
-    if (enterprise)
-        qav::entity::material::XMaterialEntity::GetUnitCostAnalysisTableList(
-            enterprise->GetMaterialBrandList(), enterprise->GetMaterialTypeList(), doorWindow_->GetUcaMaterialTable(), list,
-            doorWindow_->GetAmoundByWindowType());
+    doorWindow_->GetUcaMaterialRows(project_->GetEnterpriseEntity(), list);
     QList<XTableRow*> rows;
     for (int i = 0; i < list.size(); ++i) {
         const auto& line = list.at(i);

@@ -1,6 +1,7 @@
 // A door/window instance of an engineering job: a window type placed with its quantities and choices.
 #pragma once
 #include "api_cpp/entity/x_base_entity.h"
+#include "api_cpp/other/x_unit_cost_analysis_material_table_row.h"
 #include "api_cpp/ui/widget/x_pie_chart.h"
 #include <QImage>
 #include <QList>
@@ -197,6 +198,11 @@ public:
     double GetUcaMaterialCost() const { return ucaMaterialCost_; }
     double GetUcaProfit() const { return ucaProfit_; }
     const QList<qav::entity::material::XMaterialEntity*>& GetUcaMaterialTable() const { return ucaMaterialTable_; }
+    // The rows of the analysed materials for one piece, with the brands and types of `enterprise`
+    // (none without it): what the view and its printed forms list, the figures the materials' named
+    // values give a print template.
+    void GetUcaMaterialRows(qav::entity::customer::XEnterpriseEntity* enterprise,
+                            QList<qav::core::XUnitCostAnalysisMaterialTableRow>& rows) const;
     const QList<qav::ui::custom::XPieChart::XPieChartData>& GetUcaPieChart() const { return ucaPieChart_; }
     const QList<qav::entity::produce::XProjectCostEntity*>& GetPcTable() const { return pcTable_; }
 

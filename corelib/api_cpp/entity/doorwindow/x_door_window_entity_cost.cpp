@@ -134,6 +134,16 @@ bool XDoorWindowEntity::AddCostItem(XCurrencyCostEntity* item, XProjectEntity* p
     return true;
 }
 
+void XDoorWindowEntity::GetUcaMaterialRows(XEnterpriseEntity* enterprise,
+                                           QList<qav::core::XUnitCostAnalysisMaterialTableRow>& rows) const
+{
+    if (!enterprise)
+        return;
+    // The pieces the analysis shared each material's quantity by (its door/window count).
+    XMaterialEntity::GetUnitCostAnalysisTableList(enterprise->GetMaterialBrandList(), enterprise->GetMaterialTypeList(),
+                                                  ucaMaterialTable_, rows, GetAmoundByWindowType());
+}
+
 void XDoorWindowEntity::BeginUnitCostAnalysis(XInfo& info)
 {
     info.SetIsFunResult(false);
@@ -217,12 +227,16 @@ void XDoorWindowEntity::BeginUnitCostAnalysis(XInfo& info)
     info.SetIsFunResult(false);
     progress(b + span * 0.3, false);
     qav::entity::produce::XProcessDrawEntity::MergeMaterial(ucaMaterialTable_, false);
+    // The list holds the quantities of all pieces; every figure of it that is shown or printed is
+    // that of one piece, so each material is told how many pieces share it.
+    const int pieces = GetAmoundByWindowType();
     for (XMaterialEntity* material : qAsConst(ucaMaterialTable_)) {
         const double cost = MaterialCost(material, enterprise);
         material->SetCalculationPrice(cost);
+        material->SetDoorWindowCount(pieces);
         ucaMaterialCost_ += cost;
     }
-    ucaMaterialCost_ /= GetAmoundByWindowType();
+    ucaMaterialCost_ /= pieces;
     unitTotalCost_ += ucaMaterialCost_;
     unitTotalPrice_ = unitArea_ * unitPrice_;
 

@@ -198,8 +198,9 @@ public:
     void SetSlabArea(double value) { slabArea_ = value; }
     const QString& GetStrSpecifications() const { return strSpecifications_; }
     void SetStrSpecifications(const QString& value) { strSpecifications_ = value; }
+    // The door/window pieces the quantities are shared by: the unit cost analysis sets it to the
+    // instance's pieces. A count of 0 or below is stored as 1.
     int GetDoorWindowCount() const { return doorWindowCount_; }
-    // A count of 0 or below is stored as 1.
     void SetDoorWindowCount(int value) { doorWindowCount_ = value <= 0 ? 1 : value; }
 
     void SetPosition(const QString& name, int count);
@@ -295,6 +296,10 @@ public:
                                              QList<qav::core::XUnitCostAnalysisMaterialTableRow>& rows, int unitCount);
     // The quantity in the pricing unit (bars, metres, square metres or pieces) of all pieces.
     double GetUcaQuantity(const XMaterialTypeEntity* type) const;
+    // What one of `units` door/windows takes of the quantity, and its price, amount, loss and
+    // amount with loss, into `row`; the rows above and the named values "ucaAmound", "ucaPrice" and
+    // "ucaSubtotal" (shared by the door/window count) both come from here. `units` ≤ 0 counts as 1.
+    void GetUcaFigures(const XMaterialTypeEntity* type, int units, qav::core::XUnitCostAnalysisMaterialTableRow& row) const;
 
     void GetProperty(const QString& name, qav::core::XInfo& info) override;
     void ToString(qav::core::XInfo& info) override;

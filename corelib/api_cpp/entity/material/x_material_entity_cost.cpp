@@ -25,16 +25,6 @@ const T* FindById(const QList<T*>& list, const QString& id)
     return nullptr;
 }
 
-// A named value of `material` asked with the parameters of `info`; invalid when none is given.
-QVariant NamedValue(XMaterialEntity& material, const QString& name, XInfo& info)
-{
-    XInfo sub;
-    sub.GetParamsMap() = info.GetParamsMap();
-    sub.RemoveParam(QStringLiteral("value"));
-    material.GetProperty(name, sub);
-    return sub.GetParamsMap().value(QStringLiteral("value"));
-}
-
 } // namespace
 
 double XMaterialEntity::GetUcaQuantity(const XMaterialTypeEntity* type) const
@@ -55,6 +45,16 @@ double XMaterialEntity::GetUcaQuantity(const XMaterialTypeEntity* type) const
     }
 }
 
+void XMaterialEntity::GetUcaFigures(const XMaterialTypeEntity* type, int units,
+                                    qav::core::XUnitCostAnalysisMaterialTableRow& row) const
+{
+    row.price = GetUnitPrice();
+    row.amount = GetUcaQuantity(type) / (units > 0 ? units : 1);
+    row.money = row.amount * row.price;
+    row.rate = GetLoss();
+    row.moneyWithRate = row.money * row.rate + row.money;
+}
+
 void XMaterialEntity::GetUnitCostAnalysisTableList(const QList<XMaterialBrandEntity*>& brands,
                                                    const QList<XMaterialTypeEntity*>& types,
                                                    const QList<XMaterialEntity*>& materials,
@@ -73,14 +73,10 @@ void XMaterialEntity::GetUnitCostAnalysisTableList(const QList<XMaterialBrandEnt
         if (brand)
             row.groupName = brand->GetName();
         row.materialName = material->GetName();
-        row.price = material->GetUnitPrice();
         XInfo unit;
         material->GetUnitString(type, unit);
         row.unit = unit.GetInfo();
-        row.amount = material->GetUcaQuantity(type) / unitCount;
-        row.money = row.amount * row.price;
-        row.rate = material->GetLoss();
-        row.moneyWithRate = row.money * row.rate + row.money;
+        material->GetUcaFigures(type, unitCount, row);
         row.position = material->GetPosition();
         rows.append(row);
     }
@@ -128,24 +124,32 @@ bool XMaterialEntity::GetNamedValue(const QString& name, XInfo& info)
         value = projectMaterial_ ? QVariant(projectMaterial_->GetUnitPrice()) : QVariant(notConfigured);
     } else if (name == QLatin1String("loss")) {
         value = projectMaterial_ ? QVariant(projectMaterial_->GetLoss()) : QVariant(notConfigured);
-    } else if (name == QLatin1String("unit") || name == QLatin1String("ucaAmound")) {
+    } else if (name == QLatin1String("unit")) {
         bool hasEnterprise = false;
         const XMaterialTypeEntity* type = GetTypeFromEnterprise(info, hasEnterprise);
         if (!hasEnterprise)
             return false;
-        if (name == QLatin1String("unit")) {
-            XInfo unit;
-            GetUnitString(type, unit);
-            value = unit.GetInfo();
-        } else {
-            value = GetUcaQuantity(type) / doorWindowCount_;
-        }
-    } else if (name == QLatin1String("ucaPrice")) {
-        value = NamedValue(*this, QStringLiteral("ucaAmound"), info).toDouble() * GetUnitPrice();
-    } else if (name == QLatin1String("ucaSubtotal")) {
-        const double p = NamedValue(*this, QStringLiteral("ucaPrice"), info).toDouble();
-        const double l = NamedValue(*this, QStringLiteral("loss"), info).toDouble();
-        value = l * p + p;
+        XInfo unit;
+        GetUnitString(type, unit);
+        value = unit.GetInfo();
+    } else if (name == QLatin1String("ucaAmound") || name == QLatin1String("ucaPrice")
+               || name == QLatin1String("ucaSubtotal")) {
+        // The figures of one door/window, as the analysis's rows give them: the quantity is shared
+        // by the door/window count. Without the enterprise the quantity is not known and the
+        // amounts read as 0.
+        bool hasEnterprise = false;
+        const XMaterialTypeEntity* type = GetTypeFromEnterprise(info, hasEnterprise);
+        if (!hasEnterprise && name == QLatin1String("ucaAmound"))
+            return false;
+        qav::core::XUnitCostAnalysisMaterialTableRow row;
+        if (hasEnterprise)
+            GetUcaFigures(type, doorWindowCount_, row);
+        if (name == QLatin1String("ucaAmound"))
+            value = row.amount;
+        else if (name == QLatin1String("ucaPrice"))
+            value = row.money;
+        else
+            value = row.moneyWithRate;
     } else if (name == QLatin1String("materialImg")) {
         XMaterialImageEntity* image = GetDefMaterialImage();
         if (!image)

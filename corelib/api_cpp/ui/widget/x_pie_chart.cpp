@@ -122,7 +122,8 @@ double CircleReach(const QPointF& centre, double radius, double top, double bott
 void XPieChart::Draw(QPainter& painter, const QRect& rect, const QString& summaryTitle,
                      const QList<XPieChartData>& data, const QList<QColor>& colors, bool isDrawPercentage,
                      bool isScalePosition, int textDev, int percentageDev, int rectDev, const QFont& textFont,
-                     const QColor& textColor, const QFont& titleFont, const QColor& titleColor)
+                     const QColor& textColor, const QFont& titleFont, const QColor& titleColor,
+                     double summaryTotal)
 {
     const QFont savedFont = painter.font();
     const QPen savedPen = painter.pen();
@@ -218,7 +219,8 @@ void XPieChart::Draw(QPainter& painter, const QRect& rect, const QString& summar
     if (!summaryTitle.isEmpty()) {
         painter.setFont(titleFont);
         painter.setPen(titleColor);
-        painter.drawText(titleStrip, Qt::AlignCenter, summaryTitle + QLatin1Char(':') + XFormatTool::FormatDouble(sum, 2));
+        painter.drawText(titleStrip, Qt::AlignCenter,
+                         summaryTitle + QLatin1Char(':') + XFormatTool::FormatMoney(std::isnan(summaryTotal) ? sum : summaryTotal));
     }
     painter.setPen(savedPen);
     painter.setBrush(savedBrush);
@@ -228,7 +230,8 @@ void XPieChart::Draw(QPainter& painter, const QRect& rect, const QString& summar
 void XPieChart::Draw(QPainter& painter, const QRect& rect)
 {
     Draw(painter, rect, m_summaryTitle, m_data, QList<QColor>(), m_isDrawPercentage, m_scalePosition, m_textDev,
-         m_percentageDev, m_rectDev, font(), m_textColor, m_titleFont, m_titleColor);
+         m_percentageDev, m_rectDev, font(), m_textColor, m_titleFont, m_titleColor,
+         m_hasSummaryTotal ? m_summaryTotal : std::numeric_limits<double>::quiet_NaN());
 }
 
 void XPieChart::paintEvent(QPaintEvent* event)

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdlib>
+#include <limits>
 
 namespace qav::ui::custom {
 
@@ -42,15 +43,27 @@ public:
     void SetData(const QList<XPieChartData>& data, const QList<QColor>& colors = QList<QColor>());
     // Draws this chart's entries and settings into `rect`.
     void Draw(QPainter& painter, const QRect& rect);
+    // The summary line reads `summaryTotal` as money, or the sum of the entries when it is NaN.
     static void Draw(QPainter& painter, const QRect& rect, const QString& summaryTitle,
                      const QList<XPieChartData>& data, const QList<QColor>& colors, bool isDrawPercentage,
                      bool isScalePosition, int textDev, int percentageDev, int rectDev, const QFont& textFont,
-                     const QColor& textColor, const QFont& titleFont, const QColor& titleColor);
+                     const QColor& textColor, const QFont& titleFont, const QColor& titleColor,
+                     double summaryTotal = std::numeric_limits<double>::quiet_NaN());
 
     const QString& GetSummaryTitle() const { return m_summaryTitle; }
     void SetSummaryTitle(const QString& title) { m_summaryTitle = title; }
     const QList<XPieChartData>& GetData() const { return m_data; }
     double GetTotal() const { return m_total; }
+    // The amount of the summary line: the sum of the entries unless one is set. A chart whose
+    // entries divide a known amount (the costs and profit of a contract) shows that amount, so that
+    // the view and the print of it read one figure, rounded once, and not the sum of its parts.
+    void SetSummaryTotal(double total)
+    {
+        m_summaryTotal = total;
+        m_hasSummaryTotal = true;
+        update();
+    }
+    double GetSummaryTotal() const { return m_hasSummaryTotal ? m_summaryTotal : m_total; }
     bool GetIsDrawPercentage() const { return m_isDrawPercentage; }
     void SetIsDrawPercentage(bool draw) { m_isDrawPercentage = draw; }
     int GetTextDev() const { return m_textDev; }
@@ -78,6 +91,8 @@ private:
     QString m_summaryTitle;
     QList<XPieChartData> m_data;
     double m_total = 0.0;
+    double m_summaryTotal = 0.0;
+    bool m_hasSummaryTotal = false;
     bool m_isDrawPercentage = true;
     int m_textDev = 20;
     int m_percentageDev = -40;

@@ -9,6 +9,8 @@
 #include "api_cpp/entity/produce/x_project_material_entity.h"
 #include "api_cpp/other/x_language.h"
 #include "api_cpp/ui/table/x_enhance_table_widget.h"
+#include "api_cpp/ui/table/x_table_row.h"
+#include "api_cpp/ui/table/x_table_unit.h"
 #include "api_cpp/ui/table/x_table_widget.h"
 #include "api_cpp/ui/widget/x_pie_chart.h"
 #include "api_cpp/ui/widget/x_modal_hook.h"
@@ -36,10 +38,12 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSet>
 #include <QtTest>
@@ -245,6 +249,79 @@ private slots:
         for (const QString& expected : {(jobName + XLanguage::Tr(90)).normalized(QString::NormalizationForm_KC), QStringLiteral("C1")})
             QVERIFY2(printed.contains(expected), qPrintable(expected + QStringLiteral(" in ") + printed));
         QVERIFY(dock->TabClose(dock->GetTabWidget()->currentIndex()));
+    }
+
+    // D1 has two pieces; its bar (2 × 1000 mm a piece of a 6000 mm stock bar at 60, loss 0.1) costs
+    // a piece a third of a bar: 20, 22 with the loss. The view's row of it, the row printed by
+    // "打印实例成本分析" and the one printed by "打印" with the template "默认" (each printed into a PDF
+    // and read back) hold the same figures of one piece, and the material cost beside them is the
+    // row's amount with loss.
+    void unitCostFiguresOfOnePieceOnEveryDoor_data()
+    {
+        QTest::addColumn<QString>("door");
+        QTest::newRow("view") << QString();
+        QTest::newRow("打印实例成本分析") << XLanguage::Tr(81) + XLanguage::Tr(927);
+        QTest::newRow("打印 默认") << XLanguage::Tr(81);
+    }
+    void unitCostFiguresOfOnePieceOnEveryDoor()
+    {
+        QFETCH(QString, door);
+        QString why;
+        QVERIFY2(db_.Exec(QStringLiteral("UPDATE tb_project_material SET unit_price=60, loss=0.1 WHERE material_id='%1'")
+                              .arg(world_->bar),
+                          &why),
+                 qPrintable(why));
+        QCOMPARE(Run(11, {{QStringLiteral("curEntityId"), world_->d[0]}}), QString());
+        auto* view = qobject_cast<qav::ui::view::XUnitCostAnalysisView*>(Current());
+        QVERIFY(view);
+        // The view's tab is closed whatever the outcome: the next door opens it again.
+        const auto close = qScopeGuard([this] {
+            auto* dock = window_->GetViewDockwidget();
+            dock->TabClose(dock->GetTabWidget()->currentIndex());
+        });
+        // The view's row of the bar: price, unit, amount, money, loss, with loss.
+        QStringList shown;
+        for (auto* row : view->GetMaterialTable()->GetTableWidget()->GetRowList()) {
+            const QList<qav::ui::custom::XTableUnit*>& units = row->GetUnitList();
+            if (units.size() >= 8 && units.at(1)->GetValue().toString() == QStringLiteral("框"))
+                for (int c = 2; c < 8; ++c)
+                    shown << units.at(c)->GetValue().toString();
+        }
+        QString materialCost;
+        for (auto* row : view->GetCostTable()->GetTableWidget()->GetRowList())
+            if (row->GetUnitList().size() >= 3 && row->GetUnitList().at(0)->GetValue().toString() == XLanguage::Tr(104))
+                materialCost = row->GetUnitList().at(2)->GetValue().toString();
+        QCOMPARE(shown, (QStringList{"60", "元/根", "0.33", "20", "0.1", "22"}));
+        QCOMPARE(materialCost, QStringLiteral("22"));
+
+        if (!door.isEmpty()) {
+            // The template chosen as a user chooses it, in the table's box.
+            QComboBox* choice = view->GetMaterialTable()->findChild<QComboBox*>();
+            QVERIFY(choice);
+            choice->setCurrentIndex(choice->findText(QStringLiteral("默认")));
+            QCOMPARE(view->GetPrintTemplateId(), QString());
+            QPushButton* button = qav::test::DockButton(*window_, door);
+            QVERIFY2(button, qPrintable(door));
+            const QString pdf =
+                QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots/unit_cost_piece_%1.pdf").arg(QTest::currentDataTag());
+            QCOMPARE(qav::test::PrintPreviewsTo(pdf, [button] { QTest::mouseClick(button, Qt::LeftButton); }), 1);
+            QProcess poppler;
+            poppler.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+            QVERIFY(poppler.waitForFinished(60000));
+            QCOMPARE(poppler.exitCode(), 0);
+            // Poppler gives some CJK glyphs as Kangxi radicals, which NFKC maps back.
+            const QString text = QString::fromUtf8(poppler.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
+            // The cells right of the material's name on its line of the page.
+            QStringList printed;
+            for (const QString& line : text.split(QLatin1Char('\n'))) {
+                const QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+                const int name = words.indexOf(QStringLiteral("框"));
+                if (name >= 0 && words.contains(QStringLiteral("元/根")))
+                    printed = words.mid(name + 1, 6);
+            }
+            QVERIFY2(text.contains(QStringLiteral("物品:") + materialCost), qPrintable(text));
+            QCOMPARE(printed, shown);
+        }
     }
 
     // 11 and 8 on the same project; 408 from the project material view with two ticked rows.

@@ -36,12 +36,18 @@
 #include "ui/view/produce/x_project_material_price_tracking_view.h"
 #include "ui/view/produce/x_project_settlement_view.h"
 #include "ui/view/produce/x_unit_cost_analysis_view.h"
+#include "ui/print/x_project_cost_analysis_print.h"
+#include "paint/x_recording_paint_device.h"
+#include "x_application.h"
 #include "x_test_database.h"
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QGridLayout>
 #include <QLabel>
+#include <QPainter>
+#include <QPrinter>
+#include <QRegularExpression>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QSqlError>
@@ -518,6 +524,79 @@ private slots:
         QVERIFY2(labels.contains(QStringLiteral("总利润率:0%")), qPrintable(labels.join(' ')));
         for (const QString& label : labels)
             QVERIFY2(!label.contains(QStringLiteral("inf")) && !label.contains(QStringLiteral("nan")), qPrintable(label));
+    }
+
+    // Contracts on half a cent, S60 at `price` a m² (S70 1200), shared among general costs of `cost`
+    // a m² and 3 × `cost` a job: the caption under the project's pie reads the contract total, in
+    // the view and in its print, each pie drawn and read; the sum of its slices added up again can
+    // fall on the other side of the half cent.
+    void projectPieCaptionIsTheContract_data()
+    {
+        QTest::addColumn<QString>("price");
+        QTest::addColumn<QString>("area");
+        QTest::addColumn<double>("cost");
+        // 650.75 × 6.18 = 4021.635 as filed; 333.33 × 4.5 = 1499.985; 123.45 × 4.5 = 555.525.
+        QTest::newRow("650.75 over 6.18") << QStringLiteral("650.75") << QStringLiteral("2.34") << 3.33;
+        QTest::newRow("333.33 over 4.5, costs of 7.77") << QStringLiteral("333.33") << QStringLiteral("1.5") << 7.77;
+        QTest::newRow("123.45 over 4.5, costs of 0.13") << QStringLiteral("123.45") << QStringLiteral("1.5") << 0.13;
+        QTest::newRow("123.45 over 4.5, costs of 5.55") << QStringLiteral("123.45") << QStringLiteral("1.5") << 5.55;
+    }
+    void projectPieCaptionIsTheContract()
+    {
+        QFETCH(QString, price);
+        QFETCH(QString, area);
+        QFETCH(double, cost);
+        world_->AddCost(QStringLiteral("检测费"), 0, cost);
+        world_->AddCost(QStringLiteral("杂费"), 1, cost * 3);
+        QString why;
+        QVERIFY(db_.Exec(QStringLiteral("UPDATE tb_project_unit_price SET unit_price=%1").arg(price), &why));
+        QVERIFY(db_.Exec(QStringLiteral("UPDATE tb_window_type SET area_formula='%1' WHERE id='%2'").arg(area, world_->w[0]),
+                         &why));
+        bool started = false;
+        XInfo info;
+        auto view = Start(started, info);
+        QVERIFY2(started, qPrintable(info.GetInfo()));
+        g_gate.release(2);
+        QVERIFY(WaitComplete(*view));
+        const auto caption = [](const QStringList& texts) {
+            const QStringList found = texts.filter(QRegularExpression(QStringLiteral("^项目成本占比:")));
+            return found.size() == 1 ? found.first() : texts.join(QLatin1Char('|'));
+        };
+        XRecordingPaintDevice shown(600, 500);
+        {
+            QPainter painter(&shown);
+            view->GetProjectPieChart()->Draw(painter, QRect(0, 0, 600, 500));
+        }
+        // The print the view's button asks for, with the view's plan lines.
+        QList<qav::entity::material::XMaterialPlanEntity*> lines;
+        connect(view.get(), &XProjectCostAnalysisView::SendCommand, this,
+                [&](XCommandOrigin, XCommandType, const QMap<QString, QVariant>& params) {
+                    for (const QVariant& line : params.value(QStringLiteral("materialPlanList")).toList())
+                        lines << qobject_cast<qav::entity::material::XMaterialPlanEntity*>(line.value<QObject*>());
+                });
+        view->Print();
+        QVERIFY(!lines.isEmpty());
+        qav::ui::print::XProjectCostAnalysisPrint form(view->GetEntity(), lines);
+        form.SetEnterprise(qav::X_APPLICATION.enterprise);
+        XInfo printed;
+        QVERIFY(form.InitData(printed));
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setResolution(600);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        printer.setPageOrientation(QPageLayout::Landscape);
+        printer.setFullPage(true);
+        form.InitPageParam(&printer);
+        XRecordingPaintDevice page(7016, 4961, 600);
+        {
+            QPainter painter(&page);
+            form.Draw(&printer, painter, 1);
+        }
+        const QString contract = QStringLiteral("合同总金额:");
+        const QStringList labels = Labels(view.get()).filter(contract);
+        QCOMPARE(labels.size(), 1);
+        const QString total = labels.first().mid(contract.size()).chopped(1);
+        QCOMPARE(caption(shown.Texts()), QStringLiteral("项目成本占比:") + total);
+        QCOMPARE(caption(page.Texts()), QStringLiteral("项目成本占比:") + total);
     }
 
     // Door/windows of series the enterprise no longer has: each series warned about once by its id,

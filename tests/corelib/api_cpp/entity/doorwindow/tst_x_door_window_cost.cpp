@@ -180,6 +180,25 @@ private slots:
         QVERIFY(qFuzzyCompare(w.doorWindow->GetUnitTotalCost(), cost));
         QCOMPARE(w.doorWindow->GetUnitTotalPrice(), 300.0);
         QVERIFY(qFuzzyCompare(w.doorWindow->GetUcaProfit(), 300.0 - cost));
+
+        // What a print template reads of the material is what the view's row of it says: the
+        // figures of one piece, whose amount with loss is the pie's material cost.
+        QList<XUnitCostAnalysisMaterialTableRow> rows;
+        XMaterialEntity::GetUnitCostAnalysisTableList(w.enterprise.GetMaterialBrandList(), w.enterprise.GetMaterialTypeList(),
+                                                      w.doorWindow->GetUcaMaterialTable(), rows,
+                                                      w.doorWindow->GetAmoundByWindowType());
+        QCOMPARE(rows.size(), 1);
+        QVERIFY(qFuzzyCompare(rows.first().moneyWithRate, cost));
+        XMaterialEntity* printed = w.doorWindow->GetUcaMaterialTable().first();
+        const auto named = [&](const char* name) {
+            XInfo asked;
+            asked.AppendParam(QStringLiteral("enterprise"), QVariant::fromValue<QObject*>(&w.enterprise));
+            printed->GetProperty(QString::fromLatin1(name), asked);
+            return asked.GetParamsMap().value(QStringLiteral("value")).toDouble();
+        };
+        QCOMPARE(named("ucaAmound"), rows.first().amount);
+        QCOMPARE(named("ucaPrice"), rows.first().money);
+        QCOMPARE(named("ucaSubtotal"), rows.first().moneyWithRate);
     }
 
     // The four charging units on a 1.5 m² piece: job area 1.5, project area 4.5, unit price 200.

@@ -1,14 +1,17 @@
 // Drives the program's main window in in-process tests as a user and the dispatcher do: the view
 // in front, a command run through the dispatcher, a ribbon button clicked on its tab, a button of
-// the view dock found by its caption.
+// the view dock found by its caption, the view in front saved by each way a user saves it.
 #pragma once
 #include "api_cpp/other/x_info.h"
+#include "api_cpp/other/x_language.h"
+#include "api_cpp/ui/widget/x_base_view.h"
 #include "api_cpp/ui/widget/x_modal_hook.h"
 #include "core/x_command_analyzing.h"
 #include "ui/dockwidget/x_view_dockwidget.h"
 #include "ui/menutab/x_main_menutab.h"
 #include "ui/menutab/x_menutab_widget.h"
 #include "ui/x_main_window.h"
+#include "x_modal_answers.h"
 #include "x_print_dialog_answer.h"
 #include "x_test_support.h"
 #include <QApplication>
@@ -18,6 +21,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QString>
+#include <QTabBar>
 #include <QVariantMap>
 #include <QtTest>
 #include <functional>
@@ -81,6 +85,55 @@ inline QPushButton* DockButton(const qav::ui::XMainWindow& window, const QString
         if (button->text() == caption && button->isVisible())
             return button;
     return nullptr;
+}
+
+// Every way a user saves the view in front: its 保存 button, Ctrl+S, the ribbon's 保存 and 全部保存,
+// and 保存 answered to the question on closing its tab or the program.
+inline QStringList SaveDoors()
+{
+    return {QStringLiteral("保存 button"), QStringLiteral("Ctrl+S"), QStringLiteral("ribbon 保存"),
+            QStringLiteral("ribbon 全部保存"), QStringLiteral("closing the tab"), QStringLiteral("closing the program")};
+}
+
+// Saves the view in front through `door` (one of SaveDoors) as a user does; a closing question is
+// answered with 保存, and a save that goes through then closes the tab or the program. Ctrl+S
+// reaches the window as the program's does: the window must be the application's event filter.
+// False when the door is not there.
+inline bool SaveThrough(qav::ui::XMainWindow& window, const QString& door)
+{
+    const QString save = qav::core::XLanguage::Tr(41);
+    qav::ui::dockwidget::XViewDockwidget* dock = window.GetViewDockwidget();
+    if (door == QStringLiteral("保存 button")) {
+        QPushButton* button = DockButton(window, save);
+        if (!button)
+            return false;
+        QTest::mouseClick(button, Qt::LeftButton);
+    } else if (door == QStringLiteral("Ctrl+S")) {
+        QWidget* target = QApplication::focusWidget();
+        if (!target)
+            target = CurrentView(window);
+        if (!target)
+            return false;
+        WaitPastCommandBuffer(window);
+        QTest::keyClick(target, Qt::Key_S, Qt::ControlModifier);
+    } else if (door == QStringLiteral("ribbon 保存") || door == QStringLiteral("ribbon 全部保存")) {
+        return ClickRibbon(window, door == QStringLiteral("ribbon 保存") ? 10008 : 10009);
+    } else if (door == QStringLiteral("closing the tab")) {
+        QTabBar* tabs = dock->GetTabWidget()->tabBar();
+        QWidget* close = tabs->tabButton(dock->GetCurrentIndex(), QTabBar::RightSide);
+        if (!close)
+            close = tabs->tabButton(dock->GetCurrentIndex(), QTabBar::LeftSide);
+        if (!close)
+            return false;
+        qav::ui::custom::XModalHook::Scope answer(ClickBoxButton(save));
+        QTest::mouseClick(close, Qt::LeftButton);
+    } else if (door == QStringLiteral("closing the program")) {
+        qav::ui::custom::XModalHook::Scope answer(ClickBoxButton(save));
+        window.close();
+    } else {
+        return false;
+    }
+    return true;
 }
 
 // Runs `action`, a user's print, after the command buffer's pause (of the main window's dispatcher

@@ -205,6 +205,7 @@ bool XDoorWindowView::InitUiAndData(XInfo& info)
     // and sent as an error message, so that the user sees why and can go to the window type.
     XInfo evaluation;
     windowType->BeginProperty(evaluation);
+    typedSizes.Stored(XTypedSizes::Of(doorWindowEntity->GetDoorWindowParamValueList()));
 
     XSeriesEntity* series = nullptr;
     if (qav::X_APPLICATION.enterprise) {
@@ -487,6 +488,7 @@ void XDoorWindowView::Reevaluate()
 void XDoorWindowView::ShowEvaluation(XInfo& evaluation, bool afterEdit)
 {
     const bool evaluated = evaluation.GetIsFunResult();
+    typedSizes.Evaluated(evaluation);
     if (evaluated || !afterEdit) {
         // A model that cannot be computed for the instance's sizes when the view opens has no area.
         doorWindowEntity->SetUnitArea(evaluated ? evaluation.GetParam(QStringLiteral("area")).toDouble() : 0.0);
@@ -640,12 +642,20 @@ void XDoorWindowView::ViewExtendBtn(const QString& caption)
 
 void XDoorWindowView::Save()
 {
-    usersLogService->Info(doorWindowEntity);
     XInfo info;
+    // Sizes typed since the last save that the model cannot be computed for are not stored: the
+    // view stays changed with the edit, to be corrected or closed without saving.
+    const XTypedSizes::Values sizes = XTypedSizes::Of(doorWindowEntity->GetDoorWindowParamValueList());
+    if (!typedSizes.MayStore(windowType, sizes, info)) {
+        emit SendCommandMsg(info);
+        return;
+    }
+    usersLogService->Info(doorWindowEntity);
     if (!doorWindowEntity->Save(info)) {
         emit SendCommandMsg(info);
         return;
     }
+    typedSizes.Stored(sizes);
     if (isNameChanged) {
         isNameChanged = false;
         emit SendTreeRefresh(0);

@@ -1,6 +1,7 @@
 // The view of one door/window instance.
 #pragma once
 #include "api_cpp/ui/widget/x_base_view.h"
+#include "ui/view/x_typed_sizes.h"
 #include <QMap>
 
 class QGridLayout;
@@ -124,6 +125,8 @@ private:
     template <typename List> static typename List::value_type FindValue(const List& list, const QString& paramId);
 
     qav::entity::doorwindow::XDoorWindowEntity* doorWindowEntity;
+    // The sizes as stored, asked by the save whether the typed ones may be stored.
+    XTypedSizes typedSizes;
     qav::entity::customer::XProjectEntity* projectEntity = nullptr;
     qav::entity::doorwindow::XWindowTypeEntity* windowType = nullptr; // the instance's, not owned
     QMap<QString, qav::ui::custom::XLineEdit*> paramEditMap;

@@ -263,6 +263,10 @@ bool XProcessDrawView::EvaluateAreas(XInfo& info)
     if (!info.GetIsFunResult())
         return false;
     drawing->SetUnitArea(info.GetParam(QStringLiteral("area")).toDouble());
+    // The drawing's own sizes as stored (with those completed just now): the model is computed
+    // for them.
+    typedSizes.Evaluated(info);
+    typedSizes.Stored(XTypedSizes::Of(drawing->GetParamValueList()));
     return true;
 }
 
@@ -772,12 +776,20 @@ void XProcessDrawView::SendPrintTemplateSelected(const QString& title, const QVa
 
 void XProcessDrawView::Save()
 {
-    usersLogService->Info(drawing);
     XInfo info;
+    // Sizes typed since the last save that the model cannot be computed for are not stored: the
+    // view stays changed with the edit, to be corrected or closed without saving.
+    const XTypedSizes::Values sizes = XTypedSizes::Of(drawing->GetParamValueList());
+    if (!typedSizes.MayStore(windowType, sizes, info)) {
+        emit SendCommandMsg(info);
+        return;
+    }
+    usersLogService->Info(drawing);
     if (!drawing->Save(info)) {
         emit SendCommandMsg(info);
         return;
     }
+    typedSizes.Stored(sizes);
     // The drawings' sums in the count text are the stored ones: they follow what was just stored.
     RefreshCountText();
     emit SendTreeRefresh(0);

@@ -1,6 +1,7 @@
 // The view of one process drawing.
 #pragma once
 #include "api_cpp/ui/widget/x_base_view.h"
+#include "ui/view/x_typed_sizes.h"
 #include <QList>
 #include <QMap>
 
@@ -145,6 +146,8 @@ private:
     qav::entity::produce::XProcessDrawEntity* drawing;
     qav::entity::doorwindow::XDoorWindowEntity* doorWindow = nullptr; // the drawing's
     qav::entity::doorwindow::XWindowTypeEntity* windowType = nullptr; // the instance's
+    // The drawing's sizes as stored, asked by the save whether the typed ones may be stored.
+    XTypedSizes typedSizes;
     QString printTemplateId;
     QSize imageSize;
 

@@ -4,8 +4,8 @@
 // dimension edits in the picture (also after a failed size, from the sizes the picture shows), the
 // commands it sends, the save round trip, a refused save, and instances whose job, project or
 // window type is gone or whose window type cannot be evaluated; in the real main window, a size
-// the model cannot be computed for, then the view reopened on it, and the status bar's progress
-// after 生成物品计划 fails on that model or is refused.
+// the model cannot be computed for refused by every way of saving, the view reopened on such a
+// stored size, and the status bar's progress after 生成物品计划 fails on that model or is refused.
 #include "api_cpp/entity/basics/x_privileges_entity.h"
 #include "api_cpp/entity/basics/x_users_entity.h"
 #include "api_cpp/entity/basics/x_users_privileges_entity.h"
@@ -998,7 +998,9 @@ private slots:
     }
 
     // An instance of a window type whose formulas fail opens all the same: the evaluation's message
-    // stands above the view and goes out as an error; a later edit that evaluates takes it away.
+    // stands above the view and goes out as an error. Failing whatever the size, the model keeps no
+    // save from storing: a typed name and size are stored by 保存. A later edit that evaluates takes
+    // the message away.
     void failingWindowTypeOpensWithTheError()
     {
         QString why;
@@ -1025,6 +1027,19 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(view.get()));
         QVERIFY(shownError->isVisible());
         Screenshot(view.get(), "door_window_view_failing_window_type");
+        Shown::Type(view->GetParamEditMap().value(world_->w), QStringLiteral("2000"));
+        for (XLineEdit* edit : view->findChildren<XLineEdit*>())
+            if (edit->GetPropertyName() == QLatin1String("name"))
+                Shown::Type(edit, QStringLiteral("C1-改"));
+        view->ViewExtendBtn(Tr(41));
+        QVERIFY2(!view->GetIsChanged(), qPrintable(host.All()));
+        QCOMPARE(Scalar(QStringLiteral("SELECT name FROM tb_door_window WHERE id='%1'").arg(world_->instance)),
+                 QStringLiteral("C1-改"));
+        QCOMPARE(db_.Scalar(QStringLiteral("SELECT value FROM tb_door_window_param_value WHERE door_window_id='%1' AND "
+                                           "window_type_param_id='%2'")
+                                .arg(world_->instance, world_->w))
+                     .toDouble(),
+                 2000.0);
         // The window type mended in memory: the next edit evaluates and the message goes.
         view->GetDoorWindow()->GetWindowTypeEntity()->RemoveFormula(
             {view->GetDoorWindow()->GetWindowTypeEntity()->GetFormulaVector().first().id});
@@ -1034,11 +1049,121 @@ private slots:
         QVERIFY(!shownError->isVisible());
     }
 
+    // A size the split model cannot be computed for, typed in the main window (W 100 into the
+    // dimension box of the overall width the picture shows, H 0 or -1500 into H's field), then
+    // saved by each way a user saves: refused with the word that names the size and what does not
+    // fit, never 保存成功; nothing stored, the tab still open and marked "*", the typed value in its
+    // field. A size that can be computed typed over it is then saved by the same way.
+    void refusedSizeIsNeverSaved_data()
+    {
+        QTest::addColumn<QString>("door");
+        QTest::addColumn<QString>("param");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("said");
+        const QList<QStringList> sizes{{"W", "100", "尺寸宽(W)=100算不出模型，数据没有保存：", "PL1.region1.length"},
+                                       {"H", "0", "尺寸高(H)=0算不出模型，数据没有保存：", "尺寸高(H)为0，须大于0"},
+                                       {"H", "-1500", "尺寸高(H)=-1500算不出模型，数据没有保存：", "尺寸高(H)为-1500，须大于0"}};
+        const QStringList doors = qav::test::SaveDoors();
+        for (int i = 0; i < doors.size(); ++i)
+            for (int j = 0; j < sizes.size(); ++j) {
+                // Each door with one size in turn, 保存 with every size.
+                if (i != 0 && j != i % sizes.size())
+                    continue;
+                const QStringList& size = sizes.at(j);
+                QTest::newRow(qPrintable(doors.at(i) + QStringLiteral(", ") + size.at(0) + QStringLiteral(" ") + size.at(1)))
+                    << doors.at(i) << size.at(0) << size.at(1) << size.at(2) + QLatin1Char('|') + size.at(3);
+            }
+    }
+    void refusedSizeIsNeverSaved()
+    {
+        QFETCH(QString, door);
+        QFETCH(QString, param);
+        QFETCH(QString, typed);
+        QFETCH(QString, said);
+        QString why;
+        QVERIFY2(world_->Seed(false, &why, true), qPrintable(why));
+        SignedIn signedIn(world_->enterprise->GetId());
+        qav::ui::custom::XModalHook::Scope quiet([](const qav::ui::custom::XModalHook::Request&) { return QVariant(); });
+        qav::ui::XMainWindow window(nullptr);
+        QVERIFY(window.Init());
+        QApplication::instance()->installEventFilter(&window);
+        const auto unfilter = qScopeGuard([&window]() { QApplication::instance()->removeEventFilter(&window); });
+        window.resize(1600, 1000);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QString ran = qav::test::RunCommand(window, 112, {{QStringLiteral("curEntityId"), world_->instance}});
+        auto* view = qobject_cast<XDoorWindowView*>(qav::test::CurrentView(window));
+        QVERIFY2(view, qPrintable(ran));
+        QVERIFY(QTest::qWaitFor([view]() { return view->GetImageWidget()->GetImageRegionSize().isValid(); }, 30000));
+        auto* dock = window.GetViewDockwidget();
+        auto* messages = window.GetCommandDockwidget();
+        const auto tabText = [dock, view]() { return dock->GetTabWidget()->tabText(dock->GetViewIndex(view)); };
+        const QString paramId = param == QLatin1String("W") ? world_->w : world_->h;
+        // What is stored of the instance's sizes: W's value and the number of values.
+        const auto stored = [this]() {
+            const double w = db_.Scalar(QStringLiteral("SELECT value FROM tb_door_window_param_value WHERE "
+                                                       "door_window_id='%1' AND window_type_param_id='%2'")
+                                            .arg(world_->instance, world_->w))
+                                 .toDouble();
+            const int all = Count("tb_door_window_param_value", QStringLiteral("door_window_id='%1'").arg(world_->instance));
+            return QStringLiteral("W=%1, %2 rows").arg(w).arg(all);
+        };
+        const QString before = stored();
+        QCOMPARE(before, QStringLiteral("W=1500, 1 rows"));
+
+        XLineEdit* field = view->GetParamEditMap().value(paramId);
+        QVERIFY(field);
+        if (param == QLatin1String("W"))
+            QVERIFY(qav::test::TypeIntoDimension(view->GetImageWidget(),
+                                                 view->GetDoorWindow()->GetDoorWindowImgList().first(), 1500, typed));
+        else
+            Shown::Type(field, typed);
+        QVERIFY(view->GetIsChanged());
+        QVERIFY(view->GetEvaluationErrorLabel() && view->GetEvaluationErrorLabel()->isVisible());
+        QVERIFY(tabText().endsWith(QLatin1Char('*')));
+
+        QVERIFY(qav::test::SaveThrough(window, door));
+        QCoreApplication::processEvents();
+        QCOMPARE(stored(), before);
+        QVERIFY2(messages->GetMsgText().contains(said.section(QLatin1Char('|'), 0, 0))
+                     && messages->GetMsgText().section(said.section(QLatin1Char('|'), 0, 0), 1)
+                            .contains(said.section(QLatin1Char('|'), 1)),
+                 qPrintable(messages->GetMsgText()));
+        QVERIFY2(!messages->GetMsgText().contains(Tr(175)), qPrintable(messages->GetMsgText()));
+        QVERIFY(window.isVisible());
+        QCOMPARE(qav::test::CurrentView(window), view);
+        QVERIFY(view->GetIsChanged());
+        QVERIFY(tabText().endsWith(QLatin1Char('*')));
+        QCOMPARE(field->text(), typed);
+        if (door == QStringLiteral("保存 button") && param == QLatin1String("W"))
+            Screenshot(&window, "door_window_view_refused_size_in_main_window");
+
+        // A size the model is computed for, typed in the same field, is stored by the same way.
+        const QString good = param == QLatin1String("W") ? QStringLiteral("1300") : QStringLiteral("1400");
+        Shown::Type(field, good);
+        QVERIFY(!view->GetEvaluationErrorLabel()->isVisible());
+        QVERIFY(qav::test::SaveThrough(window, door));
+        QTRY_VERIFY2(messages->GetMsgText().contains(Tr(175)), qPrintable(messages->GetMsgText()));
+        QCOMPARE(stored(), param == QLatin1String("W") ? QStringLiteral("W=1300, 1 rows") : QStringLiteral("W=1500, 2 rows"));
+        QCOMPARE(db_.Scalar(QStringLiteral("SELECT value FROM tb_door_window_param_value WHERE door_window_id='%1' AND "
+                                           "window_type_param_id='%2'")
+                                .arg(world_->instance, paramId))
+                     .toDouble(),
+                 good.toDouble());
+        if (door == QLatin1String("closing the tab"))
+            QCOMPARE(dock->GetViewIndex(view), -1);
+        else if (door == QLatin1String("closing the program"))
+            QVERIFY(!window.isVisible());
+        else
+            QVERIFY(!view->GetIsChanged() && !tabText().endsWith(QLatin1Char('*')));
+    }
+
     // In the main window, W typed 500 on an instance of the model split at W0 = 600: the model
     // cannot be computed. The open view says so in red above it and keeps the picture and the
-    // areas of the 1500-wide window it last computed; the view reopened on the saved instance
-    // shows the same error, no area (0㎡) and the picture of the model as far as it was computed,
-    // not the 1500-wide one. 生成物品计划 of the job then fails on that model, and one for a job whose project is
+    // areas of the 1500-wide window it last computed; 保存 refuses the size, and the tab closed
+    // without saving leaves W 1500 stored. The view reopened on an instance stored with W 500 (as
+    // saves stored such a size before they were refused) shows the same error, no area (0㎡) and
+    // the picture of the model as far as it was computed, not the 1500-wide one. 生成物品计划 of the job then fails on that model, and one for a job whose project is
     // gone is refused: after each the status bar's progress has ended, as a run that goes through
     // leaves it.
     void failedSizeShowsWhatReopeningShows()
@@ -1099,9 +1224,15 @@ private slots:
         QPushButton* save = qav::test::DockButton(window, Tr(41));
         QVERIFY(save);
         QTest::mouseClick(save, Qt::LeftButton);
-        QVERIFY2(!view->GetIsChanged(), qPrintable(window.GetCommandDockwidget()->GetMsgText()));
+        QVERIFY(view->GetIsChanged());
         auto* dock = window.GetViewDockwidget();
-        QVERIFY(dock->TabClose(dock->GetViewIndex(view)));
+        {
+            qav::ui::custom::XModalHook::Scope discard(qav::test::ClickBoxButton(Tr(782)));
+            QVERIFY(dock->TabClose(dock->GetViewIndex(view)));
+        }
+        const QString storedW = QStringLiteral("door_window_id='%1' AND window_type_param_id='%2'").arg(world_->instance, world_->w);
+        QCOMPARE(db_.Scalar(QStringLiteral("SELECT value FROM tb_door_window_param_value WHERE ") + storedW).toDouble(), 1500.0);
+        QVERIFY(db_.Exec(QStringLiteral("UPDATE tb_door_window_param_value SET value=500 WHERE ") + storedW));
         XDoorWindowView* reopened = open();
         QVERIFY(reopened);
         QVERIFY(fitted(reopened));

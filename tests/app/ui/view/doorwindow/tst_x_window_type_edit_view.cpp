@@ -2388,9 +2388,10 @@ private slots:
     // The first window's instance C1 (1800 x 1500) at a size it cannot be built at (too small for
     // its bars, or zero or less), typed in the instance view, through the field's pop-up editor
     // or through the picture's dimension box: the message names what cannot be made, the picture
-    // and the areas stay those of the good size, the typed value stays and is saved. 生成物品计划
-    // of its job is then refused naming the project, the job and C1, storing no plan; the good
-    // size typed again in the view evaluates as before.
+    // and the areas stay those of the good size, the typed value stays; the save refuses it with
+    // the size and that message and stores nothing. Stored at that size (as saves stored such a
+    // size before they were refused), 生成物品计划 of its job is refused naming the project, the job
+    // and C1, storing no plan; the good size typed again in the view evaluates as before.
     void UndersizedInstanceIsRefused_data()
     {
         QTest::addColumn<QString>("param");
@@ -2479,13 +2480,24 @@ private slots:
                 typed = own->GetValue();
         QCOMPARE(typed, value);
         QCOMPARE(view->GetParamEditMap().value(paramId)->text(), QString::number(value));
+        const QString storedValue = QStringLiteral("SELECT value FROM tb_door_window_param_value WHERE door_window_id='%1' "
+                                                   "AND window_type_param_id='%2'")
+                                        .arg(first.instance, paramId);
+        const QVariant storedBefore = db_.Scalar(storedValue);
+        QCOMPARE(storedBefore.isNull() ? 0.0 : storedBefore.toDouble(), param == QLatin1String("W") ? 1800.0 : 0.0);
         view->Save();
-        QVERIFY2(!view->GetIsChanged(), qPrintable(host.All()));
-        QCOMPARE(db_.Scalar(QStringLiteral("SELECT value FROM tb_door_window_param_value WHERE door_window_id='%1' "
-                                           "AND window_type_param_id='%2'")
-                                .arg(first.instance, paramId))
-                     .toDouble(),
-                 value);
+        QVERIFY(view->GetIsChanged());
+        const QString refusal = QStringLiteral("尺寸") + model->GetParamByName(param)->GetTitle() + QStringLiteral("=")
+                                + QString::number(value) + QStringLiteral("算不出模型，数据没有保存：");
+        QVERIFY2(host.messages.last().startsWith(refusal) && host.messages.last().contains(said),
+                 qPrintable(host.messages.last()));
+        QCOMPARE(errors.size(), 2);
+        QCOMPARE(errors.last(), host.messages.last());
+        QCOMPARE(db_.Scalar(storedValue), storedBefore);
+        QVERIFY(db_.Exec(QStringLiteral("DELETE FROM tb_door_window_param_value WHERE door_window_id='%1' AND "
+                                        "window_type_param_id='%2'")
+                             .arg(first.instance, paramId)));
+        QVERIFY(!Put(new doorwindow::XDoorWindowParamValueEntity(first.instance, paramId, value)).isEmpty());
 
         // The plan as 生成物品计划 makes it, refused naming the instance.
         auto& jobs = qav::service::customer::XEngineeringService::GetService();
@@ -2510,9 +2522,9 @@ private slots:
                      .toInt(),
                  0);
 
-        // The good size typed again: evaluated as before, nothing said.
+        // The good size typed again: evaluated as before, nothing more said.
         typeInView(good);
-        QCOMPARE(errors.size(), 1);
+        QCOMPARE(errors.size(), 2);
         const auto again = seen();
         QCOMPARE(again.second, before.second);
         QVERIFY(qav::test::SamePicture(again.first, before.first, 8));

@@ -1,8 +1,9 @@
 // A process drawing worked in the real main window on a seeded SQLite data root: opened (208), its
 // thumbnail drawn by OpenGL, a parameter typed and saved with Ctrl+S (the window kept as a
 // screenshot), then printed (836) into a PDF through the preview hook; a wide window printed and
-// its page rendered, where the drawn outline keeps the window's proportions; last, a symmetric
-// drawing's saved hands reaching its picture, its print and its batch's print.
+// its page rendered, where the drawn outline keeps the window's proportions; a symmetric
+// drawing's saved hands reaching its picture, its print and its batch's print; last, a size the
+// model cannot be computed for refused by every way of saving.
 #include "api_cpp/entity/customer/x_engineering_entity.h"
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
 #include "api_cpp/entity/customer/x_project_entity.h"
@@ -10,12 +11,15 @@
 #include "api_cpp/entity/doorwindow/x_door_window_img_entity.h"
 #include "api_cpp/entity/doorwindow/x_polyline_entity.h"
 #include "api_cpp/entity/doorwindow/x_polyline_point_entity.h"
+#include "api_cpp/entity/doorwindow/x_polyline_sep_entity.h"
 #include "api_cpp/entity/doorwindow/x_window_type_entity.h"
 #include "api_cpp/entity/doorwindow/x_window_type_param_entity.h"
 #include "api_cpp/entity/produce/x_batch_entity.h"
 #include "api_cpp/entity/produce/x_process_draw_entity.h"
 #include "api_cpp/entity/produce/x_process_draw_img_entity.h"
+#include "api_cpp/other/x_data_source.h"
 #include "api_cpp/other/x_language.h"
+#include "api_cpp/repository/x_object_repository.h"
 #include "api_cpp/ui/opengl/x_opengl_image_widget.h"
 #include "api_cpp/ui/widget/x_image_label.h"
 #include "api_cpp/ui/widget/x_line_edit.h"
@@ -23,11 +27,14 @@
 #include "core/x_command_analyzing.h"
 #include "paint/x_ink_bounds.h"
 #include "resources/x_app_resources.h"
+#include "ui/dockwidget/x_command_dockwidget.h"
 #include "ui/dockwidget/x_view_dockwidget.h"
 #include "ui/view/produce/x_batch_view.h"
 #include "ui/view/produce/x_process_draw_view.h"
+#include "ui/view/x_welcome_view.h"
 #include "ui/x_main_window.h"
 #include "x_app_test_fixture.h"
+#include "x_door_window_view_probe.h"
 #include "x_application.h"
 #include "x_main_window_driver.h"
 #include "x_main_sequence.h"
@@ -41,6 +48,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QSettings>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
@@ -62,12 +70,17 @@ QString Put(qav::core::XBaseEntity* entity, const QVariantMap& columns)
 }
 
 // A window type whose outline PL1 is a W x H rectangle, the parameters W (宽) and H (高) at `size`;
-// `columns` complete it. Its id, and through `width` and `height` those of its parameters.
+// `columns` complete it. Its id, and through `width` and `height` those of its parameters. Split,
+// the outline shows its sizes and has a mullion at W0 = 600 (parameter W0) and a formula reading
+// the width of the part right of it: a W below W0 leaves no right part, and the model cannot be
+// computed.
 QString RectangleType(const QString& enterprise, const QString& name, const QSizeF& size, QVariantMap columns,
-                      QString* width = nullptr, QString* height = nullptr)
+                      QString* width = nullptr, QString* height = nullptr, bool split = false)
 {
     auto* type = new qav::entity::doorwindow::XWindowTypeEntity(enterprise, QString(), name, name);
-    const QStringList formulas{"PL1.x1=W", "PL1.x2=W", "PL1.y2=H", "PL1.y3=H"};
+    QStringList formulas{"PL1.x1=W", "PL1.x2=W", "PL1.y2=H", "PL1.y3=H"};
+    if (split)
+        formulas << "PL1.sep_i0.value=W0" << "var_right=PL1.region1.length";
     for (int i = 0; i < formulas.size(); ++i)
         type->AppendFormula(formulas.at(i), false, i + 1);
     type->InitListToFormula();
@@ -78,11 +91,18 @@ QString RectangleType(const QString& enterprise, const QString& name, const QSiz
     const QString h = Put(new qav::entity::doorwindow::XWindowTypeParamEntity(),
                           {{"window_type_id", wt}, {"name", QStringLiteral("H")}, {"def_val", size.height()}, {"remark", QStringLiteral("高")}});
     const QString outline = Put(new qav::entity::doorwindow::XPolylineEntity(),
-                                {{"window_type_id", wt}, {"name", QStringLiteral("PL1")}, {"is_close", true}});
+                                {{"window_type_id", wt}, {"name", QStringLiteral("PL1")}, {"is_close", true},
+                                 {"is_draw_tag", split}});
     const QList<QPointF> corners{{0, 0}, {size.width(), 0}, {size.width(), size.height()}, {0, size.height()}};
     for (int i = 0; i < corners.size(); ++i)
         Put(new qav::entity::doorwindow::XPolylinePointEntity(),
             {{"window_type_id", wt}, {"polyline_id", outline}, {"sort", i}, {"x", corners[i].x()}, {"y", corners[i].y()}});
+    if (split) {
+        Put(new qav::entity::doorwindow::XWindowTypeParamEntity(),
+            {{"window_type_id", wt}, {"name", QStringLiteral("W0")}, {"def_val", 600.0}, {"remark", QStringLiteral("分格")}});
+        Put(new qav::entity::doorwindow::XPolylineSepEntity(wt, outline, QVector2D(600, 0), QVector2D(600, size.height())),
+            {{"sort", 0}});
+    }
     if (width)
         *width = w;
     if (height)
@@ -166,6 +186,8 @@ class TstProcessDrawInMainWindow : public QObject
     qav::test::XAppTestRoot root_;
     std::unique_ptr<qav::ui::XMainWindow> window_;
     QString drawing_, width_, height_;
+    // The split model's instance, its batch and its parameters.
+    QString splitInstance_, splitBatch_, splitWidth_, splitHeight_;
 
     qav::ui::view::XBaseView* Current() const { return window_->GetViewDockwidget()->GetCurrentView(); }
 
@@ -224,6 +246,14 @@ private slots:
         drawing_ = Put(new qav::entity::produce::XProcessDrawEntity(e, batch, doorWindow, QStringLiteral("PD-1")),
                        {{"right_symmetric_amound", 2}, {"sort", 1}});
         QVERIFY(!wt.isEmpty() && !width_.isEmpty() && !height_.isEmpty() && !doorWindow.isEmpty() && !drawing_.isEmpty());
+        const QString split = RectangleType(e, QStringLiteral("W2"), {1500, 1200}, {{"is_symmetric", false}},
+                                            &splitWidth_, &splitHeight_, true);
+        splitInstance_ = Put(new qav::entity::doorwindow::XDoorWindowEntity(),
+                             {{"enterprise_id", e}, {"engineering_id", job}, {"window_type_id", split},
+                              {"name", QStringLiteral("C2")}, {"code", QStringLiteral("C2")}, {"right_symmetric_amound", 1}});
+        Put(new qav::entity::doorwindow::XDoorWindowImgEntity(splitInstance_, QStringLiteral("front")), {{"group_index", 0}});
+        splitBatch_ = Put(new qav::entity::produce::XBatchEntity(e, project, QStringLiteral("B9")), {});
+        QVERIFY(!split.isEmpty() && !splitInstance_.isEmpty() && !splitBatch_.isEmpty());
 
         window_ = std::make_unique<qav::ui::XMainWindow>(nullptr);
         QApplication::instance()->installEventFilter(window_.get());
@@ -437,6 +467,123 @@ private slots:
                                                  .arg(share)));
         }
         QVERIFY(CloseCurrent());
+    }
+
+    // A drawing of the split model: a size it cannot be computed for (W 100 into the dimension box
+    // of the width the thumbnail shows, H 0 or -1500 into H's field), saved by each way a user
+    // saves: refused with the word that names the size and what does not fit, never 保存成功;
+    // nothing stored, the tab still open and marked "*", the typed value in its field. A size that
+    // can be computed typed over it is then stored by the same way.
+    void refusedSizeIsNeverSaved_data()
+    {
+        QTest::addColumn<QString>("door");
+        QTest::addColumn<QString>("param");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("reason");
+        const QList<QStringList> sizes{{"W", "100", "PL1.region1.length"},
+                                       {"H", "0", "尺寸高(H)为0，须大于0"},
+                                       {"H", "-1500", "尺寸高(H)为-1500，须大于0"}};
+        const QStringList doors = qav::test::SaveDoors();
+        for (int i = 0; i < doors.size(); ++i)
+            for (int j = 0; j < sizes.size(); ++j) {
+                // Each door with one size in turn, 保存 with every size.
+                if (i != 0 && j != i % sizes.size())
+                    continue;
+                const QStringList& size = sizes.at(j);
+                QTest::newRow(qPrintable(doors.at(i) + QStringLiteral(", ") + size.at(0) + QStringLiteral(" ") + size.at(1)))
+                    << doors.at(i) << size.at(0) << size.at(1) << size.at(2);
+            }
+    }
+    void refusedSizeIsNeverSaved()
+    {
+        QFETCH(QString, door);
+        QFETCH(QString, param);
+        QFETCH(QString, typed);
+        QFETCH(QString, reason);
+        XModalHook::Scope quiet([](const XModalHook::Request&) { return QVariant(); });
+        // A window closed by the last row is shown again; the drawings of earlier tests are closed.
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+        {
+            XModalHook::Scope discard(qav::test::ClickBoxButton(XLanguage::Tr(782)));
+            window_->GetViewDockwidget()->TabCloseAllExceptWelcome(qav::ui::view::XWelcomeView::staticMetaObject);
+        }
+        const QString e = X_APPLICATION.enterprise->GetId();
+        const QString drawing = Put(new qav::entity::produce::XProcessDrawEntity(e, splitBatch_, splitInstance_,
+                                                                                 QStringLiteral("PD-") + QTest::currentDataTag()),
+                                    {{"right_symmetric_amound", 1}, {"sort", 1}});
+        QVERIFY(!drawing.isEmpty());
+        auto* view = OpenDrawing(drawing);
+        QVERIFY(view);
+        auto* dock = window_->GetViewDockwidget();
+        const auto tabText = [dock, view]() { return dock->GetTabWidget()->tabText(dock->GetViewIndex(view)); };
+        const QString paramId = param == QLatin1String("W") ? splitWidth_ : splitHeight_;
+        // The drawing's stored W and H (completed on opening) and the number of its values.
+        const auto stored = [&drawing, this]() {
+            QStringList values;
+            for (const QString& id : {splitWidth_, splitHeight_}) {
+                QSqlQuery query(qav::core::XObjectRepository::X_DATA_SOURCE->GetSqlDatabase());
+                const bool read = query.exec(QStringLiteral("SELECT value FROM tb_process_draw_param_value WHERE "
+                                                            "process_draw_id='%1' AND window_type_param_id='%2'")
+                                                 .arg(drawing, id))
+                                  && query.next();
+                values << (read ? QString::number(query.value(0).toDouble()) : QStringLiteral("none"));
+            }
+            values << QString::number(qav::test::XAppTestRoot::Count(QStringLiteral("tb_process_draw_param_value"),
+                                                                     QStringLiteral("process_draw_id='%1'").arg(drawing)));
+            return values;
+        };
+        const QStringList before = stored();
+        QCOMPARE(before, (QStringList{"1500", "1200", "3"}));
+
+        qav::ui::custom::XLineEdit* field = view->GetParamEditMap().value(paramId);
+        QVERIFY(field);
+        if (param == QLatin1String("W")) {
+            auto* picture = view->GetImageWidget();
+            QVERIFY(qav::test::TypeIntoDimension(picture, picture->GetTabDataList().first().imageList.first(), 1500, typed));
+        } else {
+            field->setFocus();
+            field->selectAll();
+            QTest::keyClicks(field, typed);
+            QTest::keyClick(field, Qt::Key_Return);
+        }
+        QVERIFY(view->GetIsChanged());
+        QVERIFY(tabText().endsWith(QLatin1Char('*')));
+        const QVector<QString>& lines = window_->GetCommandDockwidget()->GetMsgList();
+        const int said = lines.size();
+
+        QVERIFY(qav::test::SaveThrough(*window_, door));
+        QCoreApplication::processEvents();
+        QCOMPARE(stored(), before);
+        const QString word = QStringList(lines.mid(said).toList()).join(QLatin1Char('|'));
+        const QString refusal = QStringLiteral("尺寸%1(%2)=%3算不出模型，数据没有保存：")
+                                    .arg(param == QLatin1String("W") ? QStringLiteral("宽") : QStringLiteral("高"), param, typed);
+        QVERIFY2(word.contains(refusal) && word.section(refusal, 1).contains(reason), qPrintable(word));
+        QVERIFY2(!word.contains(XLanguage::Tr(175)), qPrintable(word));
+        QVERIFY(window_->isVisible());
+        QCOMPARE(Current(), view);
+        QVERIFY(view->GetIsChanged());
+        QVERIFY(tabText().endsWith(QLatin1Char('*')));
+        QCOMPARE(field->text(), typed);
+
+        // A size the model is computed for, typed in the same field, is stored by the same way.
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, QStringLiteral("1300"));
+        QTest::keyClick(field, Qt::Key_Return);
+        const int typedGood = lines.size();
+        QVERIFY(qav::test::SaveThrough(*window_, door));
+        QTRY_VERIFY2(QStringList(lines.mid(typedGood).toList()).join(QLatin1Char('|')).contains(XLanguage::Tr(175)),
+                     qPrintable(QStringList(lines.mid(typedGood).toList()).join(QLatin1Char('|'))));
+        QStringList after = before;
+        after[param == QLatin1String("W") ? 0 : 1] = QStringLiteral("1300");
+        QCOMPARE(stored(), after);
+        if (door == QStringLiteral("closing the tab"))
+            QCOMPARE(dock->GetViewIndex(view), -1);
+        else if (door == QStringLiteral("closing the program"))
+            QVERIFY(!window_->isVisible());
+        else
+            QVERIFY(!view->GetIsChanged() && !tabText().endsWith(QLatin1Char('*')));
     }
 };
 

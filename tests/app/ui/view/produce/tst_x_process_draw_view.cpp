@@ -1,8 +1,9 @@
 // The process drawing view with its real widgets and its real thumbnails (OpenGL under Xvfb), on
 // SQLite and on the MariaDB test server: the thumbnails kept one per group of the instance, the
 // parameter values by precedence, the panels, the edits of properties, parameters and dimensions,
-// the keys it swallows, the save round trip and a refused save; and the print request, whose
-// materials are collected afresh on every print.
+// the keys it swallows, the save round trip, a refused save and the save of a size the model
+// cannot be computed for; and the print request, whose materials are collected afresh on every
+// print.
 #include "api_cpp/entity/customer/x_engineering_entity.h"
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
 #include "api_cpp/entity/customer/x_project_entity.h"
@@ -13,6 +14,7 @@
 #include "api_cpp/entity/doorwindow/x_parts_material_entity.h"
 #include "api_cpp/entity/doorwindow/x_polyline_entity.h"
 #include "api_cpp/entity/doorwindow/x_polyline_point_entity.h"
+#include "api_cpp/entity/doorwindow/x_polyline_sep_entity.h"
 #include "api_cpp/entity/doorwindow/x_series_entity.h"
 #include "api_cpp/entity/doorwindow/x_slab_material_entity.h"
 #include "api_cpp/entity/doorwindow/x_window_type_entity.h"
@@ -90,11 +92,13 @@ using qav::test::Put;
 // and the drawing's value: W (宽, default 1500, 1400, 1500, 1000), H (高, 1200, 1100, -, -),
 // P (深, 10, 20, 30, -) and D (厚, 900, -, -, -). Instance "C1" ("一层", "I") with thumbnails in
 // the groups 0, 0, 1 (sorts 7, 8, 9); batch "B1" with drawing "图1" of 2 pieces whose thumbnails
-// are in the groups 1 (twice, sorts 1 and -1) and 5, all with their files.
+// are in the groups 1 (twice, sorts 1 and -1) and 5, all with their files. Split, the outline shows
+// its sizes and has a mullion at W0 = 600 (parameter W0, 分格) and a formula reading the width of the
+// part right of it: a W below W0 leaves no right part, and the model cannot be computed.
 struct DrawingWorld
 {
     std::unique_ptr<customer::XEnterpriseEntity> enterprise = std::make_unique<customer::XEnterpriseEntity>();
-    QString project, job, windowType, w, h, p, d, instance, batch, drawing, group1, group1Again, group5;
+    QString project, job, windowType, w, h, p, d, w0, instance, batch, drawing, group1, group1Again, group5;
 
     DrawingWorld() { qav::X_APPLICATION.enterprise = enterprise.get(); }
     ~DrawingWorld()
@@ -120,7 +124,7 @@ struct DrawingWorld
         return Put(image, {}, why);
     }
 
-    bool Seed(QString* why)
+    bool Seed(QString* why, bool split = false)
     {
         const QString ent = enterprise->GetId();
         auto* series = new doorwindow::XSeriesEntity(ent, QString(), QStringLiteral("S60"));
@@ -138,7 +142,9 @@ struct DrawingWorld
         job = Put(new customer::XEngineeringEntity(ent, project, QStringLiteral("工程1")),
                   {{"make_craft", QStringLiteral("E,")}}, why);
         auto* type = new doorwindow::XWindowTypeEntity(ent, series->GetId(), QStringLiteral("WN"), QStringLiteral("T1"));
-        const QStringList formulas{"PL1.x1=W", "PL1.x2=W", "PL1.y2=H", "PL1.y3=H"};
+        QStringList formulas{"PL1.x1=W", "PL1.x2=W", "PL1.y2=H", "PL1.y3=H"};
+        if (split)
+            formulas << "PL1.sep_i0.value=W0" << "var_right=PL1.region1.length";
         for (int i = 0; i < formulas.size(); ++i)
             type->AppendFormula(formulas.at(i), false, i + 1);
         type->InitListToFormula();
@@ -148,13 +154,20 @@ struct DrawingWorld
         p = Param("P", QStringLiteral("深"), 10, why);
         d = Param("D", QStringLiteral("厚"), 900, why);
         const QString outline = Put(new doorwindow::XPolylineEntity(),
-                                    {{"window_type_id", windowType}, {"name", QStringLiteral("PL1")}, {"is_close", true}}, why);
+                                    {{"window_type_id", windowType}, {"name", QStringLiteral("PL1")}, {"is_close", true},
+                                     {"is_draw_tag", split}},
+                                    why);
         const QList<QPointF> corners{{0, 0}, {1500, 0}, {1500, 1200}, {0, 1200}};
         for (int i = 0; i < corners.size(); ++i)
             Put(new doorwindow::XPolylinePointEntity(),
                 {{"window_type_id", windowType}, {"polyline_id", outline}, {"sort", i}, {"x", corners[i].x()},
                  {"y", corners[i].y()}},
                 why);
+        if (split) {
+            w0 = Param("W0", QStringLiteral("分格"), 600, why);
+            Put(new doorwindow::XPolylineSepEntity(windowType, outline, QVector2D(600, 0), QVector2D(600, 1200)),
+                {{"sort", 0}}, why);
+        }
         Put(new doorwindow::XPartsMaterialEntity(windowType, part->GetId(), QStringLiteral("合页")), {{"amound", 2}}, why);
         instance = Put(new doorwindow::XDoorWindowEntity(),
                        {{"enterprise_id", ent}, {"engineering_id", job}, {"window_type_id", windowType},
@@ -600,6 +613,79 @@ private slots:
         QCOMPARE(Scalar(QStringLiteral("SELECT name FROM tb_process_draw WHERE id='%1'").arg(world_->drawing)),
                  QStringLiteral("图3"));
         QCOMPARE(DrawingValue(world_->w), 1600.0);
+    }
+
+    // A size the split model cannot be computed for (W 100 typed into the dimension box of the
+    // width the thumbnail shows, H 0 or -1500 into H's field), saved by 保存: refused with the word
+    // that names the size and what does not fit, never 保存成功; nothing stored, the view changed,
+    // the typed value in its field and the material list of the last size that could be computed.
+    // A size that can be computed typed over it is then stored.
+    void refusedSizeIsNeverSaved_data()
+    {
+        QTest::addColumn<QString>("param");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("said");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("W 100") << "W" << "100" << "尺寸宽(W)=100算不出模型，数据没有保存：" << "PL1.region1.length";
+        QTest::newRow("H 0") << "H" << "0" << "尺寸高(H)=0算不出模型，数据没有保存：" << "尺寸高(H)为0，须大于0";
+        QTest::newRow("H -1500") << "H" << "-1500" << "尺寸高(H)=-1500算不出模型，数据没有保存："
+                                 << "尺寸高(H)为-1500，须大于0";
+    }
+    void refusedSizeIsNeverSaved()
+    {
+        QFETCH(QString, param);
+        QFETCH(QString, typed);
+        QFETCH(QString, said);
+        QFETCH(QString, reason);
+        QString why;
+        QVERIFY2(world_->Seed(&why, true), qPrintable(why));
+        Shown shown(world_->drawing);
+        QVERIFY2(shown.opened, qPrintable(shown.info.GetInfo()));
+        const QString paramId = param == QLatin1String("W") ? world_->w : world_->h;
+        // The drawing's stored values, by parameter, and their number.
+        const auto stored = [this]() {
+            QStringList rows;
+            for (const QString& id : {world_->w, world_->h, world_->p, world_->d, world_->w0})
+                rows << QString::number(DrawingValue(id));
+            rows << QString::number(Count("tb_process_draw_param_value",
+                                          QStringLiteral("process_draw_id='%1'").arg(world_->drawing)));
+            return rows;
+        };
+        const QStringList before = stored();
+        // W stored, H, P, D and W0 completed on opening.
+        QCOMPARE(before, (QStringList{"1000", "1100", "30", "900", "600", "5"}));
+        XLineEdit* field = shown.ParamEdit(paramId);
+        QVERIFY(field);
+        const QStringList materials = shown.MaterialRow(0);
+        if (param == QLatin1String("W")) {
+            auto* picture = shown.view->GetImageWidget();
+            QTRY_VERIFY(picture->GetImageRegionSize().isValid() && !picture->GetImageRegionSize().isEmpty());
+            const auto& tab = picture->GetTabDataList().first();
+            QVERIFY(qav::test::TypeIntoDimension(picture, tab.imageList.first(), 1000, typed));
+        } else {
+            Shown::Type(field, typed);
+        }
+        QVERIFY(shown.view->GetIsChanged());
+        QVERIFY2(shown.host.All().contains(reason), qPrintable(shown.host.All()));
+
+        const int sent = shown.host.messages.size();
+        shown.view->ViewExtendBtn(Tr(41));
+        QCOMPARE(stored(), before);
+        QCOMPARE(shown.host.messages.size(), sent + 1);
+        QVERIFY2(shown.host.messages.last().startsWith(said) && shown.host.messages.last().contains(reason),
+                 qPrintable(shown.host.messages.last()));
+        QVERIFY2(!shown.host.All().contains(Tr(175)), qPrintable(shown.host.All()));
+        QVERIFY(shown.view->GetIsChanged());
+        QCOMPARE(field->text(), typed);
+        QCOMPARE(shown.MaterialRow(0), materials);
+
+        Shown::Type(field, QStringLiteral("1300"));
+        shown.view->ViewExtendBtn(Tr(41));
+        QVERIFY2(!shown.view->GetIsChanged(), qPrintable(shown.host.All()));
+        QVERIFY(shown.host.messages.last().contains(Tr(175)));
+        QStringList after = before;
+        after[param == QLatin1String("W") ? 0 : 1] = QStringLiteral("1300");
+        QCOMPARE(stored(), after);
     }
 
     // The drawing's batch deleted (删除批次: the batch with its drawings) while the drawing is open: a

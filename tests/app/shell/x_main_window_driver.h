@@ -95,6 +95,25 @@ inline QStringList SaveDoors()
             QStringLiteral("ribbon 全部保存"), QStringLiteral("closing the tab"), QStringLiteral("closing the program")};
 }
 
+// The rows of a table of saves over every door: each door with one of `cases` in turn, the
+// 保存 button with every case, so that each door and each case are tried without the product of
+// both. A row is named "<door>, <case's first two fields>" and gets the door, then the case's fields.
+inline void NewSaveDoorRows(const QList<QStringList>& cases)
+{
+    const QStringList doors = SaveDoors();
+    for (int i = 0; i < doors.size(); ++i)
+        for (int j = 0; j < cases.size(); ++j) {
+            if (i != 0 && j != i % cases.size())
+                continue;
+            const QStringList& fields = cases.at(j);
+            QTestData& row = QTest::newRow(
+                qPrintable(doors.at(i) + QStringLiteral(", ") + fields.mid(0, 2).join(QLatin1Char(' '))));
+            row << doors.at(i);
+            for (const QString& field : fields)
+                row << field;
+        }
+}
+
 // Saves the view in front through `door` (one of SaveDoors) as a user does; a closing question is
 // answered with 保存, and a save that goes through then closes the tab or the program. Ctrl+S
 // reaches the window as the program's does: the window must be the application's event filter.

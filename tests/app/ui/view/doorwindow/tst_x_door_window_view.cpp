@@ -1060,19 +1060,13 @@ private slots:
         QTest::addColumn<QString>("param");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("said");
-        const QList<QStringList> sizes{{"W", "100", "尺寸宽(W)=100算不出模型，数据没有保存：", "PL1.region1.length"},
-                                       {"H", "0", "尺寸高(H)=0算不出模型，数据没有保存：", "尺寸高(H)为0，须大于0"},
-                                       {"H", "-1500", "尺寸高(H)=-1500算不出模型，数据没有保存：", "尺寸高(H)为-1500，须大于0"}};
-        const QStringList doors = qav::test::SaveDoors();
-        for (int i = 0; i < doors.size(); ++i)
-            for (int j = 0; j < sizes.size(); ++j) {
-                // Each door with one size in turn, 保存 with every size.
-                if (i != 0 && j != i % sizes.size())
-                    continue;
-                const QStringList& size = sizes.at(j);
-                QTest::newRow(qPrintable(doors.at(i) + QStringLiteral(", ") + size.at(0) + QStringLiteral(" ") + size.at(1)))
-                    << doors.at(i) << size.at(0) << size.at(1) << size.at(2) + QLatin1Char('|') + size.at(3);
-            }
+        // The word said: the refusal, then (after "|") a part of the evaluation's own word.
+        const auto said = [](const char* refusal, const char* reason) {
+            return QString::fromUtf8(refusal) + QLatin1Char('|') + QString::fromUtf8(reason);
+        };
+        qav::test::NewSaveDoorRows({{"W", "100", said("尺寸宽(W)=100算不出模型，数据没有保存：", "PL1.region1.length")},
+                                    {"H", "0", said("尺寸高(H)=0算不出模型，数据没有保存：", "尺寸高(H)为0，须大于0")},
+                                    {"H", "-1500", said("尺寸高(H)=-1500算不出模型，数据没有保存：", "尺寸高(H)为-1500，须大于0")}});
     }
     void refusedSizeIsNeverSaved()
     {

@@ -480,19 +480,9 @@ private slots:
         QTest::addColumn<QString>("param");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("reason");
-        const QList<QStringList> sizes{{"W", "100", "PL1.region1.length"},
-                                       {"H", "0", "尺寸高(H)为0，须大于0"},
-                                       {"H", "-1500", "尺寸高(H)为-1500，须大于0"}};
-        const QStringList doors = qav::test::SaveDoors();
-        for (int i = 0; i < doors.size(); ++i)
-            for (int j = 0; j < sizes.size(); ++j) {
-                // Each door with one size in turn, 保存 with every size.
-                if (i != 0 && j != i % sizes.size())
-                    continue;
-                const QStringList& size = sizes.at(j);
-                QTest::newRow(qPrintable(doors.at(i) + QStringLiteral(", ") + size.at(0) + QStringLiteral(" ") + size.at(1)))
-                    << doors.at(i) << size.at(0) << size.at(1) << size.at(2);
-            }
+        qav::test::NewSaveDoorRows({{"W", "100", "PL1.region1.length"},
+                                    {"H", "0", "尺寸高(H)为0，须大于0"},
+                                    {"H", "-1500", "尺寸高(H)为-1500，须大于0"}});
     }
     void refusedSizeIsNeverSaved()
     {

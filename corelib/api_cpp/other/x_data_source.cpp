@@ -6,6 +6,7 @@
 #include "api_cpp/repository/x_transaction_outcome.h"
 #include <QCoreApplication>
 #include <QMutex>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
@@ -38,6 +39,13 @@ struct XThreadState
 {
     int depth = 0;
     bool failed = false;
+    // Whether the database holds the open transaction: false once a BEGIN was refused or SQLite
+    // ended the transaction on its own (a full disk, an I/O error, no memory). Then no statement
+    // runs until the transaction's outermost level ends.
+    bool held = false;
+    // The SQLite handle of the connection the transaction runs on (SQLite only), read once when it
+    // begins, to ask SQLite before each statement whether it still holds the transaction.
+    sqlite3* handle = nullptr;
     int writeLocks = 0;
 
     // Gives the lock back when the thread ends (or its connection goes) while it still holds it.
@@ -54,6 +62,37 @@ XThreadState& State()
 {
     thread_local XThreadState state;
     return state;
+}
+
+// The sqlite3 handle behind a SQLite connection; null for another driver.
+sqlite3* SqliteHandle(const QSqlDatabase& db)
+{
+    if (!db.driver())
+        return nullptr;
+    const QVariant handle = db.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3* const*>(handle.constData());
+}
+
+// SQLite has ended the thread's open transaction itself (after the statement that failed with
+// `error`, or before the statement about to run): the transaction fails, no further statement of it
+// runs, and the failed statement's reason becomes the transaction's.
+void EndedByDatabase(const XDataSource& source, const QSqlError& error)
+{
+    XThreadState& state = State();
+    state.failed = true;
+    state.held = false;
+    X_LOG_INFO << "SQLite ended the transaction itself (" + error.text() + "); the transaction fails as a whole";
+    if (error.type() != QSqlError::NoError)
+        XTransactionOutcome::SetLastError(source.GetErrorText(error));
+}
+
+// Whether SQLite has ended the thread's open transaction itself (it may on a full disk, an I/O
+// error or when memory runs out, and then runs each further statement on its own).
+bool GetIsEndedBySqlite(const XThreadState& state)
+{
+    return state.held && state.handle && sqlite3_get_autocommit(state.handle);
 }
 
 // MySQL client and server errors that mean the connection itself is gone: "server has gone away",
@@ -168,6 +207,19 @@ bool XDataSource::Reopen(QSqlDatabase& db, const QString& errorCode) const
 bool XDataSource::Exec(QSqlQuery& query, const QString& sql, bool forwardOnly)
 {
     QSqlDatabase db = GetSqlDatabase();
+    XThreadState& state = State();
+    if (state.depth > 0) {
+        if (GetIsEndedBySqlite(state))
+            EndedByDatabase(*this, QSqlError());
+        if (!state.held) {
+            // A transaction that the database does not hold runs nothing more: each statement would
+            // be stored on its own, the save then half stored.
+            query = QSqlQuery(db);
+            // (The statement is not quoted: it may hold secret values.)
+            X_LOG_INFO << "a statement was not run: its transaction is no longer open";
+            return false;
+        }
+    }
     for (int attempt = 0;; ++attempt) {
         query = QSqlQuery(db);
         query.setForwardOnly(forwardOnly);
@@ -175,21 +227,24 @@ bool XDataSource::Exec(QSqlQuery& query, const QString& sql, bool forwardOnly)
             XTableChanges::NoteStatement(sql, type_ == XDST_MYSQL);
             return true;
         }
-        if (type_ != XDST_MYSQL)
+        if (type_ != XDST_MYSQL) {
+            if (state.depth > 0 && GetIsEndedBySqlite(state))
+                EndedByDatabase(*this, query.lastError());
             return false;
-        if (State().depth > 0 && query.lastError().nativeErrorCode() == QLatin1String("1213")) {
+        }
+        if (state.depth > 0 && query.lastError().nativeErrorCode() == QLatin1String("1213")) {
             // The server chose this transaction as a deadlock's victim and rolled all of it back:
             // what follows would run on its own, so the transaction fails as a whole.
-            State().failed = true;
+            state.failed = true;
             X_LOG_INFO << "the database rolled the transaction back to end a deadlock; the transaction fails";
             return false;
         }
         if (!GetIsConnectionGone(db, query.lastError()))
             return false;
-        if (State().depth > 0) {
+        if (state.depth > 0) {
             // The server has dropped the transaction with the connection: a reopened connection
             // would run the rest of it on its own, so the transaction fails as a whole instead.
-            State().failed = true;
+            state.failed = true;
             X_LOG_INFO << QStringLiteral("the database connection was lost (error %1) inside a transaction; the "
                                          "transaction fails")
                               .arg(query.lastError().nativeErrorCode());
@@ -206,6 +261,12 @@ bool XDataSource::Exec(QSqlQuery& query, const QString& sql, bool forwardOnly)
 
 QString XDataSource::GetErrorText(const QSqlError& error) const
 {
+    // A statement that was not run because its transaction is no longer open carries no error of its
+    // own: the transaction's reason stands for it.
+    if (error.type() == QSqlError::NoError && State().depth > 0 && !State().held) {
+        const QString reason = XTransactionOutcome::GetLastError();
+        return reason.isEmpty() ? XLanguage::Tr(30004) : reason;
+    }
     bool isNumber = false;
     const int code = error.nativeErrorCode().toInt(&isNumber);
     XLanguageContentType words = 0;
@@ -261,27 +322,33 @@ bool XDataSource::BeginTransaction()
         return true;
     }
     XTransactionOutcome::SetLastError(QString());
-    if (!LockWrites())
-        return false;
     // SQLite: IMMEDIATE takes the database's write lock now, so a transaction that reads first
     // cannot fail later when it starts to write.
-    if (!ExecTransactionStatement(type_ == XDST_SQLITE ? QStringLiteral("BEGIN IMMEDIATE")
-                                                       : QStringLiteral("START TRANSACTION"))) {
-        UnlockWrites();
-        return false;
-    }
+    const bool locked = LockWrites();
+    const bool begun = locked
+        && ExecTransactionStatement(type_ == XDST_SQLITE ? QStringLiteral("BEGIN IMMEDIATE")
+                                                         : QStringLiteral("START TRANSACTION"));
+    // The level is open whatever the database answered: a transaction that it refused to begin is a
+    // failed one, whose statements are not run and whose commit is false, so that a save that goes on
+    // after a refused BEGIN stores nothing instead of each of its rows on its own. A write lock taken
+    // is kept until the level ends, as for any transaction.
     state.depth = 1;
-    state.failed = false;
-    return true;
+    state.failed = !begun;
+    state.held = begun;
+    state.handle = begun && type_ == XDST_SQLITE ? SqliteHandle(GetSqlDatabase()) : nullptr;
+    return begun;
 }
 
 void XDataSource::EndTransaction(bool rollback)
 {
     XThreadState& state = State();
-    if (rollback)
+    // A transaction that SQLite ended itself has nothing left to roll back.
+    if (rollback && state.held && !GetIsEndedBySqlite(state))
         ExecTransactionStatement(QStringLiteral("ROLLBACK"));
     state.depth = 0;
     state.failed = false;
+    state.held = false;
+    state.handle = nullptr;
     UnlockWrites();
 }
 
@@ -317,7 +384,8 @@ bool XDataSource::RollbackTransaction()
         --state.depth;
         return true;
     }
-    const bool ok = ExecTransactionStatement(QStringLiteral("ROLLBACK"));
+    const bool ok = !state.held || GetIsEndedBySqlite(state) || ExecTransactionStatement(QStringLiteral("ROLLBACK"));
+    state.held = false;
     EndTransaction(false);
     return ok;
 }
@@ -341,6 +409,10 @@ bool XDataSource::LockWrites()
         ++state.writeLocks;
         return true;
     }
+    // A transaction that did not begin because the lock's wait ran out waits no more for its
+    // statements: none of them runs.
+    if (state.depth > 0 && !state.held)
+        return false;
     if (!WriteMutex().tryLock(WRITE_LOCK_TIMEOUT_MS)) {
         X_LOG_INFO << "the database's write lock stayed taken for" << WRITE_LOCK_TIMEOUT_MS << "ms; the write is given up";
         return false;
@@ -437,6 +509,8 @@ void XDataSource::RemoveSqlDatabaseByThread()
         X_LOG_INFO << "the connection is removed inside a transaction; the transaction is rolled back";
     state.depth = 0;
     state.failed = false;
+    state.held = false;
+    state.handle = nullptr;
     state.ReleaseWriteLock();
     QSqlDatabase::removeDatabase(name);
 }

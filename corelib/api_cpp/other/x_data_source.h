@@ -22,7 +22,7 @@ enum XDataSourceType : int
 //
 // Transactions nest by joining: the thread's first BeginTransaction opens the transaction, later
 // ones join it; a rollback of a joined level fails the whole transaction, and only the outermost
-// commit commits (and reports false when any level failed).
+// commit commits (false when a level failed, its BEGIN was refused or SQLite itself ended it).
 //
 // Writes to SQLite are ordered by one process-wide write lock: a transaction takes it at its start
 // (and then opens with BEGIN IMMEDIATE), a write outside a transaction for its statement. Writers of
@@ -33,7 +33,7 @@ enum XDataSourceType : int
 // A MySQL statement that fails because the connection is gone (server restarted, connection
 // killed, idle time-out) reopens the thread's connection once and is retried once, but only
 // outside a transaction: inside one the transaction is failed, so its commit reports false instead
-// of committing a half. The same holds for a transaction that MySQL rolls back as a deadlock's victim.
+// of committing a half. So for a deadlock's victim; a transaction that SQLite ended itself runs nothing more.
 class QAV_CORE_API XDataSource
 {
 public:
@@ -69,8 +69,8 @@ public:
     // message behind "数据库错误" (without the driver's "无法获取行" and the like).
     QString GetErrorText(const QSqlError& error) const;
 
-    // The calling thread's transaction; see above. Begin is false when no transaction could be
-    // opened (the write lock's wait ran out, the database refused); a joined level always begins.
+    // The calling thread's transaction; see above. Begin is false when the database did not open it (the
+    // lock's wait ran out, BEGIN refused): the level is open all the same, as a failed one; joining begins.
     bool BeginTransaction();
     // Outermost level: commits, or rolls back and gives false when a level failed or the database
     // refused. Joined level: leaves the transaction open and gives false when it has failed.

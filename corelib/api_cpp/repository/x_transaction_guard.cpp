@@ -17,8 +17,12 @@ bool GetHasLocalDatabase()
 
 bool XTransactionGuard::Begin()
 {
-    if (!GetHasLocalDatabase() || !XObjectRepository::X_DATA_SOURCE->BeginTransaction())
+    if (!GetHasLocalDatabase())
         return false;
+    // A transaction that the database refused to begin is a level all the same, a failed one (its
+    // statements are not run, its commit is false with the reason): the save that goes on inside
+    // it stores nothing, and the guard ends the level as any other.
+    XObjectRepository::X_DATA_SOURCE->BeginTransaction();
     // Entity states are put back only when the whole transaction ends, so only its first level
     // starts the journal.
     if (XDataSource::GetTransactionDepth() == 1)

@@ -20,7 +20,7 @@ public:
     XTransactionGuard(const XTransactionGuard&) = delete;
     XTransactionGuard& operator=(const XTransactionGuard&) = delete;
 
-    // Whether the transaction was opened or joined.
+    // Whether a level was opened or joined: locally always (a refused BEGIN opens a failed one).
     bool GetIsActive() const { return active_; }
     // Commits (outermost guard) or leaves the joined transaction; false when the database refused
     // or a part of the transaction failed (the transaction is then rolled back).
@@ -28,7 +28,7 @@ public:
     void Rollback();
 
     // The members behind the Transaction, Commit and Rollback of repositories and services; they
-    // nest in the same way as guards do. Commit and Rollback are false without an open transaction.
+    // nest as guards do; Begin as GetIsActive. Commit and Rollback are false without an open transaction.
     static bool Begin();
     static bool CommitCurrent();
     static bool RollbackCurrent();

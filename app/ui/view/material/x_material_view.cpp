@@ -7,6 +7,7 @@
 #include "api_cpp/entity/material/x_material_type_entity.h"
 #include "api_cpp/other/x_language.h"
 #include "api_cpp/repository/x_transaction_guard.h"
+#include "api_cpp/repository/x_transaction_outcome.h"
 #include "api_cpp/service/doorwindow/x_window_type_service.h"
 #include "api_cpp/service/material/x_material_brand_service.h"
 #include "api_cpp/service/material/x_material_param_value_service.h"
@@ -427,7 +428,8 @@ void XMaterialView::Save()
     // for the whole list gives the same when nothing is refused. When a material is refused, that
     // transaction is rolled back and every state put back; the materials before the refused one are
     // then saved in one transaction again, and the refused one (with those after it) on its own, so
-    // that it is refused as before and its message shown.
+    // that it is refused as before and its message shown. A transaction that the database itself
+    // fails (a full disk) stores nothing and says why.
     // An edited entity that records its changed columns loses that record once saved and could not
     // be put back as it was: a list holding one is saved one transaction each straight away.
     QVector<QPair<qav::core::XBaseEntity*, qav::core::XEntityState>> states;
@@ -446,7 +448,10 @@ void XMaterialView::Save()
     for (XMaterialEntity* material : materials)
         logged.append(material);
     // The log and the first `count` materials in one transaction; false (the database and every
-    // state as before) when it did not commit, with the refused material's index in `refused`.
+    // state as before) when it did not commit, with the refused material's index in `refused`, and
+    // in `databaseRefusal` the reason when the database itself failed the transaction (it did not
+    // begin or commit it, or ended it on its own: a full disk).
+    QString databaseRefusal;
     auto saveInOne = [&](int count, int& refused) {
         refused = -1;
         qav::core::XTransactionGuard guard;
@@ -457,6 +462,7 @@ void XMaterialView::Save()
         if (SaveRange(materials, 0, count, ignored, refused) && guard.Commit())
             return true;
         guard.Rollback();
+        databaseRefusal = qav::core::XTransactionOutcome::GetLastError();
         for (const auto& state : qAsConst(states))
             if (state.first->GetEntityState() != state.second)
                 state.first->SetEntityState(state.second);
@@ -469,12 +475,20 @@ void XMaterialView::Save()
         if (saveInOne(materials.size(), refused)) {
             next = materials.size();
             isLogged = true;
-        } else if (refused >= 0) {
+        } else if (refused >= 0 && databaseRefusal.isEmpty()) {
             int again = -1;
             if (saveInOne(refused, again)) {
                 next = refused;
                 isLogged = true;
             }
+        }
+        // A list whose transaction the database failed stores nothing: saved one by one, the
+        // materials that still fit would be stored beside a message that nothing was.
+        if (!databaseRefusal.isEmpty()) {
+            XInfo failure(databaseRefusal);
+            failure.SetError();
+            emit SendCommandMsg(failure);
+            return;
         }
     }
     if (!isLogged)

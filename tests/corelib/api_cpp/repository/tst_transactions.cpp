@@ -97,6 +97,21 @@ public:
     using XBaseRepository::OpenSqliteMutex;
 };
 
+// How a transaction of a save loses its hold on the database.
+enum XTransactionFault
+{
+    XTF_ENDED_BY_SQLITE, // a statement fails and SQLite rolls the whole transaction back itself
+    XTF_BEGIN_REFUSED    // BEGIN is refused (another connection holds the database's write lock)
+};
+
+// The way a save opens its transaction.
+enum XTransactionDoor
+{
+    XTD_GUARD,
+    XTD_SERVICE,
+    XTD_INNER_GUARD // a guard that joins the open transaction of an outer one
+};
+
 enum XInnerEnd
 {
     XIE_COMMIT,
@@ -107,6 +122,8 @@ enum XInnerEnd
 } // namespace
 
 Q_DECLARE_METATYPE(XInnerEnd)
+Q_DECLARE_METATYPE(XTransactionFault)
+Q_DECLARE_METATYPE(XTransactionDoor)
 
 class TestTransactions : public QObject
 {
@@ -401,6 +418,139 @@ private slots:
         QVERIFY(guard.Commit());
         QVERIFY(timer.elapsed() < XDataSource::SQLITE_BUSY_TIMEOUT_MS);
         QCOMPARE(db_.Scalar("SELECT code FROM tb_test_order").toString(), QStringLiteral("next"));
+    }
+
+    // ---------------------------------------------------------------- a transaction the database does not hold
+
+    // A save whose transaction SQLite ended itself, or whose BEGIN was refused, stores nothing:
+    // no statement after the fault runs on its own (a generic save, a hand-written update), the
+    // commit is false with the reason, every statement refused says it too, the entities do not
+    // claim to be stored, and the next transaction of the thread (and a writer of another thread)
+    // runs as usual.
+    void transactionNotHeldStoresNothing_data()
+    {
+        QTest::addColumn<XTransactionDoor>("door");
+        QTest::addColumn<XTransactionFault>("fault");
+        QTest::newRow("guard, ended by SQLite") << XTD_GUARD << XTF_ENDED_BY_SQLITE;
+        QTest::newRow("service, ended by SQLite") << XTD_SERVICE << XTF_ENDED_BY_SQLITE;
+        QTest::newRow("joined guard, ended by SQLite") << XTD_INNER_GUARD << XTF_ENDED_BY_SQLITE;
+        QTest::newRow("guard, BEGIN refused") << XTD_GUARD << XTF_BEGIN_REFUSED;
+        QTest::newRow("service, BEGIN refused") << XTD_SERVICE << XTF_BEGIN_REFUSED;
+    }
+    void transactionNotHeldStoresNothing()
+    {
+        if (mysql())
+            QSKIP("SQLite's own end of a transaction and SQLite's write lock");
+        QFETCH(XTransactionDoor, door);
+        QFETCH(XTransactionFault, fault);
+        std::unique_ptr<XTestOrderEntity> kept(NewOrder(QStringLiteral("kept")));
+        QVERIFY(SaveOne(kept.get()));
+        // A line of quantity 999 makes SQLite roll back the whole transaction, as it may on a full disk.
+        QVERIFY(db_.Exec(QStringLiteral("CREATE TRIGGER tst_ends BEFORE INSERT ON tb_test_order_line WHEN "
+                                        "NEW.quantity = 999 BEGIN SELECT RAISE(ROLLBACK, 'ended by SQLite'); END")));
+        std::unique_ptr<XTestOrderEntity> first(NewOrder(QStringLiteral("first")));
+        std::unique_ptr<XTestOrderEntity> second(NewOrder(QStringLiteral("second")));
+        std::unique_ptr<XTestOrderLineEntity> ending(new XTestOrderLineEntity);
+        ending->SetOrderId(first->GetId());
+        ending->SetQuantity(999);
+
+        // Another connection holds the database's write lock while the transaction begins.
+        const QString holderName = QStringLiteral("transactions_holder");
+        {
+            QSqlDatabase holder = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), holderName);
+            holder.setDatabaseName(db_.GetSqlitePath());
+            QVERIFY(holder.open());
+            QSqlQuery lock(holder);
+            if (fault == XTF_BEGIN_REFUSED) {
+                QVERIFY(lock.exec(QStringLiteral("BEGIN IMMEDIATE")));
+                QVERIFY(db_.Exec(QStringLiteral("PRAGMA busy_timeout = 0")));
+            }
+        }
+        std::unique_ptr<XTransactionGuard> outer;
+        std::unique_ptr<XTransactionGuard> guard;
+        if (door == XTD_SERVICE)
+            XTestOrderService::GetService().Transaction();
+        else if (door == XTD_INNER_GUARD)
+            outer = std::make_unique<XTransactionGuard>();
+        if (door != XTD_SERVICE)
+            guard = std::make_unique<XTransactionGuard>();
+        if (fault == XTF_BEGIN_REFUSED) {
+            QVERIFY(db_.Exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(XDataSource::SQLITE_BUSY_TIMEOUT_MS)));
+            QSqlQuery unlock(QSqlDatabase::database(holderName));
+            QVERIFY(unlock.exec(QStringLiteral("ROLLBACK")));
+        }
+        QSqlDatabase::removeDatabase(holderName);
+        const bool active = !guard || guard->GetIsActive();
+        const int depth = XDataSource::GetTransactionDepth();
+
+        QString word;
+        bool endingSaved = false;
+        bool failedAfterIt = false;
+        if (fault == XTF_ENDED_BY_SQLITE) {
+            QVERIFY(SaveOne(first.get()));
+            endingSaved = SaveOne(ending.get());
+            failedAfterIt = XDataSource::GetIsTransactionFailed();
+            word = XLanguage::Tr(30004) + QStringLiteral(": ended by SQLite");
+        } else {
+            word = XLanguage::Tr(30010);
+        }
+        const QString outcome = XTransactionOutcome::GetLastError();
+        // Nothing more runs: on its own it would be stored at once.
+        QList<XTestOrderEntity*> later{second.get()};
+        XInfo refused;
+        const bool laterSaved = Orders().SaveList(later, refused);
+        const bool updated = Orders().SetAmountByCode(QStringLiteral("kept"), 5);
+        bool firstSaved = false;
+        if (fault == XTF_BEGIN_REFUSED) {
+            QList<XTestOrderEntity*> firstList{first.get()};
+            XInfo ignored;
+            firstSaved = Orders().SaveList(firstList, ignored);
+        }
+        const int committedMeanwhile = CommittedOrders();
+
+        bool committed = true;
+        if (door == XTD_SERVICE) {
+            committed = XTestOrderService::GetService().Commit();
+        } else {
+            committed = guard->Commit();
+            // The joined level's end is false too.
+            if (outer)
+                committed = outer->Commit() || committed;
+        }
+        // Only the row stored before the transaction, as it was.
+        QCOMPARE(Count("tb_test_order"), 1);
+        QCOMPARE(Count("tb_test_order_line"), 0);
+        QCOMPARE(db_.Scalar("SELECT amount FROM tb_test_order WHERE code='kept'").toInt(), kept->GetAmount());
+        QCOMPARE(committedMeanwhile, 1);
+        QVERIFY(!committed);
+        QCOMPARE(XTransactionOutcome::GetLastError(), word);
+        QCOMPARE(XDataSource::GetTransactionDepth(), 0);
+        QCOMPARE(first->GetEntityState(), 0);
+        QCOMPARE(second->GetEntityState(), 0);
+        // Each statement after the fault was refused with the transaction's reason.
+        QVERIFY(!laterSaved && !updated && !firstSaved && !endingSaved);
+        QVERIFY2(refused.GetInfo().contains(word), qPrintable(refused.GetInfo()));
+        QCOMPARE(outcome, word);
+        QVERIFY(fault != XTF_ENDED_BY_SQLITE || failedAfterIt);
+        // The save's guard took a level, also of a transaction the database did not begin.
+        QVERIFY(active);
+        QVERIFY(depth > 0);
+
+        // The thread's next transaction and another thread's write run as usual.
+        {
+            XTransactionGuard next;
+            QVERIFY(SaveOne(second.get()));
+            QVERIFY(next.Commit());
+        }
+        bool otherSaved = false;
+        std::unique_ptr<QThread> other(QThread::create([&] { otherSaved = SaveOne(first.get()); }));
+        QElapsedTimer timer;
+        timer.start();
+        other->start();
+        QVERIFY(other->wait(30000));
+        QVERIFY(otherSaved);
+        QVERIFY(timer.elapsed() < XDataSource::SQLITE_BUSY_TIMEOUT_MS);
+        QCOMPARE(Count("tb_test_order"), 3);
     }
 
     // ---------------------------------------------------------------- lost connections (MariaDB)

@@ -122,7 +122,10 @@ void XCommandAnalyzing::ReportSaveFailure(const QString& recordName, const XInfo
 {
     const QString message = QStringLiteral("保存优化单失败，已撤销：") + recordName + QStringLiteral(":") + info.GetInfo();
     X_LOG_WARNING << message;
-    mainWindow->GetCommandDockwidget()->PrintCommandStrMsg(message);
+    // Said as the failure it is (in the colour of errors), not as a line of the run's progress.
+    XInfo failure(message);
+    failure.SetError();
+    mainWindow->GetCommandDockwidget()->PrintCommandMsg(failure);
 }
 
 void XCommandAnalyzing::OptimizeEngineering(XCommand& command)

@@ -85,7 +85,7 @@ private:
     // Ends the program as a user closes it: a view left unsaved by a refused save asks, and is
     // answered 不保存.
     static bool Close(XAppProcess& app, QString* why);
-    // Waits until the command dock says "磁盘已满…" (true) or `success` in `colour` (false).
+    // Waits until the command dock says "磁盘已满…" in red (true) or `success` in `colour` (false).
     static bool WaitForOutcome(XAppProcess& app, const QRect& main, const QImage& before, const QString& success,
                                const QColor& colour, bool& said);
 
@@ -159,8 +159,8 @@ bool TstAppEndToEndFullDisk::WaitForOutcome(XAppProcess& app, const QRect& main,
         [&](const QImage& shown) {
             if (shown.copy(messages) == before.copy(messages))
                 return false;
-            isFull = !XAppProcess::FindText(shown, full, RED, messages).isEmpty()
-                || !XAppProcess::FindText(shown, full, BLACK, messages).isEmpty();
+            // The refusal is said as an error.
+            isFull = !XAppProcess::FindText(shown, full, RED, messages).isEmpty();
             said = isFull || !XAppProcess::FindText(shown, success, colour, messages, 0, true).isEmpty();
             return said;
         },
@@ -366,10 +366,9 @@ void TstAppEndToEndFullDisk::JobPlanStoresAllOrNothing()
         bool isFull = false;
         app.WaitForScreen(
             [&](const QImage& shown) {
-                // The plan's refusal is said in black, after the name of the cutting list.
+                // The plan's refusal is said as an error, after the name of the cutting list.
                 isFull = shown.copy(messages) != before.copy(messages)
-                    && (!XAppProcess::FindText(shown, full, RED, messages).isEmpty()
-                        || !XAppProcess::FindText(shown, full, BLACK, messages).isEmpty());
+                    && !XAppProcess::FindText(shown, full, RED, messages).isEmpty();
                 said = isFull || !XAppProcess::FindText(shown, QStringLiteral("[工程1]"), BLACK, tabs, 0, true).isEmpty();
                 return said;
             },

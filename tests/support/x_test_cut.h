@@ -1,6 +1,12 @@
 // Bars chosen for a project and the stored cuts of their optimisation records, for the tests of
 // the bar cutting of plans.
 #pragma once
+#include "api_cpp/entity/customer/x_engineering_entity.h"
+#include "api_cpp/entity/customer/x_project_entity.h"
+#include "api_cpp/entity/doorwindow/x_door_window_entity.h"
+#include "api_cpp/entity/doorwindow/x_line_material_entity.h"
+#include "api_cpp/entity/doorwindow/x_series_entity.h"
+#include "api_cpp/entity/doorwindow/x_window_type_entity.h"
 #include "api_cpp/entity/material/x_material_entity.h"
 #include "api_cpp/entity/material/x_material_type_entity.h"
 #include "api_cpp/entity/produce/x_project_material_entity.h"
@@ -29,6 +35,32 @@ inline QString PutChosenBar(const QString& enterpriseId, const QString& projectI
          {"optimize_min_elongate", 5000}, {"optimize_max_elongate", 7000}},
         why);
     return why->isEmpty() ? barType : QString();
+}
+
+// Project P1 and its job 工程1 with three windows (实例1, code C1, right-symmetric) of the type WR
+// (T1) of the series S60, whose frame (two of 1500), sash (two of 1200) and mullion (one of 2000)
+// bars are each of a bar type of their own chosen for the project (PutChosenBar). The job's id, or
+// empty with the refusal in `why`.
+inline QString PutThreeWindowJob(const QString& e, QString* why)
+{
+    const QString project = Put(new qav::entity::customer::XProjectEntity(e, QStringLiteral("P1")), {}, why);
+    const QString job = Put(new qav::entity::customer::XEngineeringEntity(e, project, QStringLiteral("工程1")), {}, why);
+    const QString series =
+        Put(new qav::entity::doorwindow::XSeriesEntity(e, qav::core::NULL_STRING, QStringLiteral("S60")), {}, why);
+    const QString windowType = Put(new qav::entity::doorwindow::XWindowTypeEntity(e, series, QStringLiteral("WR"),
+                                                                                   QStringLiteral("T1")),
+                                   {}, why);
+    const QList<QStringList> bars{{"框型材", "框料", "KL1", "1500", "2"},
+                                  {"扇型材", "扇料", "SL1", "1200", "2"},
+                                  {"中梃型材", "中梃", "ZT1", "2000", "1"}};
+    for (const QStringList& bar : bars) {
+        const QString barType = PutChosenBar(e, project, series, bar[0], bar[1], bar[2], why);
+        Put(new qav::entity::doorwindow::XLineMaterialEntity(windowType, barType, bar[2]),
+            {{"length", bar[3].toDouble()}, {"amound", bar[4].toInt()}, {"endpoint_type", 1}}, why);
+    }
+    Put(new qav::entity::doorwindow::XDoorWindowEntity(e, job, windowType, QStringLiteral("实例1")),
+        {{"code", QStringLiteral("C1")}, {"amound", 0}, {"right_symmetric_amound", 3}}, why);
+    return why->isEmpty() ? job : QString();
 }
 
 // `value` without the ids of its rows and the random colours its pieces are drawn in.

@@ -1,9 +1,7 @@
 // Customers in the built QavApp, driven from outside on a seeded SQLite root (the customer
 // classification 华东): the ribbon's 往来客户, a new customer given its classification through the
 // picker, saved with Ctrl+S, and the export into a workbook through the file dialog.
-#include "api_cpp/entity/basics/x_users_privileges_entity.h"
 #include "api_cpp/entity/jxc/x_jxc_classify_entity.h"
-#include "api_cpp/service/basics/x_users_privileges_service.h"
 #include "api_cpp/other/x_data_source.h"
 #include "api_cpp/other/x_info.h"
 #include "api_cpp/repository/x_object_repository.h"
@@ -52,10 +50,7 @@ void TstAppEndToEndCustomers::initTestCase()
     QVERIFY2(app.OpenDatabase(&why), qPrintable(why));
     QVERIFY2(app.GrantAllPrivileges(&why), qPrintable(why));
     // Editing customers (602) belongs to no command: granted on its own.
-    qav::entity::basics::XUsersPrivilegesEntity edit(app.GetEnterpriseId(), app.GetUsersId(), 602);
-    qav::core::XInfo granted;
-    QVERIFY2(qav::service::basics::XUsersPrivilegesService::GetService().Save(&edit, false, granted),
-             qPrintable(granted.GetInfo()));
+    QVERIFY2(app.GrantPrivilege(602, &why), qPrintable(why));
     qav::entity::jxc::XJxcClassifyEntity east(app.GetEnterpriseId(), QStringLiteral("华东"), QString(),
                                               qav::core::XJCT_Customer);
     qav::core::XInfo info;

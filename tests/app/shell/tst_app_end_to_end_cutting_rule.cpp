@@ -3,12 +3,6 @@
 // cut below their threshold of 0.95 at 6000): 生成物品计划 from the job's tree menu stores the
 // plan with its bars cut again over 5000 to 7000; the project's 统计 → 成本分析 then leaves the
 // stored plan and its cutting lists as they were, and shows the plan's total as its material cost.
-#include "api_cpp/entity/customer/x_engineering_entity.h"
-#include "api_cpp/entity/customer/x_project_entity.h"
-#include "api_cpp/entity/doorwindow/x_door_window_entity.h"
-#include "api_cpp/entity/doorwindow/x_line_material_entity.h"
-#include "api_cpp/entity/doorwindow/x_series_entity.h"
-#include "api_cpp/entity/doorwindow/x_window_type_entity.h"
 #include "api_cpp/other/x_data_source.h"
 #include "api_cpp/repository/x_object_repository.h"
 #include "api_cpp/tool/x_format_tool.h"
@@ -23,7 +17,6 @@
 #include <QtTest>
 #include <algorithm>
 
-using qav::test::Put;
 using qav::test::XAppProcess;
 
 namespace {
@@ -97,27 +90,10 @@ void TstAppEndToEndCuttingRule::initTestCase()
     QVERIFY2(app.CreateDataRoot(&why), qPrintable(why));
     QVERIFY2(app.OpenDatabase(&why), qPrintable(why));
     QVERIFY2(app.GrantAllPrivileges(&why), qPrintable(why));
-    const QString e = app.GetEnterpriseId();
-    const QString project = Put(new qav::entity::customer::XProjectEntity(e, QStringLiteral("P1")), {}, &why);
-    const QString job = Put(new qav::entity::customer::XEngineeringEntity(e, project, QStringLiteral("工程1")), {}, &why);
-    const QString series =
-        Put(new qav::entity::doorwindow::XSeriesEntity(e, qav::core::NULL_STRING, QStringLiteral("S60")), {}, &why);
-    const QString windowType = Put(new qav::entity::doorwindow::XWindowTypeEntity(e, series, QStringLiteral("WR"),
-                                                                                   QStringLiteral("T1")),
-                                   {}, &why);
     // Each bar of its own bar type, chosen for the project at 100 per 6000 bar with the threshold
     // 0.95: three windows need six frame bars of 1500, six sash bars of 1200 and three mullions of
     // 2000, which fill their 6000 bars to 75 %, 60 % and 50 %.
-    const QList<QStringList> bars{{"框型材", "框料", "KL1", "1500", "2"},
-                                  {"扇型材", "扇料", "SL1", "1200", "2"},
-                                  {"中梃型材", "中梃", "ZT1", "2000", "1"}};
-    for (const QStringList& bar : bars) {
-        const QString barType = qav::test::PutChosenBar(e, project, series, bar[0], bar[1], bar[2], &why);
-        Put(new qav::entity::doorwindow::XLineMaterialEntity(windowType, barType, bar[2]),
-            {{"length", bar[3].toDouble()}, {"amound", bar[4].toInt()}, {"endpoint_type", 1}}, &why);
-    }
-    Put(new qav::entity::doorwindow::XDoorWindowEntity(e, job, windowType, QStringLiteral("实例1")),
-        {{"code", QStringLiteral("C1")}, {"amound", 0}, {"right_symmetric_amound", 3}}, &why);
+    qav::test::PutThreeWindowJob(app.GetEnterpriseId(), &why);
     QVERIFY2(why.isEmpty(), qPrintable(why));
     app.CloseDatabase();
 }

@@ -5,14 +5,6 @@
 // all its rows or none, and the window says which: "磁盘已满…" when nothing was stored, its word of
 // success when everything was. The saves: 物品 → 导入 of a workbook of 200 materials, 往来客户 →
 // 添加 of a customer, and 生成物品计划 of a job.
-#include "api_cpp/entity/customer/x_engineering_entity.h"
-#include "api_cpp/entity/customer/x_project_entity.h"
-#include "api_cpp/entity/doorwindow/x_door_window_entity.h"
-#include "api_cpp/entity/doorwindow/x_line_material_entity.h"
-#include "api_cpp/entity/doorwindow/x_series_entity.h"
-#include "api_cpp/entity/doorwindow/x_window_type_entity.h"
-#include "api_cpp/entity/basics/x_users_privileges_entity.h"
-#include "api_cpp/service/basics/x_users_privileges_service.h"
 #include "api_cpp/other/x_data_source.h"
 #include "api_cpp/other/x_language.h"
 #include "api_cpp/repository/x_object_repository.h"
@@ -32,7 +24,6 @@
 #include <algorithm>
 #include <functional>
 
-using qav::test::Put;
 using qav::test::XAppProcess;
 
 namespace {
@@ -107,29 +98,9 @@ void TstAppEndToEndFullDisk::initTestCase()
     QVERIFY2(app.OpenDatabase(&why), qPrintable(why));
     QVERIFY2(app.GrantAllPrivileges(&why), qPrintable(why));
     // Editing customers (602) belongs to no command: granted on its own.
-    qav::entity::basics::XUsersPrivilegesEntity edit(app.GetEnterpriseId(), app.GetUsersId(), 602);
-    qav::core::XInfo granted;
-    QVERIFY2(qav::service::basics::XUsersPrivilegesService::GetService().Save(&edit, false, granted),
-             qPrintable(granted.GetInfo()));
+    QVERIFY2(app.GrantPrivilege(602, &why), qPrintable(why));
     // Project P1, job 工程1 with three windows of the type WR, each bar of its own chosen bar type.
-    const QString e = app.GetEnterpriseId();
-    const QString project = Put(new qav::entity::customer::XProjectEntity(e, QStringLiteral("P1")), {}, &why);
-    const QString job = Put(new qav::entity::customer::XEngineeringEntity(e, project, QStringLiteral("工程1")), {}, &why);
-    const QString series =
-        Put(new qav::entity::doorwindow::XSeriesEntity(e, qav::core::NULL_STRING, QStringLiteral("S60")), {}, &why);
-    const QString windowType = Put(new qav::entity::doorwindow::XWindowTypeEntity(e, series, QStringLiteral("WR"),
-                                                                                   QStringLiteral("T1")),
-                                   {}, &why);
-    const QList<QStringList> bars{{"框型材", "框料", "KL1", "1500", "2"},
-                                  {"扇型材", "扇料", "SL1", "1200", "2"},
-                                  {"中梃型材", "中梃", "ZT1", "2000", "1"}};
-    for (const QStringList& bar : bars) {
-        const QString barType = qav::test::PutChosenBar(e, project, series, bar[0], bar[1], bar[2], &why);
-        Put(new qav::entity::doorwindow::XLineMaterialEntity(windowType, barType, bar[2]),
-            {{"length", bar[3].toDouble()}, {"amound", bar[4].toInt()}, {"endpoint_type", 1}}, &why);
-    }
-    Put(new qav::entity::doorwindow::XDoorWindowEntity(e, job, windowType, QStringLiteral("实例1")),
-        {{"code", QStringLiteral("C1")}, {"amound", 0}, {"right_symmetric_amound", 3}}, &why);
+    qav::test::PutThreeWindowJob(app.GetEnterpriseId(), &why);
     QVERIFY2(why.isEmpty(), qPrintable(why));
     app.CloseDatabase();
 

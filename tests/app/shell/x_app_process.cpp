@@ -280,16 +280,21 @@ void XAppProcess::CloseDatabase()
 bool XAppProcess::GrantAllPrivileges(QString* why)
 {
     const auto& map = qav::entity::basics::XPrivilegesEntity::PRIVILEGES_AND_COMMAND_TYPE_MAP;
-    for (auto it = map.cbegin(); it != map.cend(); ++it) {
-        qav::entity::basics::XUsersPrivilegesEntity grant(enterpriseId_, usersId_, it.key());
-        qav::core::XInfo info;
-        if (!qav::service::basics::XUsersPrivilegesService::GetService().Save(&grant, false, info)) {
-            if (why)
-                *why = info.GetInfo();
+    for (auto it = map.cbegin(); it != map.cend(); ++it)
+        if (!GrantPrivilege(it.key(), why))
             return false;
-        }
-    }
     return true;
+}
+
+bool XAppProcess::GrantPrivilege(int privilege, QString* why)
+{
+    qav::entity::basics::XUsersPrivilegesEntity grant(enterpriseId_, usersId_, privilege);
+    qav::core::XInfo info;
+    if (qav::service::basics::XUsersPrivilegesService::GetService().Save(&grant, false, info))
+        return true;
+    if (why)
+        *why = info.GetInfo();
+    return false;
 }
 
 QList<XTopWindow> XAppProcess::ListTopWindows()

@@ -81,6 +81,9 @@ public:
     // Grants the administrator every privilege of the program, stored as the user's own grants
     // (the database must be open).
     bool GrantAllPrivileges(QString* why = nullptr);
+    // Grants the administrator the privilege `privilege` alone (one that belongs to no command,
+    // such as editing customers, 602); the database must be open.
+    bool GrantPrivilege(int privilege, QString* why = nullptr);
     QString GetEnterpriseId() const { return enterpriseId_; }
     QString GetUsersId() const { return usersId_; }
 

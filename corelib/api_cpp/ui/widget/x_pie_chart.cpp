@@ -231,7 +231,7 @@ void XPieChart::Draw(QPainter& painter, const QRect& rect)
 {
     Draw(painter, rect, m_summaryTitle, m_data, QList<QColor>(), m_isDrawPercentage, m_scalePosition, m_textDev,
          m_percentageDev, m_rectDev, font(), m_textColor, m_titleFont, m_titleColor,
-         m_hasSummaryTotal ? m_summaryTotal : std::numeric_limits<double>::quiet_NaN());
+         m_summaryTotal);
 }
 
 void XPieChart::paintEvent(QPaintEvent* event)

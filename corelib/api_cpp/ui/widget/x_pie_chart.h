@@ -7,6 +7,7 @@
 #include <QMetaType>
 #include <QString>
 #include <QStringList>
+#include <cmath>
 #include <cstdlib>
 #include <limits>
 
@@ -60,10 +61,9 @@ public:
     void SetSummaryTotal(double total)
     {
         m_summaryTotal = total;
-        m_hasSummaryTotal = true;
         update();
     }
-    double GetSummaryTotal() const { return m_hasSummaryTotal ? m_summaryTotal : m_total; }
+    double GetSummaryTotal() const { return std::isnan(m_summaryTotal) ? m_total : m_summaryTotal; }
     bool GetIsDrawPercentage() const { return m_isDrawPercentage; }
     void SetIsDrawPercentage(bool draw) { m_isDrawPercentage = draw; }
     int GetTextDev() const { return m_textDev; }
@@ -91,8 +91,7 @@ private:
     QString m_summaryTitle;
     QList<XPieChartData> m_data;
     double m_total = 0.0;
-    double m_summaryTotal = 0.0;
-    bool m_hasSummaryTotal = false;
+    double m_summaryTotal = std::numeric_limits<double>::quiet_NaN(); // NaN: none set
     bool m_isDrawPercentage = true;
     int m_textDev = 20;
     int m_percentageDev = -40;

@@ -235,8 +235,8 @@ XQueryTimes MeasureQueries(XCatalogue& small, XCatalogue& large)
 }
 
 // The import of the 5,000-row workbook into a fresh enterprise on an empty database holding that
-// enterprise's row, as the program's has, and its save: seconds, with the rows stored (counted in the
-// database afterwards). `refusedCode`: a code the database refuses to insert (the save then stops
+// enterprise's row, as the program's does, and its save: seconds, with the enterprise's rows stored
+// (counted in the database afterwards). `refusedCode`: a code the database refuses to insert (the save then stops
 // there), empty for none.
 double TimeImport(qav::test::XTestDatabase& db, const QString& path, const QString& refusedCode, int& stored)
 {
@@ -287,9 +287,14 @@ bool ImportBenchmark(int rows = qav::bench::Sized(5000, 50))
 {
     qav::test::XTestDatabase db;
     QString why;
+    // The tables of the program's database that a material's save writes or looks into: the
+    // enterprise, the material's own records (looked into for rows left behind when a material is
+    // stored anew) and the user log. A table of them missing refuses the save, once an earlier
+    // database of this run has shown the repositories that table.
     if (!db.Open(qav::core::XDST_SQLITE, QStringLiteral("bench_material"),
                  {"XEnterpriseEntity", "XMaterialEntity", "XMaterialTypeEntity", "XMaterialParamValueEntity",
-                  "XUsersLogEntity", "XProjectMaterialEntity", "XMaterialBrandEntity"},
+                  "XSectionPolylineEntity", "XMaterialExtendUnitEntity", "XMaterialImageEntity", "XUsersLogEntity",
+                  "XProjectMaterialEntity", "XMaterialBrandEntity"},
                  &why)) {
         std::printf("workbook import: database failed: %s\n", qPrintable(why));
         return false;

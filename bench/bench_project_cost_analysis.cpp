@@ -6,8 +6,11 @@
 // door/windows (the timed figures those of the median of three runs by their complete time), with the
 // time of 1,000 against that of 500 (and the time on the cores of both), and a
 // checksum of every pattern of every cutting job (QAV_BENCH_PATTERNS=<directory> writes the patterns out
-// as well), which shows a change to the optimiser to cut exactly as before. Run under an X display. Prints the figures; never fails on them. Options while iterating: "--only-500" skips the
-// runs at 1,000 and 250 door/windows, "--no-serial" the run on one thread (and so the speed-up figures).
+// as well), which shows a change to the optimiser to cut exactly as before. Run under an X display.
+// Prints the figures; never fails on them, but fails (exit 1) when a run did not store its plan whole
+// (a cutting line of every job and profile with its cutting list). Options while iterating:
+// "--only-500" skips the runs at 1,000 and 250 door/windows, "--no-serial" the run on one thread (and
+// so the speed-up figures).
 #include "api_cpp/entity/customer/x_engineering_entity.h"
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
 #include "api_cpp/entity/customer/x_project_entity.h"
@@ -30,6 +33,7 @@
 #include "thread/optimize/x_optimize_runnable.h"
 #include "ui/view/produce/x_project_cost_analysis_view.h"
 #include "x_application.h"
+#include "x_bench_check.h"
 #include "x_bench_quick.h"
 #include "x_main_sequence.h"
 #include "x_test_database.h"
@@ -417,7 +421,15 @@ XRun RunOnce(XWorld& world, const qav::test::XTestDatabase& db, bool oneThread, 
         if (extra <= 0)
             ++run.jobsAtBound;
     }
-    run.ok = true;
+    // The run is timed with its plan stored whole: a cutting line for every job and profile, each
+    // with its cutting list.
+    run.ok = qav::bench::CheckStored(QStringLiteral("the cost analysis's cutting lines"), run.cuttingJobs, JOBS * PROFILES)
+        && qav::bench::CheckStored(
+                 QStringLiteral("the cost analysis's cutting lines without their cutting list"),
+                 qav::bench::CountRows({QStringLiteral("XMaterialPlanEntity")},
+                                       QStringLiteral("is_optimize_line=1 AND NOT EXISTS(SELECT 1 FROM tb_optimize WHERE "
+                                                      "tb_optimize.material_plan_id=tb_material_plan.id)")),
+                 0);
     return run;
 }
 

@@ -128,7 +128,10 @@ double ShowMs(int scale)
     auto users = std::make_unique<qav::entity::basics::XUsersEntity>(QStringLiteral("u1"), QStringLiteral("cashier"));
     auto enterprise = std::make_unique<qav::entity::customer::XEnterpriseEntity>(users->GetId(), QStringLiteral("店"));
     XInfo info;
-    qav::service::customer::XEnterpriseService::GetService().Save(enterprise.get(), false, info);
+    if (!qav::service::customer::XEnterpriseService::GetService().Save(enterprise.get(), false, info)) {
+        std::fprintf(stderr, "the enterprise was not stored: %s\n", qPrintable(info.GetInfo()));
+        return -1;
+    }
     qav::X_APPLICATION.users = users.get();
     qav::X_APPLICATION.enterprise = enterprise.get();
     qav::service::ui::XUiConfigService::GetService().InitData(enterprise->GetId(), users->GetId());

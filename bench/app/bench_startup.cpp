@@ -3,7 +3,8 @@
 // process, the way a user starts it: from exec to the main window painted on the X server, on a
 // fresh data root (database, administrator and base data made on the way), on the second start of
 // that root, and on seeded roots (200 / 5,000 and 2,000 / 50,000). Then the log file's lines per
-// second from one and from four threads. Prints figures and their goals; never fails on one.
+// second from one and from four threads. Prints figures and their goals; never fails on one, but
+// fails (exit 1) when the fresh root's first start stored no base data.
 // Run under an X server (xvfb-run) in the release build.
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
 #include "api_cpp/entity/customer/x_project_entity.h"
@@ -21,6 +22,7 @@
 #include "ui/x_main_window.h"
 #include "x_app_process.h"
 #include "x_application.h"
+#include "x_bench_check.h"
 #include "x_bench_quick.h"
 #include "x_log_message_handler.h"
 #include <QApplication>
@@ -278,6 +280,8 @@ int main(int argc, char** argv)
                 fresh.fresh, fresh.freshTypes);
     std::printf("  the same root, second start                        %8.0f ms (first / second %.2f)\n", fresh.second,
                 fresh.fresh / fresh.second);
+    // The first start is timed with its base data stored: a refused import would make it quick.
+    qav::bench::Check(fresh.freshTypes > 0, QStringLiteral("the fresh root's first start stored no material types"));
     std::printf("  seeded %d projects / %d materials %8.0f ms (seeded in %.0f ms)\n", projects, materials, small, seedSmall);
     if (!qav::bench::Quick())
         std::printf("  seeded 2,000 projects / 50,000 materials           %8.0f ms (goal under 3000; seeded in %.0f ms)\n",
@@ -288,5 +292,5 @@ int main(int argc, char** argv)
     std::printf("log lines per second: 1 thread %.0f, 4 threads %.0f; ratio %.2f (target at least 0.80, and over 5000)\n",
                 one, four, four / one);
     qav::core::XDataRoot::SetPath(QString());
-    return 0;
+    return qav::bench::Outcome();
 }

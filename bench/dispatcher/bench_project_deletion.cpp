@@ -1,6 +1,7 @@
 // Deletes a project of 20 jobs x 100 instances (10 values and one picture each) and 10 batches x
 // 100 drawings on SQLite: the statements per child table and the time against the same rows
-// deleted by plain "DELETE ... WHERE ... IN" statements. Prints the figures; never fails on them.
+// deleted by plain "DELETE ... WHERE ... IN" statements. Prints the figures; never fails on them,
+// but fails (exit 1) when a deletion it timed left a row of the project.
 #include "api_cpp/other/x_data_root.h"
 #include "api_cpp/entity/doorwindow/x_door_window_img_entity.h"
 #include "api_cpp/entity/produce/x_process_draw_img_entity.h"
@@ -26,6 +27,7 @@
 #include "api_cpp/service/produce/x_window_type_draw_service.h"
 #include "core/x_project_deletion.h"
 #include "api_cpp/repository/x_transaction_guard.h"
+#include "x_bench_check.h"
 #include "x_bench_quick.h"
 #include "x_test_database.h"
 #include <QCoreApplication>
@@ -148,13 +150,12 @@ int main(int argc, char** argv)
     qav::core::XDataRoot::SetPath(root.path());
     qav::test::XTestDatabase db;
     QString why;
-    if (!db.Open(qav::core::XDST_SQLITE, QStringLiteral("bench_project_deletion"),
-                 {"XProjectEntity", "XEngineeringEntity", "XDoorWindowEntity", "XDoorWindowParamValueEntity",
-                  "XDoorWindowProposeParamValueEntity", "XDoorWindowImgEntity", "XRepeatMaterialSelectEntity",
-                  "XAloneMaterialSelectEntity", "XWindowTypeDrawEntity", "XMaterialPlanEntity", "XBatchEntity",
-                  "XProcessDrawEntity", "XProcessDrawImgEntity", "XProcessDrawParamValueEntity", "XOptimizeEntity",
-                  "XProjectMaterialEntity", "XProjectParamEntity", "XProjectCostEntity", "XProjectUnitPriceEntity"},
-                 &why)) {
+    const QStringList classes{"XProjectEntity", "XEngineeringEntity", "XDoorWindowEntity", "XDoorWindowParamValueEntity",
+                              "XDoorWindowProposeParamValueEntity", "XDoorWindowImgEntity", "XRepeatMaterialSelectEntity",
+                              "XAloneMaterialSelectEntity", "XWindowTypeDrawEntity", "XMaterialPlanEntity", "XBatchEntity",
+                              "XProcessDrawEntity", "XProcessDrawImgEntity", "XProcessDrawParamValueEntity", "XOptimizeEntity",
+                              "XProjectMaterialEntity", "XProjectParamEntity", "XProjectCostEntity", "XProjectUnitPriceEntity"};
+    if (!db.Open(qav::core::XDST_SQLITE, QStringLiteral("bench_project_deletion"), classes, &why)) {
         std::fprintf(stderr, "database: %s\n", qPrintable(why));
         return 1;
     }
@@ -192,15 +193,21 @@ int main(int argc, char** argv)
         }
         routine = clock.nsecsElapsed();
     }
+    // Every seeded row belongs to the project: a deletion refused part of the way is timed short
+    // (-1: the rows could not be counted).
+    const long long leftByRoutine = qav::bench::CountRows(classes);
+    qav::bench::Check(leftByRoutine == 0, QStringLiteral("the project's deletion left %1 rows").arg(leftByRoutine));
     project = Seed();
     if (project.isEmpty())
         return 1;
     const qint64 reference = Reference(db, project);
+    const long long leftByPlain = qav::bench::CountRows(classes);
+    qav::bench::Check(leftByPlain == 0, QStringLiteral("the plain deletes left %1 rows").arg(leftByPlain));
     std::printf("project deletion, %d instances x 12 rows, %d drawings x 3 rows, SQLite\n", qav::bench::Sized(20, 2) * qav::bench::Sized(100, 5),
                 qav::bench::Sized(10, 2) * qav::bench::Sized(100, 5));
     std::printf("  statements: %d over %d tables (%.2f per table; at most 3 wanted)\n", statements, tables,
                 double(statements) / tables);
     std::printf("  routine %.1f ms, plain deletes %.1f ms, ratio %.2f (at most 3 wanted)\n", routine / 1e6,
                 reference / 1e6, double(routine) / double(qMax<qint64>(reference, 1)));
-    return 0;
+    return qav::bench::Outcome();
 }

@@ -1,17 +1,20 @@
 // The approval inbox on SQLite with 1,000 and with 10,000 examine records per document kind and
 // 100 open review flows per kind: the statements and the time of opening it (tables, first pages,
 // pending rows) at both sizes, their ratio, and the time of one decision. Prints the figures; never
-// fails on them. Run under an X display or with QT_QPA_PLATFORM=offscreen.
+// fails on them, but fails (exit 1) when the decision it timed was not stored. Run under an X display
+// or with QT_QPA_PLATFORM=offscreen.
 #include "api_cpp/entity/basics/x_users_entity.h"
 #include "api_cpp/entity/basics/x_users_privileges_entity.h"
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
 #include "api_cpp/entity/jxc/x_examine_entity.h"
 #include "api_cpp/entity/jxc/x_task_flow_entity.h"
+#include "api_cpp/other/x_jxc_enums.h"
 #include "api_cpp/other/x_language.h"
 #include "api_cpp/service/jxc/x_task_flow_service.h"
 #include "api_cpp/ui/widget/x_modal_hook.h"
 #include "ui/view/jxc/x_examine_view.h"
 #include "x_application.h"
+#include "x_bench_check.h"
 #include "x_bench_quick.h"
 #include "x_test_database.h"
 #include "x_modal_answers.h"
@@ -126,12 +129,20 @@ Figures Measure()
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         // One pass of a waiting stock-in document (no further examiner is due).
         const QString id = view.GetPendingList(qav::ui::view::XExamineView::InStorage).first()->GetId();
+        const QString document = view.GetPendingList(qav::ui::view::XExamineView::InStorage).first()->GetSourceId();
         qav::ui::custom::XModalHook::Scope hook(qav::test::ClickBoxButton(qav::core::XLanguage::Tr(15)));
         qav::test::XStatementCounter statements;
         timer.restart();
         view.Operation(qav::core::XLanguage::Tr(955), {id});
         figures.decisionMs = timer.elapsed();
         figures.decisionStatements = statements.GetCount();
+        // A refused decision is quick: its time counts only with the pass stored for the document.
+        qav::bench::CheckStored(QStringLiteral("the decision's pass of the stock-in document"),
+                                qav::bench::CountRows({QStringLiteral("XExamineEntity")},
+                                                      QStringLiteral("source_id='%1' AND examine_status=%2")
+                                                          .arg(document)
+                                                          .arg(int(qav::core::XEE_Pass))),
+                                1);
     }
     qDeleteAll(flows);
     return figures;
@@ -182,5 +193,5 @@ int main(int argc, char** argv)
                 figures[1].openStatements);
     qav::X_APPLICATION.users = nullptr;
     qav::X_APPLICATION.enterprise = nullptr;
-    return 0;
+    return qav::bench::Outcome();
 }

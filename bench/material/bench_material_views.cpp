@@ -6,8 +6,10 @@
 // and the catalogue's open on 100,000 and 200,000 materials (interleaved rounds after a warm-up,
 // medians and the ratio beside its goal), and the type list's open (资源 → 物品类型) on 15,000 types
 // with its usage search on SQLite against the same open on 1,500 types. Prints the figures; never
-// fails on them. The argument "import" runs only the import ("import 100000": of that many rows),
-// "paging" only page changes at 10,000 materials, "open" only the open, "types" only the type list.
+// fails on them, but fails (exit 1) when the import stored other rows than it should: every row, or
+// with the last one refused the rows before it. The argument "import" runs only the import ("import
+// 100000": of that many rows), "paging" only page changes at 10,000 materials, "open" only the open,
+// "types" only the type list.
 // Run under an X display or with QT_QPA_PLATFORM=offscreen.
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
 #include "api_cpp/entity/doorwindow/x_glue_material_entity.h"
@@ -24,6 +26,7 @@
 #include "api_cpp/other/x_page.h"
 #include "api_cpp/other/x_query_object.h"
 #include "api_cpp/repository/x_transaction_guard.h"
+#include "api_cpp/service/customer/x_enterprise_service.h"
 #include "api_cpp/service/material/x_material_type_service.h"
 #include "api_cpp/service/produce/x_project_material_service.h"
 #include "api_cpp/ui/table/x_enhance_table_widget.h"
@@ -34,6 +37,7 @@
 #include "ui/view/material/x_material_type_view.h"
 #include "ui/view/material/x_material_view.h"
 #include "x_application.h"
+#include "x_bench_check.h"
 #include "x_bench_quick.h"
 #include "x_test_database.h"
 #include <QApplication>
@@ -230,9 +234,10 @@ XQueryTimes MeasureQueries(XCatalogue& small, XCatalogue& large)
     return times;
 }
 
-// The import of the 5,000-row workbook into a fresh enterprise on an empty database, and its save:
-// seconds, with the rows stored. `refusedCode`: a code the database refuses to insert (the save then
-// stops there), empty for none.
+// The import of the 5,000-row workbook into a fresh enterprise on an empty database holding that
+// enterprise's row, as the program's does, and its save: seconds, with the enterprise's rows stored
+// (counted in the database afterwards). `refusedCode`: a code the database refuses to insert (the save then stops
+// there), empty for none.
 double TimeImport(qav::test::XTestDatabase& db, const QString& path, const QString& refusedCode, int& stored)
 {
     QString why;
@@ -249,6 +254,13 @@ double TimeImport(qav::test::XTestDatabase& db, const QString& path, const QStri
         return -1.0;
     }
     qav::entity::customer::XEnterpriseEntity enterprise(QStringLiteral("u1"), QStringLiteral("厂"));
+    {
+        XInfo info;
+        if (!qav::service::customer::XEnterpriseService::GetService().Save(&enterprise, false, info)) {
+            std::printf("workbook import: storing the enterprise failed: %s\n", qPrintable(info.GetInfo()));
+            return -1.0;
+        }
+    }
     qav::X_APPLICATION.enterprise = &enterprise;
     double seconds = 0.0;
     {
@@ -265,7 +277,9 @@ double TimeImport(qav::test::XTestDatabase& db, const QString& path, const QStri
         seconds = timer.nsecsElapsed() / 1e9;
     }
     qav::X_APPLICATION.enterprise = nullptr;
-    stored = db.Scalar(QStringLiteral("SELECT COUNT(*) FROM tb_material")).toInt();
+    const QVariant count = db.Scalar(QStringLiteral("SELECT COUNT(*) FROM tb_material WHERE enterprise_id='%1'")
+                                         .arg(enterprise.GetId()));
+    stored = count.isValid() ? count.toInt() : -1;
     return seconds;
 }
 
@@ -273,8 +287,13 @@ bool ImportBenchmark(int rows = qav::bench::Sized(5000, 50))
 {
     qav::test::XTestDatabase db;
     QString why;
+    // The tables of the program's database that a material's save writes or looks into: the
+    // enterprise, the material's own records (looked into for rows left behind when a material is
+    // stored anew) and the user log. A table of them missing refuses the save, once an earlier
+    // database of this run has shown the repositories that table.
     if (!db.Open(qav::core::XDST_SQLITE, QStringLiteral("bench_material"),
-                 {"XMaterialEntity", "XMaterialTypeEntity", "XMaterialParamValueEntity", "XUsersLogEntity",
+                 {"XEnterpriseEntity", "XMaterialEntity", "XMaterialTypeEntity", "XMaterialParamValueEntity",
+                  "XSectionPolylineEntity", "XMaterialExtendUnitEntity", "XMaterialImageEntity", "XUsersLogEntity",
                   "XProjectMaterialEntity", "XMaterialBrandEntity"},
                  &why)) {
         std::printf("workbook import: database failed: %s\n", qPrintable(why));
@@ -305,14 +324,20 @@ bool ImportBenchmark(int rows = qav::bench::Sized(5000, 50))
     std::printf("workbook import of %d rows and save on SQLite: %.2f s (target under 5 s at 5000 rows), %d materials "
                 "stored\n",
                 rows, seconds, stored);
-    // The worst case of a save that stops at the first refusal: the last row refused.
+    // A save that was refused takes little time: the figure above counts only when every row was stored.
+    bool done = qav::bench::CheckStored(QStringLiteral("workbook import of %1 rows").arg(rows), stored, rows);
+    // The worst case of a save that stops at the first refusal: the last row refused, the rows before
+    // it stored.
     const double refused = TimeImport(db, path, QStringLiteral("C%1").arg(rows + 1), stored);
     if (refused < 0)
         return false;
     std::printf("the same import with its last row refused by the database: %.2f s, %d materials stored (the "
                 "rows before the refused one)\n",
                 refused, stored);
-    return true;
+    done = qav::bench::CheckStored(QStringLiteral("workbook import of %1 rows with the last one refused").arg(rows),
+                                   stored, rows - 1)
+        && done;
+    return done;
 }
 
 // Opening the catalogue (资源 → 物品) on 100,000 and 200,000 materials, with the use counts read

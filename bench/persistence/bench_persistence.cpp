@@ -1,7 +1,8 @@
 // Times one 20-row page and a 100,000-row fill through the repository against raw QSqlQuery reads,
 // and 16 threads each saving 400 rows in one transaction through the repository against the same
 // statements as plain queries on the same connections, on SQLite and (when QAV_TEST_MYSQL_* name a
-// server, as the test command sets them) on MariaDB.
+// server, as the test command sets them) on MariaDB. Fails (exit 1) when the table was not filled
+// whole or a transaction was refused or left rows unstored: the times would be those of less work.
 #include "api_cpp/entity/x_base_entity.h"
 #include "api_cpp/other/x_data_source.h"
 #include "api_cpp/other/x_info.h"
@@ -9,6 +10,7 @@
 #include "api_cpp/repository/x_schema_builder.h"
 #include "api_cpp/repository/x_transaction_guard.h"
 #include "api_h/repository/x_base_repository.h"
+#include "x_bench_check.h"
 #include "x_bench_quick.h"
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -255,7 +257,7 @@ void BenchTransactions(XDataSource& source, const char* label)
             best[kind] = qMin(best[kind], RunTransactions(pool, source, repository, XTransactionKind(kind), failures[kind]));
             QSqlQuery check(source.GetSqlDatabase());
             if (!check.exec(QStringLiteral("SELECT COUNT(*) FROM tb_bench_row")) || !check.next())
-                ++missing;
+                missing += THREADS * TRANSACTION_ROWS;
             else
                 missing += THREADS * TRANSACTION_ROWS - check.value(0).toInt();
             check.exec(QStringLiteral("DELETE FROM tb_bench_row"));
@@ -267,6 +269,15 @@ void BenchTransactions(XDataSource& source, const char* label)
     std::printf("%s, the same plain queries queued on one mutex: %.1f ms, repository ratio %.2f; failed "
                 "transactions %d, %d and %d, rows missing %d\n",
                 label, best[2], best[0] / best[2], failures[0], failures[1], failures[2], missing);
+    // A refused transaction ends early: the times count only when every transaction stored its rows.
+    qav::bench::Check(failures[0] + failures[1] + failures[2] == 0,
+                      QStringLiteral("%1 transactions: %2 of %3 failed")
+                          .arg(QString::fromLatin1(label))
+                          .arg(failures[0] + failures[1] + failures[2])
+                          .arg(rounds * kinds * THREADS));
+    qav::bench::CheckStored(QStringLiteral("%1 transactions").arg(QString::fromLatin1(label)),
+                            qint64(rounds) * kinds * THREADS * TRANSACTION_ROWS - missing,
+                            qint64(rounds) * kinds * THREADS * TRANSACTION_ROWS);
     pool.clear();
 }
 
@@ -376,6 +387,9 @@ int main(int argc, char** argv)
         const double repoAll = allMs.second;
         std::printf("fill %d entities: repository %8.1f ms, raw read of %d rows %8.1f ms, ratio %.2f (target <= 3)\n",
                     filled, repoAll, rawRows, rawAll, repoAll / rawAll);
+        // The reads time the rows the fill stored: all of them, read whole both ways.
+        qav::bench::CheckStored(QStringLiteral("the table filled and read through the repository"), filled, ROWS);
+        qav::bench::CheckStored(QStringLiteral("the table filled and read raw"), rawRows, ROWS);
     }
     QSqlQuery(source.GetSqlDatabase()).exec(QStringLiteral("DELETE FROM tb_bench_row"));
     BenchTransactions(source, "SQLite");
@@ -388,13 +402,13 @@ int main(int argc, char** argv)
         if (!qEnvironmentVariableIsEmpty("QAV_TEST_MYSQL_HOST"))
             return 1;
         std::printf("MariaDB: not measured (QAV_TEST_MYSQL_* name no server)\n");
-        return 0;
+        return qav::bench::Outcome();
     }
     XObjectRepository::X_DATA_SOURCE = mariaDb.get();
     BenchTransactions(*mariaDb, "MariaDB");
     XObjectRepository::X_DATA_SOURCE = nullptr;
     mariaDb->RemoveSqlDatabaseByThread();
-    return 0;
+    return qav::bench::Outcome();
 }
 
 #include "bench_persistence.moc"

@@ -1,10 +1,12 @@
 // Import and copy of a window type of about 5,000 rows on SQLite (target under 1 s each), and the
 // loading of a three-level model with its statement count (one statement per code and level).
-// Prints only; never fails on a figure.
+// Prints only; never fails on a figure, but fails (exit 1) when the import or the copy did not store
+// every row of the document.
 #include "api_cpp/entity/doorwindow/x_series_entity.h"
 #include "api_cpp/entity/doorwindow/x_window_type_entity.h"
 #include "api_cpp/other/x_info.h"
 #include "api_cpp/service/doorwindow/x_window_type_service.h"
+#include "x_bench_check.h"
 #include "x_bench_quick.h"
 #include "x_test_database.h"
 #include <QCoreApplication>
@@ -87,13 +89,19 @@ int main(int argc, char** argv)
     timer.restart();
     const QString copy = XWindowTypeService::GetService().CloneEntity(big.value("id").toString());
     std::printf("copy of %d rows: %s in %.0f ms (target < 1000)\n", rows, copy.isEmpty() ? "FAILED" : "done", Ms(timer));
+    // The figures are those of the whole document stored: the import's rows, then as many again.
+    QStringList documentClasses = classes;
+    documentClasses.removeAll(QStringLiteral("XSeriesEntity"));
+    qav::bench::CheckStored(QStringLiteral("import and copy of the window type"), qav::bench::CountRows(documentClasses),
+                            2 * rows);
 
     // Three levels: A holds B holds C, each a small model.
     const QJsonObject c = Document(1);
     const QJsonObject b = Document(1, c);
     const QJsonObject a = Document(1, b);
     XInfo nested;
-    XWindowTypeService::GetService().SaveByJsonObject("ent", series.GetId(), a, nested);
+    qav::bench::Check(XWindowTypeService::GetService().SaveByJsonObject("ent", series.GetId(), a, nested),
+                      QStringLiteral("the three-level model was not stored"), nested.GetInfo());
     const QMap<QString, QVariant> codes{{"pel", ""}, {"subWt", ""}, {"wtp", ""}, {"sf", ""}, {"wts", ""}};
     qav::test::XStatementCounter counter;
     timer.restart();
@@ -109,5 +117,5 @@ int main(int argc, char** argv)
         std::printf("%s\n", qPrintable(info.GetInfo() + nested.GetInfo()));
         return 1;
     }
-    return 0;
+    return qav::bench::Outcome();
 }

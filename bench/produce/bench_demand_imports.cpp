@@ -2,7 +2,8 @@
 // sheet job and into a bar job that hold 0, 10,000 and 50,000 rows already, each against the fair
 // reference of the same run: the list of as many rows filled once into a view just opened; and a
 // workbook of 100,000 rows into an empty sheet job beside the workbook read alone. Prints the
-// figures and their ratios beside the goal; never fails on one.
+// figures and their ratios beside the goal; never fails on one, but fails (exit 1) when an import it
+// timed did not leave every row of the workbook in the job's list.
 #include "api_cpp/entity/produce/x_optimize_demand_entity.h"
 #include "api_cpp/entity/produce/x_optimize_entity.h"
 #include "api_cpp/entity/produce/x_optimize_slab_demand_entity.h"
@@ -12,6 +13,7 @@
 #include "tool/x_xlsx_document.h"
 #include "ui/view/produce/x_custom_optimize_edit_view.h"
 #include "ui/view/produce/x_optimize_slab_edit_view.h"
+#include "x_bench_check.h"
 #include "x_bench_quick.h"
 #include <QApplication>
 #include <QElapsedTimer>
@@ -114,9 +116,11 @@ XLine SheetLine(int held)
         auto view = std::make_unique<XOptimizeSlabEditView>(SheetJob(held), 0);
         Show(view.get());
         line.import = Ms([&] { ImportSheet(view.get()); });
-        if (view->GetOptimizeSlabEntity()->GetDemandList().size() != held + IMPORTED)
-            std::printf("  (sheet import into %d rows left %d rows)\n", held,
-                        int(view->GetOptimizeSlabEntity()->GetDemandList().size()));
+        const int left = view->GetOptimizeSlabEntity()->GetDemandList().size();
+        qav::bench::Check(left == held + IMPORTED, QStringLiteral("sheet import into %1 rows left %2 rows, not %3")
+                                                       .arg(held)
+                                                       .arg(left)
+                                                       .arg(held + IMPORTED));
     }
     XOptimizeSlabEntity* job = SheetJob(held + IMPORTED);
     auto view = std::make_unique<XOptimizeSlabEditView>(job, 0);
@@ -135,9 +139,11 @@ XLine BarLine(int held)
             while (view->GetIsImporting())
                 QApplication::processEvents(QEventLoop::WaitForMoreEvents);
         });
-        if (view->GetOptimizeEntity()->GetDemandList().size() != held + IMPORTED)
-            std::printf("  (bar import into %d rows left %d rows)\n", held,
-                        int(view->GetOptimizeEntity()->GetDemandList().size()));
+        const int left = view->GetOptimizeEntity()->GetDemandList().size();
+        qav::bench::Check(left == held + IMPORTED, QStringLiteral("bar import into %1 rows left %2 rows, not %3")
+                                                       .arg(held)
+                                                       .arg(left)
+                                                       .arg(held + IMPORTED));
     }
     auto view = std::make_unique<XCustomOptimizeEditView>(BarJob(held + IMPORTED), nullptr);
     line.reference = Ms([&] { Show(view.get()); });
@@ -221,5 +227,5 @@ int main(int argc, char** argv)
                     LARGE, ms, int(view->GetOptimizeSlabEntity()->GetDemandList().size()), qPrintable(said), read,
                     stall);
     }
-    return 0;
+    return qav::bench::Outcome();
 }

@@ -3,6 +3,7 @@
 #include "api_cpp/other/x_data_source.h"
 #include "api_cpp/other/x_info.h"
 #include "api_cpp/other/x_log.h"
+#include "api_cpp/other/x_table_changes.h"
 #include "api_cpp/network/x_base_network.h"
 #include "api_cpp/repository/x_object_repository.h"
 #include "api_cpp/repository/x_remote_sql.h"
@@ -82,6 +83,9 @@ bool XHandQuery::Post(const QString& path, const QString& sql, const QString& en
         LogFailure(info.GetInfo());
         return false;
     }
+    // Noted as the core client's statements are, so that views follow what hand-written reads and
+    // writes touch in network mode too.
+    XTableChanges::NoteStatement(sql);
     // A reply without a "list" array has no rows.
     const QJsonValue list = reply.object().value(QStringLiteral("list"));
     rows_ = list.isArray() ? list.toArray() : QJsonArray();

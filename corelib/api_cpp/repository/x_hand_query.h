@@ -19,8 +19,9 @@ class XObjectRepository;
 
 // Runs one hand-written statement for the operation named at construction. The text is logged at
 // debug level; locally it runs on the data source's connection, in network mode it goes to the
-// cloud service. A failure is logged at information level under the operation's name and leaves
-// the query without rows; nothing is signalled and nothing throws.
+// cloud service. A statement that ran is noted in XTableChanges in both modes. A failure is logged
+// at information level under the operation's name and leaves the query without rows; nothing is
+// signalled and nothing throws.
 class QAV_CORE_API XHandQuery
 {
 public:

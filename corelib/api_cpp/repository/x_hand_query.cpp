@@ -3,6 +3,7 @@
 #include "api_cpp/other/x_data_source.h"
 #include "api_cpp/other/x_info.h"
 #include "api_cpp/other/x_log.h"
+#include "api_cpp/other/x_table_changes.h"
 #include "api_cpp/network/x_base_network.h"
 #include "api_cpp/repository/x_object_repository.h"
 #include "api_cpp/repository/x_remote_sql.h"
@@ -11,6 +12,7 @@
 #include <QJsonObject>
 #include <QHash>
 #include <QMutexLocker>
+#include <QSet>
 #include <QSqlError>
 #include <QSqlRecord>
 
@@ -19,7 +21,6 @@ namespace qav::core {
 XHandQuery::XHandQuery(const QString& operation, const QString& sql)
     : operation_(operation), sql_(sql), remote_(XObjectRepository::NETWORK_OR_DATA_SOURCE)
 {
-    X_LOG_DEBUG << operation_ + QLatin1Char(' ') + sql_;
 }
 
 XHandQuery::~XHandQuery() = default;
@@ -58,6 +59,25 @@ bool XHandQuery::Read(XObjectRepository& repository, XInfo& info, bool byGet)
     return Report(Read(byGet), repository, info);
 }
 
+bool XHandQuery::ReadForKeys(const QList<QVariant>& keys, XObjectRepository& repository, XInfo& info)
+{
+    if (!keys.isEmpty())
+        return Read(repository, info);
+    error_.clear();
+    rows_ = QJsonArray();
+    query_.reset();
+    nextColumn_ = 0;
+    if (XTableChanges::GetReader() == 0)
+        return true;
+    const XDataSource* source = XObjectRepository::X_DATA_SOURCE;
+    const bool backslashEscapes = remote_ || !source || source->GetType() == XDST_MYSQL;
+    QSet<QString> read;
+    XTableChanges::GetTables(sql_, nullptr, &read, backslashEscapes);
+    for (const QString& table : qAsConst(read))
+        XTableChanges::NoteRead(table);
+    return true;
+}
+
 bool XHandQuery::Update(XObjectRepository& repository, XInfo& info, QMutex* mutex, const QString& entityName)
 {
     return Report(Update(mutex, entityName), repository, info);
@@ -82,6 +102,9 @@ bool XHandQuery::Post(const QString& path, const QString& sql, const QString& en
         LogFailure(info.GetInfo());
         return false;
     }
+    // Noted as the core client's statements are, so that views follow what hand-written reads and
+    // writes touch in network mode too.
+    XTableChanges::NoteStatement(sql);
     // A reply without a "list" array has no rows.
     const QJsonValue list = reply.object().value(QStringLiteral("list"));
     rows_ = list.isArray() ? list.toArray() : QJsonArray();
@@ -90,6 +113,7 @@ bool XHandQuery::Post(const QString& path, const QString& sql, const QString& en
 
 bool XHandQuery::Read(bool byGet)
 {
+    X_LOG_DEBUG << operation_ + QLatin1Char(' ') + sql_;
     error_.clear();
     rows_ = QJsonArray();
     query_.reset();
@@ -119,6 +143,7 @@ bool XHandQuery::Update(const QString& entityName)
 
 bool XHandQuery::Update(QMutex* mutex, const QString& entityName)
 {
+    X_LOG_DEBUG << operation_ + QLatin1Char(' ') + sql_;
     error_.clear();
     query_.reset();
     // The service splits its update text at the batch separator: a separator inside the data is

@@ -18,9 +18,10 @@ class XInfo;
 class XObjectRepository;
 
 // Runs one hand-written statement for the operation named at construction. The text is logged at
-// debug level; locally it runs on the data source's connection, in network mode it goes to the
-// cloud service. A failure is logged at information level under the operation's name and leaves
-// the query without rows; nothing is signalled and nothing throws.
+// debug level when it runs; locally it runs on the data source's connection, in network mode it
+// goes to the cloud service. A statement that ran is noted in XTableChanges in both modes. A
+// failure is logged at information level under the operation's name and leaves the query without
+// rows; nothing is signalled and nothing throws.
 class QAV_CORE_API XHandQuery
 {
 public:
@@ -46,6 +47,13 @@ public:
     bool Read(XObjectRepository& repository, XInfo& info, bool byGet = false);
     bool Update(XObjectRepository& repository, XInfo& info, QMutex* mutex = nullptr,
                 const QString& entityName = QString());
+    // A read over `keys`, the values its statement lists after IN (the parents a count or a
+    // relation is read for): with keys as Read; with none nothing is sent, since nothing can match,
+    // yet the tables the statement reads are noted for the current reader as its run would note
+    // them (XTableChanges). What was read for no keys still depends on those tables: a list that
+    // shows counts of another table is out of date once that table is written, whether or not it
+    // had rows to count when it opened.
+    bool ReadForKeys(const QList<QVariant>& keys, XObjectRepository& repository, XInfo& info);
     // The text of the last failure; empty after success.
     const QString& GetError() const { return error_; }
 

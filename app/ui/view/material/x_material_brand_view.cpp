@@ -84,7 +84,8 @@ bool XMaterialBrandView::InitUiAndData(XInfo& info)
     brands = NewestFirst(brandService->GetAll(QStringLiteral("enterprise_id"), QVariant(GetEnterpriseId())));
     // Each id once, in list order, by hash (a list search per id made opening 100,000 materials quadratic).
     const QList<QVariant> ids = qav::core::XBeanTool::GetPropertyValueList(brands, "id");
-    const QMap<QString, int> counts = ids.isEmpty() ? QMap<QString, int>() : materialService->GetNumByBrand(ids);
+    // Counted for no brands too: the read of the materials is noted, and the list follows them.
+    const QMap<QString, int> counts = materialService->GetNumByBrand(ids);
     for (XMaterialBrandEntity* brand : brands)
         if (counts.contains(brand->GetId()))
             brand->SetMaterialCount(counts.value(brand->GetId()));

@@ -178,7 +178,8 @@ bool XMaterialView::InitUiAndData(XInfo& info)
     QList<XMaterialEntity*>& materials = enterprise->GetMaterialList();
     // Each id once, in list order, by hash (a list search per id made opening 100,000 materials quadratic).
     const QList<QVariant> ids = qav::core::XBeanTool::GetPropertyValueList(materials, "id");
-    const QList<int> counts = ids.isEmpty() ? QList<int>() : projectMaterialService->GetMaterialUseNum(ids);
+    // Counted for no materials too: the read of the uses is noted, and the list follows them.
+    const QList<int> counts = projectMaterialService->GetMaterialUseNum(ids);
     // The ids follow the list, each at its first material: a walk along both gives every material
     // its count. A material whose id is not the next one (an id met before, or none) takes its
     // count through a table by id, built only then: a table of the whole catalogue costs more than

@@ -29,13 +29,11 @@ bool XProjectRepository::GetNumByCustomer(const QList<QVariant>& customerIds, QM
 {
     info.SetIsFunResult(true);
     counts.clear();
-    if (customerIds.isEmpty())
-        return true;
     qav::core::XHandQuery query(QStringLiteral("GetNumByCustomer"),
                                 QStringLiteral("SELECT customer_id, COUNT(id) FROM tb_project WHERE customer_id IN (")
                                     + qav::core::XBeanTool::GetIn(customerIds)
                                     + QStringLiteral(") GROUP BY customer_id"));
-    if (!query.Read(*this, info))
+    if (!query.ReadForKeys(customerIds, *this, info))
         return false;
     for (const QList<QVariant>& row : query.GetRows()) {
         if (!row.isEmpty())

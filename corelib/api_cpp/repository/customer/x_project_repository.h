@@ -21,8 +21,9 @@ public:
     static XProjectRepository& GetRepository();
 
     // Clears `counts`, then sets the number of projects of each given customer that has any (a
-    // customer without projects gets no entry). No statement for an empty list. The form with
-    // `info` tells a failed read (function result false, the error text) from no projects.
+    // customer without projects gets no entry). No statement for an empty list, yet its read of
+    // tb_project is noted (see XHandQuery::ReadForKeys). The form with `info` tells a failed read
+    // (function result false, the error text) from no projects.
     void GetNumByCustomer(const QList<QVariant>& customerIds, QMap<QString, int>& counts);
     bool GetNumByCustomer(const QList<QVariant>& customerIds, QMap<QString, int>& counts, qav::core::XInfo& info);
 

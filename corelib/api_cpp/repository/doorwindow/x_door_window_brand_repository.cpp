@@ -27,14 +27,12 @@ QList<int> XDoorWindowBrandRepository::GetSeriesCount(const QList<QVariant>& bra
 QList<int> XDoorWindowBrandRepository::GetSeriesCount(const QList<QVariant>& brandIds, qav::core::XInfo& info)
 {
     info.SetIsFunResult(true);
-    if (brandIds.isEmpty())
-        return {};
     qav::core::XHandQuery query(
         QStringLiteral("GetSeriesCount"),
         QStringLiteral("SELECT dwb.id, COUNT(*) FROM tb_door_window_brand AS dwb INNER JOIN tb_series AS s "
                        "ON dwb.id=s.brand_id WHERE dwb.id IN (")
             + qav::core::XBeanTool::GetIn(brandIds) + QStringLiteral(") GROUP BY dwb.id"));
-    query.Read(*this, info);
+    query.ReadForKeys(brandIds, *this, info);
     return qav::core::XHandQuery::CountsByKey(query.GetRows(), brandIds);
 }
 

@@ -20,8 +20,9 @@ public:
     static XDoorWindowBrandRepository& GetRepository();
 
     // One series count per given brand id, in the given order (repeats included), 0 where the
-    // brand has none; an empty list without a statement. A failed read gives one 0 per id; the
-    // form with `info` also tells it.
+    // brand has none; an empty list without a statement, its read of the series noted all the
+    // same (see XHandQuery::ReadForKeys). A failed read gives one 0 per id; the form with `info`
+    // also tells it.
     QList<int> GetSeriesCount(const QList<QVariant>& brandIds);
     QList<int> GetSeriesCount(const QList<QVariant>& brandIds, qav::core::XInfo& info);
 

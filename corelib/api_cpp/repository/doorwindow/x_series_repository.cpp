@@ -27,14 +27,12 @@ QList<int> XSeriesRepository::GetWindowTypeCount(const QList<QVariant>& seriesId
 QList<int> XSeriesRepository::GetWindowTypeCount(const QList<QVariant>& seriesIds, qav::core::XInfo& info)
 {
     info.SetIsFunResult(true);
-    if (seriesIds.isEmpty())
-        return {};
     qav::core::XHandQuery query(
         QStringLiteral("GetWindowTypeCount"),
         QStringLiteral("SELECT s.id, COUNT(*) FROM tb_series AS s INNER JOIN tb_window_type AS wt ON s.id=wt.series_id "
                        "WHERE s.id IN (")
             + qav::core::XBeanTool::GetIn(seriesIds) + QStringLiteral(") GROUP BY s.id"));
-    query.Read(*this, info);
+    query.ReadForKeys(seriesIds, *this, info);
     return qav::core::XHandQuery::CountsByKey(query.GetRows(), seriesIds);
 }
 

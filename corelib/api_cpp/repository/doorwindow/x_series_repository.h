@@ -20,8 +20,9 @@ public:
     static XSeriesRepository& GetRepository();
 
     // One window-type count per given series id, in the given order (repeats included), 0 where
-    // the series has none; an empty list without a statement. A failed read gives one 0 per id;
-    // the form with `info` also tells it (function result false, the error text).
+    // the series has none; an empty list without a statement, its read of the window types noted
+    // all the same (see XHandQuery::ReadForKeys). A failed read gives one 0 per id; the form with
+    // `info` also tells it (function result false, the error text).
     QList<int> GetWindowTypeCount(const QList<QVariant>& seriesIds);
     QList<int> GetWindowTypeCount(const QList<QVariant>& seriesIds, qav::core::XInfo& info);
     // The series used by the window types of the door/window instances of the project's

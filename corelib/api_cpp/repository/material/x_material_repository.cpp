@@ -31,12 +31,10 @@ QMap<QString, int> XMaterialRepository::GetNumByBrand(const QList<QVariant>& bra
 {
     info.SetIsFunResult(true);
     QMap<QString, int> counts;
-    if (brandIds.isEmpty())
-        return counts;
     qav::core::XHandQuery query(QStringLiteral("GetNumByBrand"),
                                 QStringLiteral("SELECT m.brand_id, COUNT(*) FROM tb_material AS m WHERE m.brand_id IN(")
                                     + qav::core::XBeanTool::GetIn(brandIds) + QStringLiteral(") GROUP BY m.brand_id"));
-    query.Read(*this, info);
+    query.ReadForKeys(brandIds, *this, info);
     const QList<int> numbers = qav::core::XHandQuery::CountsByKey(query.GetRows(), brandIds);
     for (int i = 0; i < brandIds.size(); ++i)
         counts.insert(brandIds.at(i).toString(), numbers.at(i));

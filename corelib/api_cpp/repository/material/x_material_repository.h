@@ -23,8 +23,9 @@ public:
     static XMaterialRepository& GetRepository();
 
     // Every given brand id (as text) with its number of materials, 0 for a brand without any; an
-    // empty map without a statement for an empty list. A failed read gives every id 0; the form
-    // with `info` also tells it (function result false, the error text).
+    // empty map without a statement for an empty list, its read of the materials noted all the
+    // same (see XHandQuery::ReadForKeys). A failed read gives every id 0; the form with `info`
+    // also tells it (function result false, the error text).
     QMap<QString, int> GetNumByBrand(const QList<QVariant>& brandIds);
     QMap<QString, int> GetNumByBrand(const QList<QVariant>& brandIds, qav::core::XInfo& info);
     // The ids of one page of materials (joined with their material type), newest first, matching

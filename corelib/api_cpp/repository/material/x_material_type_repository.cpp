@@ -29,8 +29,6 @@ QMap<QString, int> XMaterialTypeRepository::GetUseNum(const QList<QVariant>& typ
 {
     info.SetIsFunResult(true);
     QMap<QString, int> counts;
-    if (typeIds.isEmpty())
-        return counts;
     for (const QVariant& id : typeIds)
         counts.insert(id.toString(), 0);
     const QString in = qav::core::XBeanTool::GetIn(typeIds);
@@ -39,7 +37,7 @@ QMap<QString, int> XMaterialTypeRepository::GetUseNum(const QList<QVariant>& typ
         qav::repository::doorwindow::XPlacementQuery::UnionAll(
             QStringLiteral("SELECT material_type_id, COUNT(*) FROM %1 WHERE material_type_id IN (") + in
             + QStringLiteral(") GROUP BY material_type_id ")));
-    if (!query.Read(*this, info))
+    if (!query.ReadForKeys(typeIds, *this, info))
         return counts;
     for (const QList<QVariant>& row : query.GetRows()) {
         const QString id = row.value(0).toString();

@@ -21,8 +21,9 @@ public:
     static XMaterialTypeRepository& GetRepository();
 
     // Every given type id (as text) with the number of placements using it over the profile,
-    // sheet, piece and liquid tables; an empty map without a statement for an empty list. A failed
-    // read gives every id 0; the form with `info` also tells it.
+    // sheet, piece and liquid tables; an empty map without a statement for an empty list, its
+    // read of those tables noted all the same (see XHandQuery::ReadForKeys). A failed read gives
+    // every id 0; the form with `info` also tells it.
     QMap<QString, int> GetUseNum(const QList<QVariant>& typeIds);
     QMap<QString, int> GetUseNum(const QList<QVariant>& typeIds, qav::core::XInfo& info);
 

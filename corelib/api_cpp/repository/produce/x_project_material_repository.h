@@ -40,7 +40,8 @@ public:
     QList<qav::entity::produce::XProjectMaterialEntity*> GetAllEntityByProject(const QString& projectId,
                                                                               qav::core::XInfo& info);
     // One count of admissions per given material id, in order, 0 where none (and, after a failed
-    // read, everywhere). An empty list without a statement.
+    // read, everywhere). An empty list without a statement, its read of the admissions noted all
+    // the same (see XHandQuery::ReadForKeys).
     QList<int> GetMaterialUseNum(const QList<QVariant>& materialIds);
     QList<int> GetMaterialUseNum(const QList<QVariant>& materialIds, qav::core::XInfo& info);
 

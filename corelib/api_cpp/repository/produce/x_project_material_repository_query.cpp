@@ -171,22 +171,24 @@ QList<int> XProjectMaterialRepository::GetMaterialUseNum(const QList<QVariant>& 
 QList<int> XProjectMaterialRepository::GetMaterialUseNum(const QList<QVariant>& materialIds, XInfo& info)
 {
     info.SetIsFunResult(true);
-    if (materialIds.isEmpty())
-        return {};
     // The ids go in parts of a few thousand: one IN list of a whole catalogue (100,000 materials)
     // makes the database sort it into a temporary index larger than its cache, and the time grows
     // faster than the list. A part that fails fails the whole (every count 0, the reason in info).
+    // No ids make one part of none, which reads nothing but is noted as a read of the uses.
     constexpr int PART = 2000;
     QList<QList<QVariant>> rows;
-    for (int from = 0; from < materialIds.size(); from += PART) {
+    int from = 0;
+    do {
+        const QList<QVariant> part = materialIds.mid(from, PART);
         XHandQuery query(QStringLiteral("GetMaterialUseNum"),
                          QStringLiteral("SELECT pm.material_id, COUNT(*) FROM tb_project_material AS pm WHERE material_id IN(")
-                             + XBeanTool::GetIn(materialIds.mid(from, PART)) + QStringLiteral(") GROUP BY pm.material_id"));
-        query.Read(*this, info);
+                             + XBeanTool::GetIn(part) + QStringLiteral(") GROUP BY pm.material_id"));
+        query.ReadForKeys(part, *this, info);
         if (!info.GetIsFunResult())
             return XHandQuery::CountsByKey({}, materialIds);
         rows += query.GetRows();
-    }
+        from += PART;
+    } while (from < materialIds.size());
     return XHandQuery::CountsByKey(rows, materialIds);
 }
 

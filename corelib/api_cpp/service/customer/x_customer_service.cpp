@@ -30,8 +30,9 @@ void XCustomerService::QueryParam(const QList<XCustomerEntity*>& entities, const
     const qav::core::XRelationLoader::XKeptStates kept(entities);
     using qav::entity::jxc::XCollectionEntity;
     using qav::entity::jxc::XJxcClassifyEntity;
-    if (entities.isEmpty())
-        return;
+    // No early return for no customers: the count is read (noted) for none as well, so that a list
+    // opened without customers follows the projects written after it opened. The other loads read
+    // nothing for no customers.
     const QString link = QStringLiteral("customer_id");
     if (params.contains(QStringLiteral("customerP"))) {
         // The projects must not load their customer again.

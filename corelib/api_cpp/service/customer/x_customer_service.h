@@ -16,7 +16,8 @@ public:
     static XCustomerService& GetService();
     // Relations named in `params`: "customerP" the projects (loaded without "c") and their count,
     // "projectNum" (without "customerP") the count alone, "jxcClassify" an own copy of the
-    // classification, "customerC" the collections. A failed read keeps what the customer held;
+    // classification, "customerC" the collections. The count is read for no customers too (as a
+    // read of tb_project, see XHandQuery::ReadForKeys). A failed read keeps what the customer held;
     // every customer keeps its state (XRelationLoader::XKeptStates), also for an empty map.
     void QueryParam(const QList<qav::entity::customer::XCustomerEntity*>& entities,
                     const QMap<QString, QVariant>& params) override;

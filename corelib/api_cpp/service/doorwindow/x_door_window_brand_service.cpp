@@ -19,8 +19,7 @@ QList<qav::entity::doorwindow::XDoorWindowBrandEntity*> XDoorWindowBrandService:
 {
     QList<qav::entity::doorwindow::XDoorWindowBrandEntity*> brands =
         GetAll(QStringLiteral("enterprise_id"), QVariant(enterpriseId), QStringLiteral("createtime"), false);
-    if (brands.isEmpty())
-        return brands;
+    // Counted (a noted read of the series) for no brands too, so that a list opened empty follows them.
     const QList<int> counts = GetSeriesCount(qav::core::XRelationLoader::GetPropertyValueList(brands, "id"));
     for (int i = 0; i < brands.size() && i < counts.size(); ++i)
         brands.at(i)->SetSeriesCount(counts.at(i));

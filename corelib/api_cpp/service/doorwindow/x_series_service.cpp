@@ -46,8 +46,8 @@ QList<XSeriesEntity*> XSeriesService::GetAllEntity(const QString& enterpriseId, 
                                                    bool windowTypeCount, bool brand)
 {
     QList<XSeriesEntity*> series = ids.isEmpty() ? GetAll(QStringLiteral("enterprise_id"), QVariant(enterpriseId)) : GetAll(ids);
-    if (series.isEmpty())
-        return series;
+    // Counted (a noted read of the window types) for no series too, so that a list opened empty
+    // follows them.
     if (windowTypeCount) {
         const QList<int> counts = GetWindowTypeCount(qav::core::XRelationLoader::GetPropertyValueList(series, "id"));
         for (int i = 0; i < series.size() && i < counts.size(); ++i)

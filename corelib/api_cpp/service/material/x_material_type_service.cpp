@@ -32,6 +32,13 @@ XMaterialTypeService& XMaterialTypeService::GetService()
 void XMaterialTypeService::QueryParam(const QList<XMaterialTypeEntity*>& entities, const QMap<QString, QVariant>& params)
 {
     const qav::core::XRelationLoader::XKeptStates kept(entities);
+    // The use counts are read (noted) for no types as well: a list opened without types follows
+    // the placements written after it opened.
+    if (params.contains(QStringLiteral("mtun"))) {
+        const QMap<QString, int> counts = GetUseNum(XRelationLoader::GetPropertyValueList(entities, "id"));
+        for (XMaterialTypeEntity* type : entities)
+            type->SetUseNum(counts.value(type->GetId(), 0));
+    }
     if (entities.isEmpty())
         return;
     if (params.contains(QStringLiteral("mtp"))) {
@@ -65,11 +72,6 @@ void XMaterialTypeService::QueryParam(const QList<XMaterialTypeEntity*>& entitie
                 },
                 query);
         }
-    }
-    if (params.contains(QStringLiteral("mtun"))) {
-        const QMap<QString, int> counts = GetUseNum(XRelationLoader::GetPropertyValueList(entities, "id"));
-        for (XMaterialTypeEntity* type : entities)
-            type->SetUseNum(counts.value(type->GetId(), 0));
     }
     if (params.contains(QStringLiteral("mtup")))
         GetUsePostition(entities);

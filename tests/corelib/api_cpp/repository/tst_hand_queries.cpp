@@ -14,6 +14,7 @@
 #include "api_cpp/other/x_info.h"
 #include "api_cpp/other/x_page.h"
 #include "api_cpp/other/x_query_object.h"
+#include "api_cpp/other/x_table_changes.h"
 #include "api_cpp/repository/basics/x_users_repository.h"
 #include "api_cpp/repository/customer/x_project_repository.h"
 #include "api_cpp/repository/doorwindow/x_door_window_brand_repository.h"
@@ -1285,6 +1286,61 @@ private slots:
         Drop("tb_material");
         QCOMPARE(repository.GetNumByBrand({H1}, info), (QMap<QString, int>{{H1, 0}}));
         QVERIFY(!info.GetIsFunResult());
+    }
+
+    // Each count a list shows beside its rows, asked for no rows: no statement is sent, yet the
+    // list's reader has read the counted tables, the same ones the count of one row reads, so that
+    // a list opened without rows is out of date once those tables are written.
+    void countsForNoRowsReadTheCountedTables_data()
+    {
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<QString>("tables");
+        QTest::newRow("projects per customer") << "GetNumByCustomer" << "tb_project";
+        QTest::newRow("materials per brand") << "GetNumByBrand" << "tb_material";
+        QTest::newRow("placements per material type")
+            << "GetUseNum" << "tb_glue_material,tb_line_material,tb_parts_material,tb_slab_material";
+        QTest::newRow("admissions per material") << "GetMaterialUseNum" << "tb_project_material";
+        QTest::newRow("series per brand") << "GetSeriesCount" << "tb_door_window_brand,tb_series";
+        QTest::newRow("window types per series") << "GetWindowTypeCount" << "tb_series,tb_window_type";
+    }
+    void countsForNoRowsReadTheCountedTables()
+    {
+        QFETCH(QString, count);
+        QFETCH(QString, tables);
+        const auto run = [&count](const QList<QVariant>& keys, XInfo& info) {
+            QMap<QString, int> byCustomer;
+            if (count == "GetNumByCustomer")
+                qav::repository::customer::XProjectRepository::GetRepository().GetNumByCustomer(keys, byCustomer, info);
+            else if (count == "GetNumByBrand")
+                qav::repository::material::XMaterialRepository::GetRepository().GetNumByBrand(keys, info);
+            else if (count == "GetUseNum")
+                qav::repository::material::XMaterialTypeRepository::GetRepository().GetUseNum(keys, info);
+            else if (count == "GetMaterialUseNum")
+                qav::repository::produce::XProjectMaterialRepository::GetRepository().GetMaterialUseNum(keys, info);
+            else if (count == "GetSeriesCount")
+                qav::repository::doorwindow::XDoorWindowBrandRepository::GetRepository().GetSeriesCount(keys, info);
+            else
+                qav::repository::doorwindow::XSeriesRepository::GetRepository().GetWindowTypeCount(keys, info);
+        };
+        const auto readBy = [&run](const QList<QVariant>& keys, int* statements) {
+            const int reader = XTableChanges::NewReader();
+            XStatementCounter counter;
+            XInfo info;
+            {
+                const XTableChanges::XReaderScope scope(reader);
+                run(keys, info);
+            }
+            *statements = counter.GetCount();
+            QStringList read = XTableChanges::GetReadTables(reader).values();
+            XTableChanges::RemoveReader(reader);
+            read.sort();
+            return info.GetIsFunResult() ? read.join(QLatin1Char(',')) : QStringLiteral("failed: ") + info.GetInfo();
+        };
+        int statements = -1;
+        QCOMPARE(readBy({}, &statements), tables);
+        QCOMPARE(statements, 0);
+        QCOMPARE(readBy({H1}, &statements), tables);
+        QCOMPARE(statements, 1);
     }
 
     // Conditions keep their or-links, must name material columns, and none lists every material

@@ -557,6 +557,61 @@ private slots:
         QCOMPARE(ProjectColumn(QStringLiteral("customer_id"), project), storedCustomer);
         QCOMPARE(ProjectColumn(QStringLiteral("remark"), project), storedRemark);
     }
+
+    // 往来客户管理 opened with no customer stored, or with customers; 添加, the name typed into its
+    // cell, 保存; a project of the new customer made and saved in its own tab; the list's tab
+    // clicked: the list is opened afresh, and the new customer's 项目数量 shows 1. (Last of the
+    // tests: the first row removes the stored customers to open the list without any.)
+    void projectCountFollowsAProjectSavedElsewhere_data()
+    {
+        QTest::addColumn<bool>("withoutCustomers");
+        QTest::newRow("list opened without customers") << true;
+        QTest::newRow("list opened with customers") << false;
+    }
+    void projectCountFollowsAProjectSavedElsewhere()
+    {
+        QFETCH(bool, withoutCustomers);
+        CloseAllTabs();
+        const QString enterprise = world_->enterprise->GetId();
+        if (withoutCustomers) {
+            QVERIFY(db_.Exec("DELETE FROM tb_customer WHERE enterprise_id = '" + enterprise + "'"));
+        } else if (StoredCustomers().isEmpty()) {
+            QString why;
+            QVERIFY2(world_->Put(new qav::entity::customer::XCustomerEntity(enterprise, QStringLiteral("老客户")), {}, &why),
+                     qPrintable(why));
+        }
+        QCOMPARE(qav::test::RunCommand(*window_, 601), QString());
+        const QPointer<XCustomerView> list = qobject_cast<XCustomerView*>(Current());
+        QVERIFY(list);
+        QCOMPARE(list->GetTable()->GetTableWidget()->GetRowList().isEmpty(), withoutCustomers);
+
+        const QString id = AddCustomer();
+        QVERIFY(!id.isEmpty());
+        const QString name = withoutCustomers ? QStringLiteral("首个客户") : QStringLiteral("又一个客户");
+        QVERIFY(qav::test::TypeIntoCell(list->GetTable()->GetTableWidget(), id, 0, name));
+        QTRY_VERIFY(list->GetIsChanged());
+        QTest::mouseClick(DockButton(XLanguage::Tr(41)), Qt::LeftButton);
+        QVERIFY2(!list->GetIsChanged(), qPrintable(LastMessage()));
+        QCOMPARE(db_.Scalar("SELECT name FROM tb_customer WHERE id = '" + id + "'").toString(), name);
+        const QString count = XLanguage::Tr(389) + QLatin1Char('=');
+        const auto shown = [](XCustomerView* view, const QString& customer) {
+            auto* grid = view->GetTable()->GetTableWidget();
+            auto* row = grid->GetRowByEntityId(customer);
+            return row ? qav::test::CellsUnderHeaders(grid, row->GetIndex()) : QStringList{QStringLiteral("<no row>")};
+        };
+        QVERIFY2(shown(list, id).contains(count), qPrintable(shown(list, id).join(QLatin1Char('|'))));
+
+        const QString project = NewProjectOf(id);
+        QVERIFY(!project.isEmpty());
+        QCOMPARE(ProjectColumn(QStringLiteral("customer_id"), project), id);
+        ClickTab(list);
+        QTRY_VERIFY2(!list, "the customer list was not opened afresh");
+        auto* fresh = qobject_cast<XCustomerView*>(Current());
+        QVERIFY(fresh);
+        const QStringList cells = shown(fresh, id);
+        QVERIFY2(cells.contains(count + QStringLiteral("1")), qPrintable(cells.join(QLatin1Char('|'))));
+        QCOMPARE(qav::test::TableText(fresh->GetTable()->GetTableWidget(), id, 0), name);
+    }
 };
 
 int main(int argc, char** argv)

@@ -8,6 +8,7 @@
 #include "api_cpp/entity/jxc/x_collection_entity.h"
 #include "api_cpp/entity/jxc/x_jxc_classify_entity.h"
 #include "api_cpp/other/x_language.h"
+#include "api_cpp/other/x_table_changes.h"
 #include "api_cpp/service/customer/x_customer_service.h"
 #include "api_cpp/service/customer/x_project_service.h"
 #include "api_cpp/service/jxc/x_collection_service.h"
@@ -193,6 +194,8 @@ private slots:
     void cleanupTestCase() { db_.Close(); }
 
     void rowsAndPagingThroughTheCache();
+    void openingReadsTheCountedProjects_data();
+    void openingReadsTheCountedProjects();
     void deletionRefusedForCustomersWithCollections();
     void failedCollectionReadMarksNobody();
     void classificationPicker();
@@ -290,6 +293,36 @@ void TestCustomerView::rowsAndPagingThroughTheCache()
     else
         QCOMPARE(db_.Scalar("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND name = '" + index + "'").toInt(),
                  1);
+}
+
+// The list's opening as the view dock watches it, with no customer stored and with one: it reads
+// the customers and the projects it counts, so that a project written afterwards finds the list
+// out of date whether or not it had customers to count for.
+void TestCustomerView::openingReadsTheCountedProjects_data()
+{
+    QTest::addColumn<int>("stored");
+    QTest::newRow("no customer stored") << 0;
+    QTest::newRow("one customer stored") << 1;
+}
+
+void TestCustomerView::openingReadsTheCountedProjects()
+{
+    QFETCH(int, stored);
+    for (int i = 0; i < stored; ++i)
+        QVERIFY(!StoreCustomer(QStringLiteral("c%1").arg(i)).isEmpty());
+    const int reader = qav::core::XTableChanges::NewReader();
+    std::unique_ptr<HostedCustomers> hosted;
+    {
+        const qav::core::XTableChanges::XReaderScope scope(reader);
+        hosted = std::make_unique<HostedCustomers>();
+    }
+    QStringList read = qav::core::XTableChanges::GetReadTables(reader).values();
+    qav::core::XTableChanges::RemoveReader(reader);
+    read.sort();
+    QVERIFY(hosted->initOk);
+    QCOMPARE(hosted->RowIds().size(), stored);
+    QVERIFY2(read.contains(QStringLiteral("tb_customer")) && read.contains(QStringLiteral("tb_project")),
+             qPrintable(read.join(QLatin1Char(','))));
 }
 
 // Two customers chosen, one with a collection record: one warning, the other row disappears and

@@ -5,6 +5,7 @@
 #include "api_cpp/entity/doorwindow/x_door_window_brand_entity.h"
 #include "api_cpp/entity/doorwindow/x_series_entity.h"
 #include "api_cpp/other/x_language.h"
+#include "api_cpp/other/x_table_changes.h"
 #include "api_cpp/service/doorwindow/x_door_window_brand_service.h"
 #include "api_cpp/service/doorwindow/x_series_service.h"
 #include "api_cpp/ui/table/x_enhance_table_widget.h"
@@ -100,6 +101,8 @@ private slots:
     void addRenameDeleteAndCache();
     void brandsThatSeriesUseAreKept();
     void anEmptyEnterpriseStillReplacesTheCache();
+    void openingReadsTheCountedSeries_data();
+    void openingReadsTheCountedSeries();
 
 private:
     XDataSourceType type_;
@@ -178,6 +181,35 @@ void TestDoorWindowBrandView::anEmptyEnterpriseStillReplacesTheCache()
     shown.view.Save();
     QVERIFY(enterprise_->GetDoorWindowBrandList().isEmpty());
     QVERIFY(shown.host.messages.isEmpty());
+}
+
+// The list's opening as the view dock watches it reads the series it counts, with no brand stored
+// as with one: a series stored afterwards finds the list out of date either way.
+void TestDoorWindowBrandView::openingReadsTheCountedSeries_data()
+{
+    QTest::addColumn<int>("stored");
+    QTest::newRow("no brand stored") << 0;
+    QTest::newRow("one brand stored") << 1;
+}
+
+void TestDoorWindowBrandView::openingReadsTheCountedSeries()
+{
+    QFETCH(int, stored);
+    const QString e = enterprise_->GetId();
+    for (int i = 0; i < stored; ++i)
+        QVERIFY(!NewBrand(e, QStringLiteral("品牌%1").arg(i)).isEmpty());
+    const int reader = qav::core::XTableChanges::NewReader();
+    std::unique_ptr<ShownBrands> shown;
+    {
+        const qav::core::XTableChanges::XReaderScope scope(reader);
+        shown = std::make_unique<ShownBrands>(e);
+    }
+    QStringList read = qav::core::XTableChanges::GetReadTables(reader).values();
+    qav::core::XTableChanges::RemoveReader(reader);
+    read.sort();
+    QCOMPARE(shown->Rows().size(), stored);
+    QVERIFY2(read.contains(QStringLiteral("tb_door_window_brand")) && read.contains(QStringLiteral("tb_series")),
+             qPrintable(read.join(QLatin1Char(','))));
 }
 
 int RunDoorWindowBrandViewTests(XDataSourceType type, int argc, char** argv)

@@ -6,6 +6,7 @@
 #include "api_cpp/entity/doorwindow/x_series_entity.h"
 #include "api_cpp/entity/doorwindow/x_window_type_entity.h"
 #include "api_cpp/other/x_language.h"
+#include "api_cpp/other/x_table_changes.h"
 #include "api_cpp/service/doorwindow/x_door_window_brand_service.h"
 #include "api_cpp/service/doorwindow/x_series_service.h"
 #include "api_cpp/service/doorwindow/x_window_type_service.h"
@@ -114,6 +115,8 @@ private slots:
     void seriesWithWindowTypesAreKept();
     void refreshAsksAboutUnsavedEdits();
     void aPastedNameIsStoredOnOneLine();
+    void openingReadsTheCountedWindowTypes_data();
+    void openingReadsTheCountedWindowTypes();
 
 private:
     QStringList Stored() const
@@ -314,6 +317,35 @@ void TestSeriesView::aPastedNameIsStoredOnOneLine()
     QVERIFY2(shown.host.All().contains(XLanguage::Tr(175)), qPrintable(shown.host.All()));
     QCOMPARE(db_.Scalar("SELECT name FROM tb_series WHERE id = '" + id + "'").toString(), QStringLiteral("S70"));
     QCOMPARE(cell->text(), QStringLiteral("S70"));
+}
+
+// The list's opening as the view dock watches it reads the window types it counts, with no series
+// stored as with one: a window type stored afterwards finds the list out of date either way.
+void TestSeriesView::openingReadsTheCountedWindowTypes_data()
+{
+    QTest::addColumn<int>("stored");
+    QTest::newRow("no series stored") << 0;
+    QTest::newRow("one series stored") << 1;
+}
+
+void TestSeriesView::openingReadsTheCountedWindowTypes()
+{
+    QFETCH(int, stored);
+    const QString e = enterprise_->GetId();
+    for (int i = 0; i < stored; ++i)
+        QVERIFY(!Store(XSeriesService::GetService(), new XSeriesEntity(e, qav::core::NULL_STRING, QStringLiteral("S60"))).isEmpty());
+    const int reader = qav::core::XTableChanges::NewReader();
+    std::unique_ptr<ShownSeries> shown;
+    {
+        const qav::core::XTableChanges::XReaderScope scope(reader);
+        shown = std::make_unique<ShownSeries>(e);
+    }
+    QStringList read = qav::core::XTableChanges::GetReadTables(reader).values();
+    qav::core::XTableChanges::RemoveReader(reader);
+    read.sort();
+    QCOMPARE(shown->Rows().size(), stored);
+    QVERIFY2(read.contains(QStringLiteral("tb_series")) && read.contains(QStringLiteral("tb_window_type")),
+             qPrintable(read.join(QLatin1Char(','))));
 }
 
 int RunSeriesViewTests(XDataSourceType type, int argc, char** argv)

@@ -181,8 +181,10 @@ class TstXCommandAnalyzingOptimize : public QObject
         }
         return rows;
     }
-    // The database refuses every `statement` (INSERT or DELETE) on `table`, or no longer.
-    bool Refuse(const QString& statement, const QString& table, bool refuse)
+    // The database refuses every `statement` (INSERT or DELETE) on `table`, or no longer. SQLite
+    // raises `how`: ABORT refuses the statement, ROLLBACK ends the whole transaction as a full
+    // disk may.
+    bool Refuse(const QString& statement, const QString& table, bool refuse, const QString& how = QStringLiteral("ABORT"))
     {
         const QString trigger = QStringLiteral("refuse_") + statement.toLower();
         if (!refuse)
@@ -191,8 +193,8 @@ class TstXCommandAnalyzingOptimize : public QObject
             return db_.Exec(QStringLiteral("CREATE TRIGGER %1 BEFORE %2 ON %3 FOR EACH ROW "
                                            "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'refused'")
                                 .arg(trigger, statement, table));
-        return db_.Exec(QStringLiteral("CREATE TRIGGER %1 BEFORE %2 ON %3 BEGIN SELECT RAISE(ABORT, 'refused'); END")
-                            .arg(trigger, statement, table));
+        return db_.Exec(QStringLiteral("CREATE TRIGGER %1 BEFORE %2 ON %3 BEGIN SELECT RAISE(%4, 'refused'); END")
+                            .arg(trigger, statement, table, how));
     }
     bool RefuseInserts(const QString& table, bool refuse) { return Refuse(QStringLiteral("INSERT"), table, refuse); }
 
@@ -425,6 +427,37 @@ class TstXCommandAnalyzingOptimize : public QObject
         }
         rows.sort();
         return rows;
+    }
+
+    // The stored plan of the owner (`column` engineering_id or batch_id): each line and each cutting
+    // list of its lines by id, sorted; and, last, the number of cutting lists of a plan that name
+    // no stored line.
+    QStringList PlanById(const QString& column, const QString& owner) const
+    {
+        QStringList rows;
+        QSqlQuery query(Database());
+        if (!query.exec(QStringLiteral("SELECT 'line', id, material_id FROM tb_material_plan WHERE %1='%2' UNION ALL "
+                                       "SELECT 'list', o.id, o.material_plan_id FROM tb_optimize o JOIN tb_material_plan p "
+                                       "ON o.material_plan_id=p.id WHERE p.%1='%2'")
+                            .arg(column, owner)))
+            return {query.lastError().text()};
+        while (query.next())
+            rows << QStringLiteral("%1 %2 %3").arg(query.value(0).toString(), query.value(1).toString(),
+                                                   query.value(2).toString());
+        rows.sort();
+        rows << QStringLiteral("orphans %1").arg(Records(QStringLiteral("material_plan_id NOT IN (SELECT id FROM "
+                                                                        "tb_material_plan)")));
+        return rows;
+    }
+    // The lines of the command dock from the first that starts with `text` on; empty when none does.
+    QStringList DockLinesFrom(const QString& text) const
+    {
+        const QVector<QString>& lines = window_->GetCommandDockwidget()->GetMsgList();
+        for (int i = 0; i < lines.size(); ++i) {
+            if (lines[i].contains(QStringLiteral("'>") + text))
+                return QStringList(lines.begin() + i, lines.end());
+        }
+        return {};
     }
 
 private slots:
@@ -927,6 +960,83 @@ private slots:
         QCOMPARE(Records(QStringLiteral("id='%1'").arg(earlier)), 1);
         QCOMPARE(PlanRows(QStringLiteral("id='%1'").arg(line)), 1);
         QCOMPARE(PlanRows(QStringLiteral("is_optimize_line=1")), 2);
+    }
+
+    // A plan is stored whole after its bars are cut, or not at all. The job's plan (104), the
+    // batch's (217) or the cost analysis's (7) is made again over a stored plan of a glass line
+    // and two bar lines with their cutting lists, and the database refuses the new cutting lists
+    // (or SQLite ends the transaction at the first, as on a full disk): the old plan stays whole
+    // (the same lines and lists, each list naming a stored line), no line of the new plan is
+    // stored, and the dock says in red that the plan was kept and which list was refused. Once the
+    // database takes them again, the new plan comes whole.
+    void RefusedCuttingListsKeepTheOldPlanWhole_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("how");
+        for (int kind : {104, 217, 7}) {
+            QTest::addRow("%d, cutting lists refused", kind) << kind << "ABORT";
+#ifndef QAV_TEST_MYSQL
+            QTest::addRow("%d, transaction ended", kind) << kind << "ROLLBACK";
+#endif
+        }
+    }
+    void RefusedCuttingListsKeepTheOldPlanWhole()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, how);
+        Seed(2, Choice{});
+        SeedGlass();
+        // The batch builds one glass window too.
+        Add(produce::XProcessDrawService::GetService(),
+            {{"enterprise_id", "e1"}, {"batch_id", ids_["batch"]}, {"door_window_id", ids_["g1"]}, {"name", "DG"},
+             {"amound", 0}, {"right_symmetric_amound", 1}});
+        const QString column = kind == 217 ? QStringLiteral("batch_id") : QStringLiteral("engineering_id");
+        const QString owner = ids_[kind == 217 ? "batch" : "job"];
+        QVERIFY(MakePlan(kind));
+        qav::test::WaitPastCommandBuffer();
+        CloseViews();
+        const QStringList old = PlanById(column, owner);
+        QCOMPARE(old.filter(QStringLiteral("line ")).size(), 3);
+        QCOMPARE(old.filter(QStringLiteral(" mg")).size(), 1);
+        QCOMPARE(old.filter(QStringLiteral("list ")).size(), 2);
+        QCOMPARE(old.last(), QStringLiteral("orphans 0"));
+        const int lines = Rows(QStringLiteral("tb_material_plan"));
+
+        auto* dock = window_->GetCommandDockwidget();
+        dock->ClearMsg();
+        QVERIFY(Refuse(QStringLiteral("INSERT"), QStringLiteral("tb_optimize"), true, how));
+        const QString kept = kind == 217 ? QStringLiteral("保存生产批次物品计划失败，原计划保留：")
+                                         : QStringLiteral("保存工程物品计划失败，原计划保留：");
+        qav::test::WaitPastCommandBuffer();
+        window_->OnCommand(1, kind, {{"curEntityId", ids_[kind == 217 ? "batch" : kind == 7 ? "project" : "job"]}});
+        QTRY_VERIFY_WITH_TIMEOUT(!DockLinesFrom(kept).isEmpty(), 60000);
+        if (kind == 7) {
+            QTRY_VERIFY_WITH_TIMEOUT(CostAnalysis() && CostAnalysis()->GetIsComplete(), 60000);
+            QVERIFY(!CostAnalysis()->GetIsPlanStored());
+        }
+        qav::test::WaitPastCommandBuffer();
+        QVERIFY(Refuse(QStringLiteral("INSERT"), QString(), false));
+        QCOMPARE(PlanById(column, owner), old);
+        QCOMPARE(Rows(QStringLiteral("tb_material_plan")), lines);
+        QVERIFY(!IsPlanViewOpen());
+        XInfo error;
+        error.SetError();
+        const QString red = QStringLiteral("<font color='%1'>").arg(error.GetColor().name());
+        const QStringList said = DockLinesFrom(kept);
+        QVERIFY2(said.size() >= 2 && said[0] == red + kept + QStringLiteral("</font>") && said[1].startsWith(red)
+                     && said[1].contains(QStringLiteral("优化下料单")) && said[1].contains(QStringLiteral("refused")),
+                 qPrintable(said.join(QLatin1Char('\n'))));
+        QVERIFY(!dock->GetMsgText().contains(XLanguage::Tr({41, 130})));
+
+        CloseViews();
+        QVERIFY(MakePlan(kind));
+        qav::test::WaitPastCommandBuffer();
+        const QStringList made = PlanById(column, owner);
+        QCOMPARE(made.filter(QStringLiteral("line ")).size(), 3);
+        QCOMPARE(made.filter(QStringLiteral("list ")).size(), 2);
+        QCOMPARE(made.last(), QStringLiteral("orphans 0"));
+        for (const QString& row : old.mid(0, old.size() - 1))
+            QVERIFY2(!made.contains(row), qPrintable(row));
     }
 
     // After a restart the plan's 优化单 is opened, the user goes back to the plan, a bar of the

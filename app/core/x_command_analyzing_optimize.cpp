@@ -400,6 +400,7 @@ void XCommandAnalyzing::OptimizeBatchPlan(XCommand& command)
         AppendCutLines(records, 1, batchId, lines);
     }
     const bool stored = batch->StoreMaterialPlan(lines, records, command.info);
+    const bool cut = !records.isEmpty();
     qDeleteAll(records);
     if (!stored) {
         // The batch kept its old plan; the new lines are still ours.
@@ -408,7 +409,7 @@ void XCommandAnalyzing::OptimizeBatchPlan(XCommand& command)
         return;
     }
     emit SendTreeRefresh(0);
-    if (!records.isEmpty()) {
+    if (cut) {
         command.isDone = true;
         usersLogService->Info(XLanguage::Tr(1336) + batch->GetName());
     }

@@ -46,6 +46,7 @@
 #include "ui/x_main_window.h"
 #include "x_application.h"
 #include "x_dispatcher_test_support.h"
+#include "x_full_disk.h"
 #include "x_main_window_driver.h"
 #include "x_test_cut.h"
 #include "x_test_database.h"
@@ -90,6 +91,10 @@ class TstXCommandAnalyzingOptimize : public QObject
 {
     Q_OBJECT
 
+    // The SQLite database lies on a small disk of its own where the test may mount one (as root);
+    // the disk goes after the database.
+    qav::test::XFullDisk disk_;
+    bool onSmallDisk_ = false;
     qav::test::XTestDatabase db_;
     QTemporaryDir root_;
     std::unique_ptr<qav::ui::XMainWindow> window_;
@@ -473,6 +478,10 @@ private slots:
         const qav::core::XDataSourceType type = qav::core::XDST_MYSQL;
 #else
         const qav::core::XDataSourceType type = qav::core::XDST_SQLITE;
+        QString notMounted;
+        onSmallDisk_ = disk_.Mount(QStringLiteral("32m"), &notMounted);
+        if (onSmallDisk_)
+            db_.SetSqliteFolder(disk_.GetPath());
 #endif
         const bool opened = db_.Open(type, QStringLiteral("dispatcheroptimize"),
                                      {"XUiConfigEntity", "XLatelyEntity", "XSystemLogEntity", "XUsersLogEntity", "XTaskFlowEntity",
@@ -1045,6 +1054,60 @@ private slots:
         QCOMPARE(made.last(), QStringLiteral("orphans 0"));
         for (const QString& row : old.mid(0, old.size() - 1))
             QVERIFY2(!made.contains(row), qPrintable(row));
+    }
+
+    // The batch's plan (217) made again on a nearly full disk over the plan it made while the disk
+    // had room: at every free size, up to where the new plan fits, the batch's stored plan is the
+    // old one, whole, and the command says in red that it was kept because the disk is full; or
+    // it is the new one, whole (a glass line, two bar lines and their two cutting lists, each
+    // naming a stored line), and its view opens. The sizes meet the edges where a part of the
+    // plan, and the whole plan, start to fit.
+    void BatchPlanOnANearlyFullDiskIsOldOrNewWhole()
+    {
+        if (!onSmallDisk_)
+            QSKIP("the database needs a small disk of its own, which only root may mount");
+        Seed(2, Choice{});
+        SeedGlass();
+        Add(produce::XProcessDrawService::GetService(),
+            {{"enterprise_id", "e1"}, {"batch_id", ids_["batch"]}, {"door_window_id", ids_["g1"]}, {"name", "DG"},
+             {"amound", 0}, {"right_symmetric_amound", 1}});
+        QVERIFY(MakePlan(217));
+        qav::test::WaitPastCommandBuffer();
+        CloseViews();
+        const QString batch = ids_["batch"];
+        const QStringList old = PlanById(QStringLiteral("batch_id"), batch);
+        QCOMPARE(old.size(), 6);
+        const QString kept = QStringLiteral("保存生产批次物品计划失败，原计划保留：");
+        const QString full = XLanguage::Tr(30002);
+        bool fitted = false;
+        for (qint64 kb : {0, 16, 32, 48, 64, 96, 128, 192, 256, 512}) {
+            qav::test::WaitPastCommandBuffer();
+            QVERIFY(disk_.Fill(&db_));
+            QVERIFY(disk_.Free(kb * 1024));
+            XInfo info;
+            dispatcher_->Begin(1, 217, {{"curEntityId", batch}}, info);
+            QVERIFY(disk_.Free());
+            const QStringList plan = PlanById(QStringLiteral("batch_id"), batch);
+            const QString at = QStringLiteral("%1 KB free: %2; said %3").arg(kb).arg(plan.join(QStringLiteral(", ")),
+                                                                                     info.GetInfo());
+            if (plan == old) {
+                QVERIFY2(info.GetType() == 1 && info.GetInfo().startsWith(kept) && info.GetInfo().contains(full),
+                         qPrintable(at));
+                QVERIFY2(!IsPlanViewOpen(), qPrintable(at));
+                continue;
+            }
+            QVERIFY2(plan.filter(QStringLiteral("line ")).size() == 3 && plan.filter(QStringLiteral("list ")).size() == 2
+                         && plan.last() == QStringLiteral("orphans 0"),
+                     qPrintable(at));
+            for (const QString& row : old.mid(0, old.size() - 1))
+                QVERIFY2(!plan.contains(row), qPrintable(at));
+            QVERIFY2(!info.GetInfo().contains(kept), qPrintable(at));
+            QTRY_VERIFY(IsPlanViewOpen());
+            qInfo().noquote() << "the batch's plan fits with" << kb << "KB free";
+            fitted = true;
+            break;
+        }
+        QVERIFY(fitted);
     }
 
     // After a restart the plan's 优化单 is opened, the user goes back to the plan, a bar of the

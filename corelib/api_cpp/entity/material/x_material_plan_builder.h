@@ -38,6 +38,7 @@ public:
     // (may be empty) hears 40 before the bars, then 50, 60, 70 and 80 after each kind.
     static void BuildLines(qav::core::XMaterialPlanType ownerType, const QString& ownerId, Kinds& kinds,
                            QList<XMaterialPlanEntity*>& out, const std::function<void(int)>& progress = {});
+
     // A plan to be stored whole in place of the plan its owners have stored.
     struct XWholePlan
     {

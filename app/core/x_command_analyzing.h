@@ -38,6 +38,7 @@ class XProcessDrawEntity;
 } // namespace qav::entity::produce
 namespace qav::entity::material {
 class XMaterialEntity;
+class XMaterialPlanEntity;
 }
 namespace qav {
 class XThreadPool;
@@ -212,14 +213,18 @@ private:
     void OptimizeEngineering(XCommand& command);
     void OptimizeBatch(XCommand& command);
     void OptimizeBatchPlan(XCommand& command);
-    // The completion handlers, on the GUI thread; each saves its rows in one transaction.
+    // The completion handlers, on the GUI thread; each saves its rows in one transaction (the
+    // job's plan whole through XMaterialPlanBuilder::StorePlanWhole, the lines made before the
+    // cutting with those of the cut records).
     void OnEngineeringOptimized(int count, const QString& jobId);
     void OnBatchOptimized(int count, const QString& batchId);
-    // Writes the record's plan row (type 0 job, 1 batch; XPlanBarCutting::MakePlanLine), links the
-    // record to it and saves the record. Call inside a transaction; false with the database's
-    // message in `info`.
-    static bool SaveRecordWithPlan(qav::entity::produce::XOptimizeEntity* record, int planType,
-                                   const QString& ownerId, XInfo& info);
+    // Appends the plan line of every cut record (type 0 job, 1 batch; XPlanBarCutting::MakePlanLine,
+    // owned by `lines`' owner) and links the record to it; nothing is stored.
+    static void AppendCutLines(const QList<qav::entity::produce::XOptimizeEntity*>& records, int planType,
+                               const QString& ownerId, QList<qav::entity::material::XMaterialPlanEntity*>& lines);
+    // Tells the user on the command dock, as an error, and in the log that a plan was not stored
+    // and why (the info of the refused store).
+    void ReportPlanFailure(const XInfo& info);
     // Shows the plan just made of a job or batch (105), also when its plan view is open already.
     void ShowNewMaterialPlan(const QString& ownerId, XInfo& info);
     // Tells the user on the command dock and in the log that a save failed and was undone.
@@ -281,6 +286,9 @@ private:
     qav::XThreadPool* engineeringPool = nullptr;
     qav::XThreadPool* batchPool = nullptr;
     QList<qav::entity::produce::XOptimizeEntity*> engineeringRecords;
+    // The lines of the job's plan that are not cut, made before the cutting and stored with the
+    // cut records by the handler (owned until then).
+    QList<qav::entity::material::XMaterialPlanEntity*> engineeringLines;
     QList<qav::entity::produce::XOptimizeEntity*> batchRecords;
     bool isEngineeringBusy = false;
     bool isBatchBusy = false;

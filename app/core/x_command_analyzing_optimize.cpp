@@ -1,9 +1,11 @@
 // The dispatcher's bar optimisation jobs: a job's or a batch's bars become optimisation records
-// through the plan's bar cutting, each cut on a worker thread, then saved with their plan rows.
+// through the plan's bar cutting, each cut on a worker thread; the plan is then stored whole, its
+// lines of every kind with the records of its bar lines.
 #include "api_cpp/entity/customer/x_engineering_entity.h"
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
 #include "api_cpp/entity/customer/x_project_entity.h"
 #include "api_cpp/entity/material/x_material_entity.h"
+#include "api_cpp/entity/material/x_material_plan_builder.h"
 #include "api_cpp/entity/material/x_material_plan_entity.h"
 #include "api_cpp/entity/material/x_material_type_entity.h"
 #include "api_cpp/entity/produce/x_batch_entity.h"
@@ -42,6 +44,7 @@ namespace {
 using qav::entity::customer::XEngineeringEntity;
 using qav::entity::customer::XProjectEntity;
 using qav::entity::material::XMaterialEntity;
+using qav::entity::material::XMaterialPlanBuilder;
 using qav::entity::material::XMaterialPlanEntity;
 using qav::entity::produce::XBatchEntity;
 using qav::entity::produce::XOptimizeEntity;
@@ -51,11 +54,6 @@ const QString ENGINEERING_PLAN = QStringLiteral("生成工程物品计划");
 const QString ENGINEERING_SAVE = QStringLiteral("保存工程物品计划");
 const QString BATCH_PLAN = QStringLiteral("生成生产批次物品计划");
 const QString NO_OPTIMISER = QStringLiteral("在生成工程物品计划时有待优化物品，但未创建优化工具！");
-
-QList<XMaterialEntity*> TakeMaterials(XInfo& info)
-{
-    return info.GetParam(QStringLiteral("materialList")).value<QList<XMaterialEntity*>>();
-}
 
 QMap<QString, QVariant> ViewParams(const QString& id)
 {
@@ -105,17 +103,28 @@ void XCommandAnalyzing::DeleteOptimizeJobs()
     batchPool = nullptr;
     qDeleteAll(engineeringRecords);
     engineeringRecords.clear();
+    qDeleteAll(engineeringLines);
+    engineeringLines.clear();
     qDeleteAll(batchRecords);
     batchRecords.clear();
 }
 
-bool XCommandAnalyzing::SaveRecordWithPlan(XOptimizeEntity* record, int planType, const QString& ownerId, XInfo& info)
+void XCommandAnalyzing::AppendCutLines(const QList<XOptimizeEntity*>& records, int planType, const QString& ownerId,
+                                        QList<XMaterialPlanEntity*>& lines)
 {
-    const std::unique_ptr<XMaterialPlanEntity> plan(XPlanBarCutting::MakePlanLine(*record, planType, ownerId));
-    if (!plan->Save(info))
-        return false;
-    record->SetMaterialPlanId(plan->GetId());
-    return record->Save(info);
+    for (XOptimizeEntity* record : records) {
+        XMaterialPlanEntity* line = XPlanBarCutting::MakePlanLine(*record, planType, ownerId);
+        record->SetMaterialPlanId(line->GetId());
+        lines.append(line);
+    }
+}
+
+void XCommandAnalyzing::ReportPlanFailure(const XInfo& info)
+{
+    X_LOG_WARNING << info.GetInfo();
+    XInfo failure(info);
+    failure.SetError();
+    mainWindow->GetCommandDockwidget()->PrintCommandMsg(failure);
 }
 
 void XCommandAnalyzing::ReportSaveFailure(const QString& recordName, const XInfo& info)
@@ -152,82 +161,90 @@ void XCommandAnalyzing::OptimizeEngineering(XCommand& command)
         projects.QueryParam({project.get()}, XBeanTool::InitLoadMap({"pm"}));
     }
     XProgressScope progress(XBaseEntity::GetNewId(), ENGINEERING_PLAN, ProgressOf(this), 5);
-    job->GenerateMaterialPlan(command.info);
+    // The plan is built here and stored once, whole, after its bars are cut: nothing of it is
+    // written before.
+    QList<XMaterialPlanEntity*> lines;
+    QList<XMaterialEntity*> materials;
+    const bool prepared = job->PrepareMaterialPlan(lines, materials, command.info);
     job->SetParentProject(nullptr);
     project.reset();
-    if (!command.info.GetIsFunResult())
+    if (!prepared)
         return;
-    const QList<XMaterialEntity*> materials = TakeMaterials(command.info);
     progress.Step(20);
     const QString jobId = job->GetId();
-    if (materials.isEmpty()) {
+    QList<XOptimizeEntity*> records;
+    if (!materials.isEmpty()) {
+        records = XPlanBarCutting::MakeJobs(materials, {job->GetEnterpriseId(), QString(), false});
+        if (records.isEmpty())
+            X_LOG_INFO << NO_OPTIMISER;
+    }
+    qDeleteAll(materials);
+    if (records.isEmpty()) {
+        if (!job->StoreMaterialPlan(lines, {}, command.info)) {
+            qDeleteAll(lines);
+            return;
+        }
         emit SendTreeRefresh(0);
         XInfo view;
         ShowNewMaterialPlan(jobId, view);
         command.info.Append(view);
-    } else {
-        qDeleteAll(engineeringRecords);
-        engineeringRecords = XPlanBarCutting::MakeJobs(materials, {job->GetEnterpriseId(), QString(), false});
-        progress.Step(30);
-        const int n = engineeringRecords.size();
-        if (n > 0) {
-            command.isDone = true;
-            usersLogService->Info(XLanguage::Tr(603) + job->GetName());
-            delete engineeringPool;
-            engineeringPool = new qav::XThreadPool(XBaseEntity::GetNewId(), QStringLiteral("生成工程物品优化进度"));
-            connect(engineeringPool, &qav::XThreadPool::SendSumProgress, this, &XCommandAnalyzing::SendInitProgress);
-            for (XOptimizeEntity* record : qAsConst(engineeringRecords))
-                engineeringPool->Append(new qav::XOptimizeRunnable(record));
-            connect(engineeringPool, &qav::XThreadPool::SendComplete, this,
-                    [this, n, jobId] { OnEngineeringOptimized(n, jobId); });
-            // Busy until the last handler of this run has ended: its records stay untouched.
-            isEngineeringBusy = true;
-            engineeringPool->Start();
-        } else {
-            X_LOG_INFO << NO_OPTIMISER;
-        }
+        return;
     }
-    qDeleteAll(materials);
+    progress.Step(30);
+    qDeleteAll(engineeringRecords);
+    engineeringRecords = records;
+    qDeleteAll(engineeringLines);
+    engineeringLines = lines;
+    const int n = engineeringRecords.size();
+    command.isDone = true;
+    usersLogService->Info(XLanguage::Tr(603) + job->GetName());
+    delete engineeringPool;
+    engineeringPool = new qav::XThreadPool(XBaseEntity::GetNewId(), QStringLiteral("生成工程物品优化进度"));
+    connect(engineeringPool, &qav::XThreadPool::SendSumProgress, this, &XCommandAnalyzing::SendInitProgress);
+    for (XOptimizeEntity* record : qAsConst(engineeringRecords))
+        engineeringPool->Append(new qav::XOptimizeRunnable(record));
+    connect(engineeringPool, &qav::XThreadPool::SendComplete, this,
+            [this, n, jobId] { OnEngineeringOptimized(n, jobId); });
+    // Busy until the last handler of this run has ended: its records and lines stay untouched.
+    isEngineeringBusy = true;
+    engineeringPool->Start();
 }
 
 void XCommandAnalyzing::OnEngineeringOptimized(int count, const QString& jobId)
 {
-    X_LOG_DEBUG << "线程池完成，ID：" << QThread::currentThreadId() << "开始保存优化单并刷新导航，打开新的工程物品计划视图";
+    X_LOG_DEBUG << "线程池完成，ID：" << QThread::currentThreadId() << "开始保存工程物品计划并刷新导航，打开新的工程物品计划视图";
     XProgressScope progress(XBaseEntity::GetNewId(), ENGINEERING_SAVE, ProgressOf(this), 5);
     auto* dock = mainWindow->GetCommandDockwidget();
     dock->PrintCommandStrMsg(XLanguage::Tr({71, 41, 155}));
-    XInfo info;
-    XTransactionGuard guard;
-    QString failed;
-    QStringList saved;
-    for (int i = 0; i < count && i < engineeringRecords.size(); ++i) {
-        XOptimizeEntity* record = engineeringRecords[i];
+    // The whole plan: the lines made before the cutting, and one line per cut record.
+    XMaterialPlanBuilder::XWholePlan plan;
+    plan.ownerType = 0;
+    plan.ownerIds = {jobId};
+    plan.jobs = engineeringRecords.mid(0, count);
+    for (int i = 0; i < plan.jobs.size(); ++i) {
         // The records below their threshold were cut again on their workers.
-        dock->PrintCommandStrMsg(XPlanBarCutting::RecutNotice(*record));
-        if (!SaveRecordWithPlan(record, 0, jobId, info)) {
-            failed = record->GetName();
-            break;
-        }
-        saved << record->GetName();
+        dock->PrintCommandStrMsg(XPlanBarCutting::RecutNotice(*plan.jobs[i]));
         progress.Step(int(80.0 / count * i + 5));
     }
-    if (failed.isNull() && guard.GetIsActive() && !guard.Commit()) {
-        failed = saved.join(QStringLiteral("、"));
-        info.Append(QStringLiteral("提交失败"));
-        qav::core::XTransactionOutcome::AppendLastError(info);
-    }
+    AppendCutLines(plan.jobs, 0, jobId, engineeringLines);
+    plan.lines = engineeringLines;
+    XInfo info;
+    const bool stored = XMaterialPlanBuilder::StorePlanWhole(plan, XMaterialPlanBuilder::GetStoreFailureText(0), info);
+    // The rows are written (or refused): the lines are not needed any more.
+    qDeleteAll(engineeringLines);
+    engineeringLines.clear();
     isEngineeringBusy = false;
-    if (!failed.isNull()) {
-        guard.Rollback();
-        ReportSaveFailure(failed, info);
+    if (!stored) {
+        ReportPlanFailure(info);
         return;
     }
     dock->PrintCommandStrMsg(XLanguage::Tr({41, 130}));
     emit SendTreeRefresh(0);
     progress.End();
-    ShowNewMaterialPlan(jobId, info);
-    if (!info.GetIsEmpty())
-        dock->PrintCommandMsg(info);
+    XInfo view;
+    ShowNewMaterialPlan(jobId, view);
+    if (!view.GetIsEmpty())
+        dock->PrintCommandMsg(view);
 }
 
 void XCommandAnalyzing::OptimizeBatch(XCommand& command)
@@ -352,69 +369,53 @@ void XCommandAnalyzing::OptimizeBatchPlan(XCommand& command)
     project->SetEnterpriseEntity(qav::X_APPLICATION.enterprise);
     XBatchEntity* batch = project->GetBatchList().first();
     const QString batchId = batch->GetId();
-    batch->GenerateMaterialPlan(command.info);
-    if (!command.info.GetIsFunResult())
+    // Built here, stored once, whole, after the bars are cut.
+    QList<XMaterialPlanEntity*> lines;
+    QList<XMaterialEntity*> materials;
+    if (!batch->PrepareMaterialPlan(lines, materials, command.info))
         return;
-    const QList<XMaterialEntity*> materials = TakeMaterials(command.info);
-    if (materials.isEmpty()) {
-        emit SendTreeRefresh(0);
-        XInfo view;
-        ShowNewMaterialPlan(batchId, view);
-        command.info.Append(view);
-    } else {
+    QList<XOptimizeEntity*> records;
+    if (!materials.isEmpty()) {
         progress.Step(50);
         const int size = materials.size();
-        QList<XOptimizeEntity*> records = XPlanBarCutting::MakeJobs(
-            materials, {qav::X_APPLICATION.enterprise->GetId(), QString(), false},
-            [&](int index) { progress.Step(int(30.0 / size * index + 50)); });
-        if (!records.isEmpty()) {
-            auto pool = std::make_unique<qav::XThreadPool>(XBaseEntity::GetNewId(),
-                                                            QStringLiteral("生成生产批次物品优化进度"));
-            pool->setExpiryTimeout(-1);
-            connect(pool.get(), &qav::XThreadPool::SendSumProgress, mainWindow,
-                    &qav::ui::XMainWindow::OnSetStatusBarProgressStep);
-            for (XOptimizeEntity* record : qAsConst(records))
-                pool->Append(new qav::XOptimizeRunnable(record));
-            pool->Start();
-            pool->waitForDone(-1);
-            XInfo saved;
-            XTransactionGuard guard;
-            QString failed;
-            QStringList names;
-            for (XOptimizeEntity* record : qAsConst(records)) {
-                mainWindow->GetCommandDockwidget()->PrintCommandStrMsg(XPlanBarCutting::RecutNotice(*record));
-                if (!SaveRecordWithPlan(record, 1, batchId, saved)) {
-                    failed = record->GetName();
-                    break;
-                }
-                names << record->GetName();
-            }
-            if (failed.isNull() && guard.GetIsActive() && !guard.Commit()) {
-                failed = names.join(QStringLiteral("、"));
-                saved.Append(QStringLiteral("提交失败"));
-        qav::core::XTransactionOutcome::AppendLastError(saved);
-            }
-            pool.reset();
-            qDeleteAll(records);
-            if (!failed.isNull()) {
-                guard.Rollback();
-                ReportSaveFailure(failed, saved);
-                command.info.Append(failed + QStringLiteral(":"));
-                command.info.Append(saved);
-                command.info.SetError();
-            } else {
-                emit SendTreeRefresh(0);
-                command.isDone = true;
-                usersLogService->Info(XLanguage::Tr(1336) + batch->GetName());
-                XInfo view;
-                ShowNewMaterialPlan(batchId, view);
-                command.info.Append(view);
-            }
-        } else {
+        records = XPlanBarCutting::MakeJobs(materials, {qav::X_APPLICATION.enterprise->GetId(), QString(), false},
+                                            [&](int index) { progress.Step(int(30.0 / size * index + 50)); });
+        if (records.isEmpty())
             X_LOG_INFO << NO_OPTIMISER;
-        }
     }
     qDeleteAll(materials);
+    if (!records.isEmpty()) {
+        auto pool =
+            std::make_unique<qav::XThreadPool>(XBaseEntity::GetNewId(), QStringLiteral("生成生产批次物品优化进度"));
+        pool->setExpiryTimeout(-1);
+        connect(pool.get(), &qav::XThreadPool::SendSumProgress, mainWindow,
+                &qav::ui::XMainWindow::OnSetStatusBarProgressStep);
+        for (XOptimizeEntity* record : qAsConst(records))
+            pool->Append(new qav::XOptimizeRunnable(record));
+        pool->Start();
+        pool->waitForDone(-1);
+        pool.reset();
+        for (XOptimizeEntity* record : qAsConst(records))
+            mainWindow->GetCommandDockwidget()->PrintCommandStrMsg(XPlanBarCutting::RecutNotice(*record));
+        AppendCutLines(records, 1, batchId, lines);
+    }
+    const bool stored = batch->StoreMaterialPlan(lines, records, command.info);
+    const bool cut = !records.isEmpty();
+    qDeleteAll(records);
+    if (!stored) {
+        // The batch kept its old plan; the new lines are still ours.
+        qDeleteAll(lines);
+        X_LOG_WARNING << command.info.GetInfo();
+        return;
+    }
+    emit SendTreeRefresh(0);
+    if (cut) {
+        command.isDone = true;
+        usersLogService->Info(XLanguage::Tr(1336) + batch->GetName());
+    }
+    XInfo view;
+    ShowNewMaterialPlan(batchId, view);
+    command.info.Append(view);
 }
 
 } // namespace qav::core

@@ -46,6 +46,7 @@
 #include "ui/x_main_window.h"
 #include "x_application.h"
 #include "x_dispatcher_test_support.h"
+#include "x_full_disk.h"
 #include "x_main_window_driver.h"
 #include "x_test_cut.h"
 #include "x_test_database.h"
@@ -90,6 +91,10 @@ class TstXCommandAnalyzingOptimize : public QObject
 {
     Q_OBJECT
 
+    // The SQLite database lies on a small disk of its own where the test may mount one (as root);
+    // the disk goes after the database.
+    qav::test::XFullDisk disk_;
+    bool onSmallDisk_ = false;
     qav::test::XTestDatabase db_;
     QTemporaryDir root_;
     std::unique_ptr<qav::ui::XMainWindow> window_;
@@ -181,8 +186,10 @@ class TstXCommandAnalyzingOptimize : public QObject
         }
         return rows;
     }
-    // The database refuses every `statement` (INSERT or DELETE) on `table`, or no longer.
-    bool Refuse(const QString& statement, const QString& table, bool refuse)
+    // The database refuses every `statement` (INSERT or DELETE) on `table`, or no longer. SQLite
+    // raises `how`: ABORT refuses the statement, ROLLBACK ends the whole transaction as a full
+    // disk may.
+    bool Refuse(const QString& statement, const QString& table, bool refuse, const QString& how = QStringLiteral("ABORT"))
     {
         const QString trigger = QStringLiteral("refuse_") + statement.toLower();
         if (!refuse)
@@ -191,8 +198,8 @@ class TstXCommandAnalyzingOptimize : public QObject
             return db_.Exec(QStringLiteral("CREATE TRIGGER %1 BEFORE %2 ON %3 FOR EACH ROW "
                                            "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'refused'")
                                 .arg(trigger, statement, table));
-        return db_.Exec(QStringLiteral("CREATE TRIGGER %1 BEFORE %2 ON %3 BEGIN SELECT RAISE(ABORT, 'refused'); END")
-                            .arg(trigger, statement, table));
+        return db_.Exec(QStringLiteral("CREATE TRIGGER %1 BEFORE %2 ON %3 BEGIN SELECT RAISE(%4, 'refused'); END")
+                            .arg(trigger, statement, table, how));
     }
     bool RefuseInserts(const QString& table, bool refuse) { return Refuse(QStringLiteral("INSERT"), table, refuse); }
 
@@ -427,6 +434,37 @@ class TstXCommandAnalyzingOptimize : public QObject
         return rows;
     }
 
+    // The stored plan of the owner (`column` engineering_id or batch_id): each line and each cutting
+    // list of its lines by id, sorted; and, last, the number of cutting lists of a plan that name
+    // no stored line.
+    QStringList PlanById(const QString& column, const QString& owner) const
+    {
+        QStringList rows;
+        QSqlQuery query(Database());
+        if (!query.exec(QStringLiteral("SELECT 'line', id, material_id FROM tb_material_plan WHERE %1='%2' UNION ALL "
+                                       "SELECT 'list', o.id, o.material_plan_id FROM tb_optimize o JOIN tb_material_plan p "
+                                       "ON o.material_plan_id=p.id WHERE p.%1='%2'")
+                            .arg(column, owner)))
+            return {query.lastError().text()};
+        while (query.next())
+            rows << QStringLiteral("%1 %2 %3").arg(query.value(0).toString(), query.value(1).toString(),
+                                                   query.value(2).toString());
+        rows.sort();
+        rows << QStringLiteral("orphans %1").arg(Records(QStringLiteral("material_plan_id NOT IN (SELECT id FROM "
+                                                                        "tb_material_plan)")));
+        return rows;
+    }
+    // The lines of the command dock from the first that starts with `text` on; empty when none does.
+    QStringList DockLinesFrom(const QString& text) const
+    {
+        const QVector<QString>& lines = window_->GetCommandDockwidget()->GetMsgList();
+        for (int i = 0; i < lines.size(); ++i) {
+            if (lines[i].contains(QStringLiteral("'>") + text))
+                return QStringList(lines.begin() + i, lines.end());
+        }
+        return {};
+    }
+
 private slots:
     void initTestCase()
     {
@@ -440,6 +478,10 @@ private slots:
         const qav::core::XDataSourceType type = qav::core::XDST_MYSQL;
 #else
         const qav::core::XDataSourceType type = qav::core::XDST_SQLITE;
+        QString notMounted;
+        onSmallDisk_ = disk_.Mount(QStringLiteral("32m"), &notMounted);
+        if (onSmallDisk_)
+            db_.SetSqliteFolder(disk_.GetPath());
 #endif
         const bool opened = db_.Open(type, QStringLiteral("dispatcheroptimize"),
                                      {"XUiConfigEntity", "XLatelyEntity", "XSystemLogEntity", "XUsersLogEntity", "XTaskFlowEntity",
@@ -927,6 +969,145 @@ private slots:
         QCOMPARE(Records(QStringLiteral("id='%1'").arg(earlier)), 1);
         QCOMPARE(PlanRows(QStringLiteral("id='%1'").arg(line)), 1);
         QCOMPARE(PlanRows(QStringLiteral("is_optimize_line=1")), 2);
+    }
+
+    // A plan is stored whole after its bars are cut, or not at all. The job's plan (104), the
+    // batch's (217) or the cost analysis's (7) is made again over a stored plan of a glass line
+    // and two bar lines with their cutting lists, and the database refuses the new cutting lists
+    // (or SQLite ends the transaction at the first, as on a full disk): the old plan stays whole
+    // (the same lines and lists, each list naming a stored line), no line of the new plan is
+    // stored, and the dock says in red that the plan was kept and which list was refused. Once the
+    // database takes them again, the new plan comes whole.
+    void RefusedCuttingListsKeepTheOldPlanWhole_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("how");
+        for (int kind : {104, 217, 7}) {
+            QTest::addRow("%d, cutting lists refused", kind) << kind << "ABORT";
+#ifndef QAV_TEST_MYSQL
+            QTest::addRow("%d, transaction ended", kind) << kind << "ROLLBACK";
+#endif
+        }
+    }
+    void RefusedCuttingListsKeepTheOldPlanWhole()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, how);
+        Seed(2, Choice{});
+        SeedGlass();
+        // The batch builds one glass window too.
+        Add(produce::XProcessDrawService::GetService(),
+            {{"enterprise_id", "e1"}, {"batch_id", ids_["batch"]}, {"door_window_id", ids_["g1"]}, {"name", "DG"},
+             {"amound", 0}, {"right_symmetric_amound", 1}});
+        const QString column = kind == 217 ? QStringLiteral("batch_id") : QStringLiteral("engineering_id");
+        const QString owner = ids_[kind == 217 ? "batch" : "job"];
+        QVERIFY(MakePlan(kind));
+        qav::test::WaitPastCommandBuffer();
+        CloseViews();
+        const QStringList old = PlanById(column, owner);
+        QCOMPARE(old.filter(QStringLiteral("line ")).size(), 3);
+        QCOMPARE(old.filter(QStringLiteral(" mg")).size(), 1);
+        QCOMPARE(old.filter(QStringLiteral("list ")).size(), 2);
+        QCOMPARE(old.last(), QStringLiteral("orphans 0"));
+        const int lines = Rows(QStringLiteral("tb_material_plan"));
+
+        auto* dock = window_->GetCommandDockwidget();
+        dock->ClearMsg();
+        QVERIFY(Refuse(QStringLiteral("INSERT"), QStringLiteral("tb_optimize"), true, how));
+        const QString kept = kind == 217 ? QStringLiteral("保存生产批次物品计划失败，原计划保留：")
+                                         : QStringLiteral("保存工程物品计划失败，原计划保留：");
+        qav::test::WaitPastCommandBuffer();
+        // The run ends: 217 waits for its cutting, 104's save handler ends its task, the cost
+        // analysis completes.
+        QSignalSpy progress(dispatcher_, &XCommandAnalyzing::SendInitProgress);
+        window_->OnCommand(1, kind, {{"curEntityId", ids_[kind == 217 ? "batch" : kind == 7 ? "project" : "job"]}});
+        if (kind == 104)
+            QTRY_VERIFY_WITH_TIMEOUT(std::any_of(progress.cbegin(), progress.cend(),
+                                                 [](const QList<QVariant>& call) {
+                                                     return call[1].toString() == SAVE_TITLE && call[2].toInt() == 100;
+                                                 }),
+                                     20000);
+        if (kind == 7) {
+            QTRY_VERIFY_WITH_TIMEOUT(CostAnalysis() && CostAnalysis()->GetIsComplete(), 60000);
+            QVERIFY(!CostAnalysis()->GetIsPlanStored());
+        }
+        qav::test::WaitPastCommandBuffer();
+        QVERIFY(Refuse(QStringLiteral("INSERT"), QString(), false));
+        QCOMPARE(PlanById(column, owner), old);
+        QCOMPARE(Rows(QStringLiteral("tb_material_plan")), lines);
+        QVERIFY(!IsPlanViewOpen());
+        XInfo error;
+        error.SetError();
+        const QString red = QStringLiteral("<font color='%1'>").arg(error.GetColor().name());
+        const QStringList said = DockLinesFrom(kept);
+        QVERIFY2(said.size() >= 2 && said[0] == red + kept + QStringLiteral("</font>") && said[1].startsWith(red)
+                     && said[1].contains(QStringLiteral("优化下料单")) && said[1].contains(QStringLiteral("refused")),
+                 qPrintable(said.join(QLatin1Char('\n'))));
+        QVERIFY(!dock->GetMsgText().contains(XLanguage::Tr({41, 130})));
+
+        CloseViews();
+        QVERIFY(MakePlan(kind));
+        qav::test::WaitPastCommandBuffer();
+        const QStringList made = PlanById(column, owner);
+        QCOMPARE(made.filter(QStringLiteral("line ")).size(), 3);
+        QCOMPARE(made.filter(QStringLiteral("list ")).size(), 2);
+        QCOMPARE(made.last(), QStringLiteral("orphans 0"));
+        for (const QString& row : old.mid(0, old.size() - 1))
+            QVERIFY2(!made.contains(row), qPrintable(row));
+    }
+
+    // The batch's plan (217) made again on a nearly full disk over the plan it made while the disk
+    // had room: at every free size, up to where the new plan fits, the batch's stored plan is the
+    // old one, whole, and the command says in red that it was kept because the disk is full; or
+    // it is the new one, whole (a glass line, two bar lines and their two cutting lists, each
+    // naming a stored line), and its view opens. The sizes meet the edges where a part of the
+    // plan, and the whole plan, start to fit.
+    void BatchPlanOnANearlyFullDiskIsOldOrNewWhole()
+    {
+        if (!onSmallDisk_)
+            QSKIP("the database needs a small disk of its own, which only root may mount");
+        Seed(2, Choice{});
+        SeedGlass();
+        Add(produce::XProcessDrawService::GetService(),
+            {{"enterprise_id", "e1"}, {"batch_id", ids_["batch"]}, {"door_window_id", ids_["g1"]}, {"name", "DG"},
+             {"amound", 0}, {"right_symmetric_amound", 1}});
+        QVERIFY(MakePlan(217));
+        qav::test::WaitPastCommandBuffer();
+        CloseViews();
+        const QString batch = ids_["batch"];
+        const QStringList old = PlanById(QStringLiteral("batch_id"), batch);
+        QCOMPARE(old.size(), 6);
+        const QString kept = QStringLiteral("保存生产批次物品计划失败，原计划保留：");
+        const QString full = XLanguage::Tr(30002);
+        bool fitted = false;
+        for (qint64 kb : {0, 16, 32, 48, 64, 96, 128, 192, 256, 512}) {
+            qav::test::WaitPastCommandBuffer();
+            QVERIFY(disk_.Fill(&db_));
+            QVERIFY(disk_.Free(kb * 1024));
+            XInfo info;
+            dispatcher_->Begin(1, 217, {{"curEntityId", batch}}, info);
+            QVERIFY(disk_.Free());
+            const QStringList plan = PlanById(QStringLiteral("batch_id"), batch);
+            const QString at = QStringLiteral("%1 KB free: %2; said %3").arg(kb).arg(plan.join(QStringLiteral(", ")),
+                                                                                     info.GetInfo());
+            if (plan == old) {
+                QVERIFY2(info.GetType() == 1 && info.GetInfo().startsWith(kept) && info.GetInfo().contains(full),
+                         qPrintable(at));
+                QVERIFY2(!IsPlanViewOpen(), qPrintable(at));
+                continue;
+            }
+            QVERIFY2(plan.filter(QStringLiteral("line ")).size() == 3 && plan.filter(QStringLiteral("list ")).size() == 2
+                         && plan.last() == QStringLiteral("orphans 0"),
+                     qPrintable(at));
+            for (const QString& row : old.mid(0, old.size() - 1))
+                QVERIFY2(!plan.contains(row), qPrintable(at));
+            QVERIFY2(!info.GetInfo().contains(kept), qPrintable(at));
+            QTRY_VERIFY(IsPlanViewOpen());
+            qInfo().noquote() << "the batch's plan fits with" << kb << "KB free";
+            fitted = true;
+            break;
+        }
+        QVERIFY(fitted);
     }
 
     // After a restart the plan's 优化单 is opened, the user goes back to the plan, a bar of the

@@ -4,7 +4,8 @@
 // made through the window. At every free size from none up to where the save fits, the save stores
 // all its rows or none, and the window says which: "磁盘已满…" when nothing was stored, its word of
 // success when everything was. The saves: 物品 → 导入 of a workbook of 200 materials, 往来客户 →
-// 添加 of a customer, and 生成物品计划 of a job.
+// 添加 of a customer, and 生成物品计划 of a job over the plan it got while the disk had room (the
+// old plan stays whole, or the new one is stored whole).
 #include "api_cpp/other/x_data_source.h"
 #include "api_cpp/other/x_language.h"
 #include "api_cpp/repository/x_object_repository.h"
@@ -15,6 +16,8 @@
 #include "x_test_seed.h"
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -32,6 +35,8 @@ const QColor BLACK(0, 0, 0);
 const QColor RED(255, 0, 0);
 const QColor BLUE(0, 0, 255);
 const int MATERIALS = 200;
+// The free sizes of the plan's save, in bytes (see JobPlanStoresAllOrNothing).
+const QList<qint64> PLAN_SIZES{0, 16 * 1024, 32 * 1024, 64 * 1024, 96 * 1024, 128 * 1024, 192 * 1024, 256 * 1024};
 
 int Count(const QString& sql)
 {
@@ -47,6 +52,23 @@ QList<qint64> FreeSizes(qint64 upTo)
     for (qint64 kb = 0; kb * 1024 <= upTo; kb += kb < 32 ? 4 : kb < 64 ? 8 : 32)
         sizes << kb * 1024;
     return sizes;
+}
+
+// The stored plan: "line <id>" for each plan line, "list <id> <its line's id>" for each cutting
+// list, sorted; "list … gone" for a list whose line is not stored.
+QStringList StoredPlan()
+{
+    QStringList rows;
+    QSqlQuery query(QSqlDatabase::database(qav::core::XObjectRepository::X_DATA_SOURCE->GetConnectionName()));
+    if (!query.exec(QStringLiteral("SELECT 'line', id, '' FROM tb_material_plan UNION ALL SELECT 'list', o.id, "
+                                   "COALESCE(p.id, 'gone') FROM tb_optimize o LEFT JOIN tb_material_plan p "
+                                   "ON o.material_plan_id=p.id")))
+        return {query.lastError().text()};
+    while (query.next())
+        rows << QStringList{query.value(0).toString(), query.value(1).toString(), query.value(2).toString()}
+                    .join(QLatin1Char(' ')).trimmed();
+    rows.sort();
+    return rows;
 }
 
 } // namespace
@@ -69,7 +91,7 @@ private:
     // Starts the program at each free size in turn, lets `prepare` bring the window to the save,
     // fills the disk, runs `save`, frees the disk and ends the program; `stored` then reads how
     // many of the save's rows the database holds. Ends at the first size where the save fits.
-    void AtEveryFreeSize(const QString& name, qint64 upTo,
+    void AtEveryFreeSize(const QString& name, const QList<qint64>& sizes,
                          const std::function<bool(XAppProcess&, const QRect&)>& prepare, const XSaveStep& save,
                          const std::function<int()>& stored, int all);
 
@@ -99,8 +121,9 @@ void TstAppEndToEndFullDisk::initTestCase()
     QVERIFY2(app.GrantAllPrivileges(&why), qPrintable(why));
     // Editing customers (602) belongs to no command: granted on its own.
     QVERIFY2(app.GrantPrivilege(602, &why), qPrintable(why));
-    // Project P1, job 工程1 with three windows of the type WR, each bar of its own chosen bar type.
-    qav::test::PutThreeWindowJob(app.GetEnterpriseId(), &why);
+    // Project P1, job 工程1 with three windows of the type WR, each bar of its own chosen bar type,
+    // and beads that are not cut: the plan has a line stored beside those of its cutting lists.
+    qav::test::PutThreeWindowJob(app.GetEnterpriseId(), &why, true);
     QVERIFY2(why.isEmpty(), qPrintable(why));
     app.CloseDatabase();
 
@@ -163,13 +186,13 @@ bool TstAppEndToEndFullDisk::Close(XAppProcess& app, QString* why)
     return true;
 }
 
-void TstAppEndToEndFullDisk::AtEveryFreeSize(const QString& name, qint64 upTo,
+void TstAppEndToEndFullDisk::AtEveryFreeSize(const QString& name, const QList<qint64>& sizes,
                                              const std::function<bool(XAppProcess&, const QRect&)>& prepare,
                                              const XSaveStep& save, const std::function<int()>& stored, int all)
 {
     QString why;
     bool fitted = false;
-    for (qint64 free : FreeSizes(upTo)) {
+    for (qint64 free : sizes) {
         XAppProcess app(dir_.path());
         QVERIFY(app.Start());
         QStringList seen;
@@ -253,7 +276,7 @@ void TstAppEndToEndFullDisk::ImportOfMaterialsStoresAllOrNothing()
             Count(QStringLiteral("DELETE FROM tb_material WHERE code LIKE 'JJ%'"));
         return rows;
     };
-    AtEveryFreeSize(QStringLiteral("import"), 640 * 1024, prepare, save, stored, MATERIALS);
+    AtEveryFreeSize(QStringLiteral("import"), FreeSizes(640 * 1024), prepare, save, stored, MATERIALS);
 }
 
 // 资源 → 往来客户, 添加: the new customer and the log of its save are stored at once.
@@ -284,11 +307,14 @@ void TstAppEndToEndFullDisk::AddedCustomerStoresAllOrNothing()
         const int logs = Count(QStringLiteral("SELECT COUNT(*) FROM tb_users_log WHERE content LIKE '%新客户%'"));
         return customers == 0 && logs == 0 ? 0 : customers == 1 && logs > 0 ? 2 : 1;
     };
-    AtEveryFreeSize(QStringLiteral("customer"), 256 * 1024, prepare, save, stored, 2);
+    AtEveryFreeSize(QStringLiteral("customer"), FreeSizes(256 * 1024), prepare, save, stored, 2);
 }
 
-// P1 → 工程 → 工程1's menu, 生成物品计划: the plan's lines and cutting lists are stored, and its view
-// opens.
+// P1 → 工程 → 工程1's menu, 生成物品计划, over the plan the job got while the disk had room: the new
+// plan's lines (the beads' in metres, and one per cutting list) and its cutting lists are stored
+// in place of the old ones and its view opens, or the old plan stays, whole. The free sizes are
+// those where the plan's commit meets an edge (nothing fits, the removal of the old plan or a few
+// lines would fit alone, the whole plan fits), not every 4 KB.
 void TstAppEndToEndFullDisk::JobPlanStoresAllOrNothing()
 {
     // The tree as the last run left it (a start restores the expanded items): P1 and its 工程
@@ -346,18 +372,51 @@ void TstAppEndToEndFullDisk::JobPlanStoresAllOrNothing()
             QString(), 60000);
         return isFull;
     };
-    // Its lines and cutting lists: three of each when whole.
-    const auto stored = [] {
-        const int lines = Count(QStringLiteral("SELECT COUNT(*) FROM tb_material_plan"));
-        const int lists = Count(QStringLiteral("SELECT COUNT(*) FROM tb_optimize"));
-        const int rows = lines + lists;
-        if (rows > 0 && rows < 6) {
-            Count(QStringLiteral("DELETE FROM tb_optimize"));
-            Count(QStringLiteral("DELETE FROM tb_material_plan"));
+    // The old plan, made while the disk has room: four lines and three cutting lists.
+    QStringList old;
+    {
+        XAppProcess app(dir_.path());
+        QVERIFY(app.Start());
+        QStringList seen;
+        QVERIFY2(app.WaitForMainWindow(&seen), qPrintable(seen.join(QStringLiteral(" | "))));
+        const QRect main = app.GetMainWindowRect();
+        QVERIFY(prepare(app, main));
+        bool said = false;
+        QVERIFY(!save(app, main, said));
+        QVERIFY(said);
+        QString why;
+        QVERIFY2(Close(app, &why), qPrintable(why));
+        QVERIFY2(app.OpenDatabase(&why), qPrintable(why));
+        old = StoredPlan();
+        app.CloseDatabase();
+    }
+    QCOMPARE(old.filter(QRegularExpression(QStringLiteral("^line "))).size(), 4);
+    QCOMPARE(old.filter(QRegularExpression(QStringLiteral("^list "))).size(), 3);
+    QCOMPARE(old.filter(QStringLiteral(" gone")).size(), 0);
+    // The old plan as it was (0), or a new one whole (7: four new lines, three new cutting lists,
+    // each naming one of them); anything else is a plan of parts (1).
+    const auto stored = [old] {
+        const QStringList plan = StoredPlan();
+        if (plan == old)
+            return 0;
+        QSet<QString> lines;
+        for (const QString& row : plan)
+            if (row.startsWith(QLatin1String("line ")))
+                lines.insert(row.mid(5));
+        int whole = 0;
+        for (const QString& row : plan) {
+            const QStringList cells = row.split(QLatin1Char(' '));
+            const bool isNew = std::none_of(old.cbegin(), old.cend(), [&](const QString& was) {
+                return was.split(QLatin1Char(' ')).value(1) == cells.value(1);
+            });
+            whole += isNew && (cells[0] == QLatin1String("line") || lines.contains(cells.value(2))) ? 1 : 0;
         }
-        return rows;
+        const bool isWhole = whole == plan.size() && lines.size() == 4 && plan.size() == 7;
+        if (!isWhole)
+            qWarning().noquote() << "a plan of parts:" << plan.join(QStringLiteral(", "));
+        return isWhole ? 7 : 1;
     };
-    AtEveryFreeSize(QStringLiteral("plan"), 256 * 1024, prepare, save, stored, 6);
+    AtEveryFreeSize(QStringLiteral("plan"), PLAN_SIZES, prepare, save, stored, 7);
 }
 
 QTEST_MAIN(TstAppEndToEndFullDisk)

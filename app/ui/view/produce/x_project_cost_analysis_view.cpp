@@ -6,15 +6,13 @@
 #include "api_cpp/entity/doorwindow/x_door_window_brand_entity.h"
 #include "api_cpp/entity/doorwindow/x_series_entity.h"
 #include "api_cpp/entity/material/x_material_entity.h"
+#include "api_cpp/entity/material/x_material_plan_builder.h"
 #include "api_cpp/entity/material/x_material_plan_entity.h"
 #include "api_cpp/entity/produce/x_currency_cost_entity.h"
 #include "api_cpp/entity/produce/x_optimize_entity.h"
 #include "api_cpp/other/x_language.h"
 #include "api_cpp/other/x_log.h"
-#include "api_cpp/repository/x_transaction_guard.h"
-#include "api_cpp/repository/x_transaction_outcome.h"
 #include "api_cpp/service/customer/x_project_service.h"
-#include "api_cpp/service/material/x_material_plan_service.h"
 #include "api_cpp/service/ui/x_ui_config_service.h"
 #include "api_cpp/thread/x_thread_pool.h"
 #include "api_cpp/tool/x_format_tool.h"
@@ -338,45 +336,28 @@ void XProjectCostAnalysisView::OptimizeComplete()
 
 bool XProjectCostAnalysisView::StorePlan(XInfo& info)
 {
-    auto& planService = qav::service::material::XMaterialPlanService::GetService();
-    qav::core::XTransactionGuard guard;
-    // The stored plans of the project's jobs are replaced: their lines go with their bar jobs.
-    QList<QVariant> engineeringIds;
+    // The stored plans of the project's jobs are replaced whole, as 生成物品计划 replaces one: their
+    // lines go with their bar jobs, the new lines and every job come in, in one transaction.
+    qav::entity::material::XMaterialPlanBuilder::XWholePlan plan;
+    plan.ownerType = ENGINEERING_PLAN;
     for (const XEngineeringEntity* engineering : project_->GetEngineeringList()) {
         if (engineering)
-            engineeringIds.append(engineering->GetId());
+            plan.ownerIds.append(engineering->GetId());
     }
-    if (!engineeringIds.isEmpty()) {
-        qav::core::XResult<XMaterialPlanEntity> old;
-        planService.GetAll(QStringLiteral("engineering_id"), engineeringIds, old);
-        if (!old.isResult) {
-            info.Append(old.info);
-            return false;
+    plan.lines = materialPlans_;
+    for (const XBarWork& work : qAsConst(barWork_))
+        plan.jobs += work.jobs;
+    // A job whose rows its worker turned into their stored text is written as it stands.
+    plan.saveJob = [this](XOptimizeEntity* job, XInfo& saved) {
+        bool written = false;
+        {
+            QMutexLocker locker(&writtenMutex_);
+            written = writtenJobs_.contains(job);
         }
-        QList<QVariant> oldIds;
-        for (const XMaterialPlanEntity* line : qAsConst(old.list))
-            oldIds.append(line->GetId());
-        if (!planService.RemoveLinesWithJobs(oldIds, info))
-            return false;
-    }
-    if (!materialPlans_.isEmpty() && !planService.SaveList(materialPlans_, false, info))
-        return false;
-    for (const XBarWork& work : qAsConst(barWork_)) {
-        for (XOptimizeEntity* job : work.jobs) {
-            bool written = false;
-            {
-                QMutexLocker locker(&writtenMutex_);
-                written = writtenJobs_.contains(job);
-            }
-            if (!(written ? job->SaveAsWritten(info) : job->Save(info)))
-                return false;
-        }
-    }
-    if (!guard.Commit()) {
-        qav::core::XTransactionOutcome::AppendLastError(info);
-        return false;
-    }
-    return true;
+        return written ? job->SaveAsWritten(saved) : job->Save(saved);
+    };
+    return qav::entity::material::XMaterialPlanBuilder::StorePlanWhole(
+        plan, qav::entity::material::XMaterialPlanBuilder::GetStoreFailureText(ENGINEERING_PLAN), info);
 }
 
 void XProjectCostAnalysisView::AnalyseEngineering(const QString& engineeringId, const QString& title)

@@ -11,8 +11,9 @@ class XDoorWindowEntity;
 class XWindowTypeEntity;
 } // namespace qav::entity::doorwindow
 namespace qav::entity::produce {
+class XOptimizeEntity;
 class XProcessDrawEntity;
-}
+} // namespace qav::entity::produce
 namespace qav::entity::material {
 class XMaterialEntity;
 class XMaterialPlanEntity;
@@ -103,11 +104,28 @@ public:
     XEnterpriseEntity* GetParentByEnterprise() const;
     static QString GetNameByProject(const XProjectEntity* project, const XEngineeringEntity* job);
 
-    // Evaluates every instance, then replaces the stored plan in one transaction. On any failure
-    // the old plan stays, in the database and in memory. On success "materialList" holds the
-    // bar-optimised materials, which the caller owns.
+    // Evaluates every instance, then replaces the stored plan in one transaction by the lines that
+    // are not cut (PrepareMaterialPlan, then StoreMaterialPlan without cutting lists). On any
+    // failure the old plan stays, in the database and in memory. On success "materialList" holds
+    // the bar-optimised materials, which the caller owns; a plan with bar lines is made with the
+    // two steps instead, so that it is stored once, after the cutting.
     void GenerateMaterialPlan(qav::core::XInfo& info);
     void GenerateMaterialPlan(qav::core::XInfo& info, const XMaterialPlanSource& source);
+    // Evaluates every instance and appends the plan's lines that are not cut to `lines`, and the
+    // bar-optimised materials to `bars` (both the caller's); nothing is stored. False with the
+    // reason in `info` (nothing appended). Progress 10 to 80 under "查询工程物品".
+    bool PrepareMaterialPlan(QList<qav::entity::material::XMaterialPlanEntity*>& lines,
+                             QList<qav::entity::material::XMaterialEntity*>& bars, qav::core::XInfo& info);
+    bool PrepareMaterialPlan(QList<qav::entity::material::XMaterialPlanEntity*>& lines,
+                             QList<qav::entity::material::XMaterialEntity*>& bars, qav::core::XInfo& info,
+                             const XMaterialPlanSource& source);
+    // Stores `lines` (every kind) and the cutting lists `jobs` (each naming one of the lines) whole
+    // in place of the job's stored plan (XMaterialPlanBuilder::StorePlanWhole); the database's
+    // outcome. On success the job takes the lines over as its plan; on failure they stay the
+    // caller's, and the old plan stays, stored and in memory, with "保存工程物品计划失败，原计划保留："
+    // and the reason in `info`.
+    bool StoreMaterialPlan(QList<qav::entity::material::XMaterialPlanEntity*>& lines,
+                           const QList<qav::entity::produce::XOptimizeEntity*>& jobs, qav::core::XInfo& info);
     // The same lines into the caller's lists (owned by the caller); nothing is stored.
     XEngineeringEntity& GetMaterialPlan(QList<qav::entity::material::XMaterialPlanEntity*>& plans,
                                         const QList<qav::entity::material::XMaterialTypeEntity*>& types,
@@ -133,7 +151,6 @@ public:
 private:
     bool CollectMaterials(const XMaterialPlanSource& source, bool evaluate,
                           QList<qav::entity::material::XMaterialEntity*>& collected, qav::core::XInfo& info);
-    bool ReplaceStoredPlan(QList<qav::entity::material::XMaterialPlanEntity*>& lines, qav::core::XInfo& info);
 
     XProjectEntity* parentProject_ = nullptr; // not owned
     QString enterpriseId_;

@@ -1,5 +1,5 @@
 // Material plan generation of an engineering job: evaluate the instances, collect their materials,
-// group them into plan lines and replace the stored plan in one transaction.
+// group them into plan lines and store them whole in place of the stored plan.
 #include "api_cpp/entity/customer/x_engineering_entity.h"
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
 #include "api_cpp/entity/customer/x_project_entity.h"
@@ -84,12 +84,20 @@ bool XEngineeringEntity::CollectMaterials(const XMaterialPlanSource& source, boo
     return true;
 }
 
-bool XEngineeringEntity::ReplaceStoredPlan(QList<XMaterialPlanEntity*>& lines, XInfo& info)
+bool XEngineeringEntity::StoreMaterialPlan(QList<XMaterialPlanEntity*>& lines,
+                                           const QList<qav::entity::produce::XOptimizeEntity*>& jobs, XInfo& info)
 {
-    if (!XMaterialPlanBuilder::ReplaceStoredPlan(materialPlans_, lines,
-                                                 QStringLiteral("保存工程物品计划失败，原计划保留："), info))
+    XMaterialPlanBuilder::XWholePlan plan;
+    plan.ownerType = 0;
+    plan.ownerIds = {GetId()};
+    for (const XMaterialPlanEntity* line : qAsConst(materialPlans_))
+        plan.oldLineIds.append(line->GetId());
+    plan.lines = lines;
+    plan.jobs = jobs;
+    if (!XMaterialPlanBuilder::StorePlanWhole(plan, XMaterialPlanBuilder::GetStoreFailureText(0), info))
         return false;
     SetMpList(lines);
+    info.SetIsFunResult(true);
     return true;
 }
 
@@ -97,12 +105,35 @@ void XEngineeringEntity::GenerateMaterialPlan(XInfo& info) { GenerateMaterialPla
 
 void XEngineeringEntity::GenerateMaterialPlan(XInfo& info, const XMaterialPlanSource& source)
 {
+    QList<XMaterialPlanEntity*> lines;
+    QList<XMaterialEntity*> bars;
+    if (!PrepareMaterialPlan(lines, bars, info, source))
+        return;
+    if (!StoreMaterialPlan(lines, {}, info)) {
+        qDeleteAll(lines);
+        qDeleteAll(bars);
+        return;
+    }
+    // The bar-optimised materials now belong to the caller.
+    info.AppendParam(QStringLiteral("materialList"), QVariant::fromValue(bars));
+    info.SetIsFunResult(true);
+}
+
+bool XEngineeringEntity::PrepareMaterialPlan(QList<XMaterialPlanEntity*>& lines, QList<XMaterialEntity*>& bars,
+                                             XInfo& info)
+{
+    return PrepareMaterialPlan(lines, bars, info, GetDefaultMaterialPlanSource());
+}
+
+bool XEngineeringEntity::PrepareMaterialPlan(QList<XMaterialPlanEntity*>& lines, QList<XMaterialEntity*>& bars,
+                                             XInfo& info, const XMaterialPlanSource& source)
+{
     XEnterpriseEntity* enterprise = parentProject_ ? parentProject_->GetEnterpriseEntity() : nullptr;
     if (!enterprise) {
         info.SetIsFunResult(false);
         info.Append(QStringLiteral("需要加载父对象，项目实体，企业实体"));
         X_LOG_INFO << QStringLiteral("需要加载父对象，项目实体，企业实体");
-        return;
+        return false;
     }
     const QList<XMaterialTypeEntity*> types = enterprise->GetMaterialTypeList();
     const QString progressId = GetNewId();
@@ -113,20 +144,14 @@ void XEngineeringEntity::GenerateMaterialPlan(XInfo& info, const XMaterialPlanSo
     QList<XMaterialEntity*> collected;
     if (!CollectMaterials(source, true, collected, info)) {
         info.SetIsFunResult(false);
-        return;
+        return false;
     }
     XMaterialPlanBuilder::Kinds kinds = XMaterialPlanBuilder::Classify(collected, types, false);
-    QList<XMaterialPlanEntity*> lines;
     XMaterialPlanBuilder::BuildLines(0, GetId(), kinds, lines,
                                      [&](int value) { emit SendInitProgress(progressId, PROGRESS_TITLE, value); });
-    if (!ReplaceStoredPlan(lines, info)) {
-        qDeleteAll(lines);
-        qDeleteAll(kinds.optimize);
-        return;
-    }
-    // The bar-optimised materials now belong to the caller.
-    info.AppendParam(QStringLiteral("materialList"), QVariant::fromValue(kinds.optimize));
+    bars += kinds.optimize;
     info.SetIsFunResult(true);
+    return true;
 }
 
 XEngineeringEntity& XEngineeringEntity::GetMaterialPlan(QList<XMaterialPlanEntity*>& plans,

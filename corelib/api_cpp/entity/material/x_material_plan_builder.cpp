@@ -2,6 +2,7 @@
 #include "api_cpp/entity/material/x_material_plan_builder.h"
 #include "api_cpp/entity/material/x_material_entity.h"
 #include "api_cpp/entity/material/x_material_type_entity.h"
+#include "api_cpp/entity/produce/x_optimize_entity.h"
 #include "api_cpp/entity/x_entity_id_index.h"
 #include "api_cpp/other/x_log.h"
 #include "api_cpp/repository/x_transaction_guard.h"
@@ -134,21 +135,60 @@ void XMaterialPlanBuilder::BuildLines(qav::core::XMaterialPlanType ownerType, co
     report(80);
 }
 
-bool XMaterialPlanBuilder::ReplaceStoredPlan(const QList<XMaterialPlanEntity*>& oldLines,
-                                             QList<XMaterialPlanEntity*>& lines, const QString& failureText,
-                                             XInfo& info)
+namespace {
+
+// The ids of the lines the plan's owners have stored, beside those it names, without the new
+// lines (a plan stored again keeps its own rows); false when they could not be read.
+bool ReadOldLineIds(const XMaterialPlanBuilder::XWholePlan& plan, QList<QVariant>& ids, XInfo& info)
+{
+    ids = plan.oldLineIds;
+    if (!plan.ownerIds.isEmpty()) {
+        qav::core::XResult<XMaterialPlanEntity> stored;
+        qav::service::material::XMaterialPlanService::GetService().GetAll(
+            plan.ownerType == 1 ? QStringLiteral("batch_id") : QStringLiteral("engineering_id"), plan.ownerIds, stored);
+        if (!stored.isResult) {
+            info.Append(stored.info);
+            return false;
+        }
+        for (const XMaterialPlanEntity* line : qAsConst(stored.list))
+            ids.append(line->GetId());
+    }
+    for (const XMaterialPlanEntity* line : plan.lines)
+        ids.removeAll(line->GetId());
+    return true;
+}
+
+// Writes every cutting list, naming the one that was refused.
+bool SaveJobs(const XMaterialPlanBuilder::XWholePlan& plan, XInfo& info)
+{
+    for (qav::entity::produce::XOptimizeEntity* job : plan.jobs) {
+        XInfo saved;
+        if (!(plan.saveJob ? plan.saveJob(job, saved) : job->Save(saved))) {
+            info.Append(job->GetName() + QStringLiteral(":"));
+            info.Append(saved);
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+bool XMaterialPlanBuilder::StorePlanWhole(const XWholePlan& plan, const QString& failureText, XInfo& info)
 {
     auto& service = qav::service::material::XMaterialPlanService::GetService();
     qav::core::XTransactionGuard guard;
     QList<QVariant> oldIds;
-    for (const XMaterialPlanEntity* line : oldLines)
-        oldIds.append(line->GetId());
-    // New lines first: without a local transaction (network mode) each statement stands alone, and
-    // a refused insert then still leaves the old plan in place.
-    bool ok = lines.isEmpty() || service.SaveList(lines, false, info);
+    QList<XMaterialPlanEntity*> lines = plan.lines;
+    bool ok = ReadOldLineIds(plan, oldIds, info);
+    // The new plan first: without a local transaction (network mode) each statement stands alone,
+    // and a refused insert then still leaves the old plan in place.
+    ok = ok && (lines.isEmpty() || service.SaveList(lines, false, info));
+    ok = ok && SaveJobs(plan, info);
     // The old lines go with the bar jobs cut for them.
     ok = ok && service.RemoveLinesWithJobs(oldIds, info);
     if (ok && guard.GetIsActive() && !guard.Commit()) {
+        info.Append(QStringLiteral("提交失败"));
         qav::core::XTransactionOutcome::AppendLastError(info);
         ok = false;
     }
@@ -156,10 +196,28 @@ bool XMaterialPlanBuilder::ReplaceStoredPlan(const QList<XMaterialPlanEntity*>& 
         return true;
     guard.Rollback();
     info.SetIsFunResult(false);
+    info.SetError();
     info.Prepend(XInfo::LINE_BREAK);
     info.Prepend(failureText);
     X_LOG_INFO << info.GetInfo();
     return false;
+}
+
+QString XMaterialPlanBuilder::GetStoreFailureText(qav::core::XMaterialPlanType ownerType)
+{
+    return ownerType == 1 ? QStringLiteral("保存生产批次物品计划失败，原计划保留：")
+                          : QStringLiteral("保存工程物品计划失败，原计划保留：");
+}
+
+bool XMaterialPlanBuilder::ReplaceStoredPlan(const QList<XMaterialPlanEntity*>& oldLines,
+                                             QList<XMaterialPlanEntity*>& lines, const QString& failureText,
+                                             XInfo& info)
+{
+    XWholePlan plan;
+    for (const XMaterialPlanEntity* line : oldLines)
+        plan.oldLineIds.append(line->GetId());
+    plan.lines = lines;
+    return StorePlanWhole(plan, failureText, info);
 }
 
 } // namespace qav::entity::material

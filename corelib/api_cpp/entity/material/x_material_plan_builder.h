@@ -2,7 +2,12 @@
 #pragma once
 #include "api_cpp/entity/material/x_material_plan_entity.h"
 #include <QList>
+#include <QVariant>
 #include <functional>
+
+namespace qav::entity::produce {
+class XOptimizeEntity;
+} // namespace qav::entity::produce
 
 namespace qav::entity::material {
 
@@ -10,8 +15,9 @@ class XMaterialEntity;
 class XMaterialTypeEntity;
 
 // The plan generation that engineering jobs and production batches share: the collected materials
-// are sorted by kind, every kind becomes one line per material id, and the new lines replace the
-// stored plan in one transaction, so a failure anywhere leaves the old plan where it was.
+// are sorted by kind, every kind becomes one line per material id, and the new plan (its lines of
+// every kind and the cutting lists of its bars) replaces the stored one in one transaction, so a
+// failure anywhere leaves the old plan where it was, whole.
 class QAV_CORE_API XMaterialPlanBuilder
 {
 public:
@@ -32,9 +38,36 @@ public:
     // (may be empty) hears 40 before the bars, then 50, 60, 70 and 80 after each kind.
     static void BuildLines(qav::core::XMaterialPlanType ownerType, const QString& ownerId, Kinds& kinds,
                            QList<XMaterialPlanEntity*>& out, const std::function<void(int)>& progress = {});
-    // Stores `lines` and removes the rows of `oldLines` with their bar optimisation jobs
-    // (XMaterialPlanService::RemoveLinesWithJobs) in one transaction; the database's outcome.
-    // On failure everything is rolled back and `info` starts with `failureText`.
+
+    // A plan to be stored whole in place of the plan its owners have stored.
+    struct XWholePlan
+    {
+        // The owners whose stored lines go, with their bar jobs: jobs (engineering_id) for owner
+        // type 0, batches (batch_id) for 1. Their lines are read inside the storing transaction.
+        qav::core::XMaterialPlanType ownerType = 0;
+        QList<QVariant> ownerIds;
+        // Stored lines that go besides, by id (a plan loaded before).
+        QList<QVariant> oldLineIds;
+        // The new lines of every kind (still the caller's) and the cutting lists of the bar lines,
+        // each naming its line (XOptimizeEntity::SetMaterialPlanId).
+        QList<XMaterialPlanEntity*> lines;
+        QList<qav::entity::produce::XOptimizeEntity*> jobs;
+        // How a cutting list is written; XOptimizeEntity::Save when empty.
+        std::function<bool(qav::entity::produce::XOptimizeEntity*, qav::core::XInfo&)> saveJob;
+    };
+    // The one routine that stores a plan: in one transaction (joining the caller's) the new lines
+    // and cutting lists are stored and the old lines go with their bar jobs
+    // (XMaterialPlanService::RemoveLinesWithJobs); the database's outcome. On any failure nothing
+    // of it stays, the result is false, the info an error starting with `failureText`, and a
+    // refused cutting list is named. Every door that makes a plan (a job's, a batch's, the project
+    // cost analysis) stores it here, after its cutting.
+    static bool StorePlanWhole(const XWholePlan& plan, const QString& failureText, qav::core::XInfo& info);
+    // The failure text of an owner type's plan: "保存工程物品计划失败，原计划保留：" (0) or
+    // "保存生产批次物品计划失败，原计划保留：" (1).
+    static QString GetStoreFailureText(qav::core::XMaterialPlanType ownerType);
+    // Stores `lines` and removes the rows of `oldLines` with their bar optimisation jobs, through
+    // StorePlanWhole; the database's outcome. On failure everything is rolled back and `info`
+    // starts with `failureText`.
     static bool ReplaceStoredPlan(const QList<XMaterialPlanEntity*>& oldLines, QList<XMaterialPlanEntity*>& lines,
                                   const QString& failureText, qav::core::XInfo& info);
 };

@@ -17,6 +17,7 @@ class XMaterialPlanEntity;
 
 namespace qav::entity::produce {
 
+class XOptimizeEntity;
 class XProcessDrawEntity;
 
 // A batch owns its process drawings (each names the batch as its parent batch), its material plan
@@ -88,11 +89,27 @@ public:
     XBatchEntity& SetMaterialPlanList(const QList<qav::entity::material::XMaterialPlanEntity*>& lines);
 
     // Evaluates the window type of every drawing's instance and turns the placed materials into
-    // plan lines; the new lines replace the stored plan in one transaction. On any failure the old
+    // plan lines; the lines that are not cut replace the stored plan in one transaction
+    // (PrepareMaterialPlan, then StoreMaterialPlan without cutting lists). On any failure the old
     // plan stays, in the database and in memory. On success "materialList" holds the bars to
-    // optimise, which the caller owns. Progress 10 to 80 under "查询生产批次物品".
+    // optimise, which the caller owns; a plan with bar lines is made with the two steps instead,
+    // so that it is stored once, after the cutting. Progress 10 to 80 under "查询生产批次物品".
     void GenerateMaterialPlan(qav::core::XInfo& info);
     void GenerateMaterialPlan(qav::core::XInfo& info, const qav::entity::customer::XMaterialPlanSource& source);
+    // The plan's lines that are not cut appended to `lines`, and the bars to optimise to `bars`
+    // (both the caller's); nothing is stored. False with the reason in `info` (nothing appended).
+    bool PrepareMaterialPlan(QList<qav::entity::material::XMaterialPlanEntity*>& lines,
+                             QList<qav::entity::material::XMaterialEntity*>& bars, qav::core::XInfo& info);
+    bool PrepareMaterialPlan(QList<qav::entity::material::XMaterialPlanEntity*>& lines,
+                             QList<qav::entity::material::XMaterialEntity*>& bars, qav::core::XInfo& info,
+                             const qav::entity::customer::XMaterialPlanSource& source);
+    // Stores `lines` (every kind) and the cutting lists `jobs` (each naming one of the lines) whole
+    // in place of the batch's stored plan (XMaterialPlanBuilder::StorePlanWhole); the database's
+    // outcome. On success the batch takes the lines over as its plan; on failure they stay the
+    // caller's, and the old plan stays, stored and in memory, with
+    // "保存生产批次物品计划失败，原计划保留：" and the reason in `info`.
+    bool StoreMaterialPlan(QList<qav::entity::material::XMaterialPlanEntity*>& lines,
+                           const QList<XOptimizeEntity*>& jobs, qav::core::XInfo& info);
 
     // "projectName", "mpTable" (the plan lines, still owned here), "mpTotalAmount".
     void GetProperty(const QString& name, qav::core::XInfo& info) override;

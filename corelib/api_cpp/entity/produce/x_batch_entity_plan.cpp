@@ -1,5 +1,6 @@
 // Material plan generation of a production batch: evaluate the window type of every drawing's
-// instance, collect the placed materials, group them into plan lines and replace the stored plan.
+// instance, collect the placed materials, group them into plan lines and store them whole in place
+// of the stored plan.
 #include "api_cpp/entity/customer/x_engineering_entity.h"
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
 #include "api_cpp/entity/customer/x_project_entity.h"
@@ -79,37 +80,68 @@ void XBatchEntity::GenerateMaterialPlan(XInfo& info)
 
 void XBatchEntity::GenerateMaterialPlan(XInfo& info, const qav::entity::customer::XMaterialPlanSource& source)
 {
+    QList<XMaterialPlanEntity*> lines;
+    QList<XMaterialEntity*> bars;
+    if (!PrepareMaterialPlan(lines, bars, info, source))
+        return;
+    if (!StoreMaterialPlan(lines, {}, info)) {
+        qDeleteAll(lines);
+        qDeleteAll(bars);
+        return;
+    }
+    // The bars to optimise now belong to the caller.
+    info.AppendParam(QStringLiteral("materialList"), QVariant::fromValue(bars));
+    info.SetIsFunResult(true);
+}
+
+bool XBatchEntity::PrepareMaterialPlan(QList<XMaterialPlanEntity*>& lines, QList<XMaterialEntity*>& bars, XInfo& info)
+{
+    return PrepareMaterialPlan(lines, bars, info, qav::entity::customer::XEngineeringEntity::GetDefaultMaterialPlanSource());
+}
+
+bool XBatchEntity::PrepareMaterialPlan(QList<XMaterialPlanEntity*>& lines, QList<XMaterialEntity*>& bars, XInfo& info,
+                                       const qav::entity::customer::XMaterialPlanSource& source)
+{
     qav::entity::customer::XEnterpriseEntity* enterprise =
         parentProject_ ? parentProject_->GetEnterpriseEntity() : nullptr;
     if (!enterprise) {
         info.SetIsFunResult(false);
         info.Append(QStringLiteral("需要加载父对象，项目实体，企业实体"));
         X_LOG_INFO << QStringLiteral("需要加载父对象，项目实体，企业实体");
-        return;
+        return false;
     }
     const QString progressId = GetNewId();
     emit SendInitProgress(progressId, PROGRESS_TITLE, 10);
     info.SetIsFunResult(true);
     QList<XMaterialEntity*> collected;
     if (!CollectMaterials(source, collected, info))
-        return;
+        return false;
     emit SendInitProgress(progressId, PROGRESS_TITLE, 30);
 
     XMaterialPlanBuilder::Kinds kinds =
         XMaterialPlanBuilder::Classify(collected, enterprise->GetMaterialTypeList(), false);
-    QList<XMaterialPlanEntity*> lines;
     XMaterialPlanBuilder::BuildLines(1, GetId(), kinds, lines,
                                      [&](int value) { emit SendInitProgress(progressId, PROGRESS_TITLE, value); });
-    if (!XMaterialPlanBuilder::ReplaceStoredPlan(materialPlans_, lines,
-                                                 QStringLiteral("保存生产批次物品计划失败，原计划保留："), info)) {
-        qDeleteAll(lines);
-        kinds.DeleteAll();
-        return;
-    }
-    SetMaterialPlanList(lines);
-    // The bars to optimise now belong to the caller.
-    info.AppendParam(QStringLiteral("materialList"), QVariant::fromValue(kinds.optimize));
+    bars += kinds.optimize;
     info.SetIsFunResult(true);
+    return true;
+}
+
+bool XBatchEntity::StoreMaterialPlan(QList<XMaterialPlanEntity*>& lines,
+                                     const QList<qav::entity::produce::XOptimizeEntity*>& jobs, XInfo& info)
+{
+    XMaterialPlanBuilder::XWholePlan plan;
+    plan.ownerType = 1;
+    plan.ownerIds = {GetId()};
+    for (const XMaterialPlanEntity* line : qAsConst(materialPlans_))
+        plan.oldLineIds.append(line->GetId());
+    plan.lines = lines;
+    plan.jobs = jobs;
+    if (!XMaterialPlanBuilder::StorePlanWhole(plan, XMaterialPlanBuilder::GetStoreFailureText(1), info))
+        return false;
+    SetMaterialPlanList(lines);
+    info.SetIsFunResult(true);
+    return true;
 }
 
 } // namespace qav::entity::produce

@@ -7,6 +7,8 @@
 #include "api_cpp/entity/produce/x_currency_cost_entity.h"
 #include "api_cpp/entity/produce/x_project_cost_entity.h"
 #include "api_cpp/entity/produce/x_project_unit_price_entity.h"
+#include "api_cpp/other/x_log.h"
+#include "api_cpp/tool/x_format_tool.h"
 
 namespace qav::core::cost {
 
@@ -65,6 +67,34 @@ double XProjectCostModel::GetContract(const QString& engineeringId) const
     double contract = 0.0;
     for (const QVariant& id : seriesIds_)
         contract += project_->GetAreaByE_S(engineeringId, id.toString()) * GetUnitPrice(id.toString());
+    return contract;
+}
+
+QList<XProjectCostModel::XQuotationLine> XProjectCostModel::GetQuotation() const
+{
+    QList<XQuotationLine> lines;
+    if (!project_)
+        return lines;
+    for (const QVariant& id : seriesIds_) {
+        XQuotationLine line;
+        line.seriesId = id.toString();
+        line.unitPrice = GetUnitPrice(line.seriesId);
+        line.area = project_->GetAreaBySeries(line.seriesId);
+        // A product beyond 64 bits of hundredths (no price or area the editors take) counts 0.
+        if (!qav::core::XFormatTool::RoundMoneyHundredths(line.unitPrice * line.area, line.amountHundredths))
+            X_LOG_INFO << QStringLiteral("报价金额超出范围：") + line.seriesId;
+        lines.append(line);
+    }
+    return lines;
+}
+
+qint64 XProjectCostModel::GetContractHundredths() const
+{
+    qint64 contract = 0;
+    for (const XQuotationLine& line : GetQuotation()) {
+        if (!qav::core::XFormatTool::AddMoney(contract, line.amountHundredths, contract))
+            X_LOG_INFO << QStringLiteral("合同总金额超出范围：") + project_->GetId();
+    }
     return contract;
 }
 

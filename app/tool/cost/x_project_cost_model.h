@@ -20,10 +20,10 @@ class XProjectCostEntity;
 
 namespace qav::core::cost {
 
-// Shared by the cost analysis view and its report form so that both price a project alike. It reads
-// the project and the enterprise and changes neither: the effective price of a series (the project's
-// unit price, else the series' own) lives in this object only, so the enterprise's series keep their
-// standard prices for every other reader.
+// Shared by the cost analysis view, its report form and the receivables analysis so that all price
+// a project alike and show one contract. It reads the project and the enterprise and changes
+// neither: the effective price of a series (the project's unit price, else the series' own) lives
+// in this object only, so the enterprise's series keep their standard prices for every other reader.
 class XProjectCostModel
 {
 public:
@@ -46,6 +46,20 @@ public:
     double GetUnitPrice(const QString& seriesId) const { return unitPrices_.value(seriesId, 0.0); }
     // Σ over the series of the job's area of the series × its effective price.
     double GetContract(const QString& engineeringId) const;
+
+    // One line of the project's quotation: a series (first use first), its effective price, the
+    // project's area of it and their product rounded once to the cent.
+    struct XQuotationLine
+    {
+        QString seriesId;
+        double unitPrice = 0.0;
+        double area = 0.0;
+        qint64 amountHundredths = 0;
+    };
+    QList<XQuotationLine> GetQuotation() const;
+    // The project's contract in hundredths: the sum of its quotation's amounts as they are shown.
+    // The one contract figure of a project: the cost analysis, its print and the receivables show it.
+    qint64 GetContractHundredths() const;
     // The amount of one general cost item for one job; false when the item does not apply to it
     // (a closed override, an unknown pricing unit). The caller drops amounts below LEAST_AMOUNT.
     bool GetCostAmount(const qav::entity::produce::XCurrencyCostEntity* cost, const QString& engineeringId,

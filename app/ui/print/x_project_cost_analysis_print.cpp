@@ -12,10 +12,13 @@
 #include "api_cpp/entity/produce/x_project_unit_price_entity.h"
 #include "api_cpp/entity/x_base_entity.h"
 #include "api_cpp/other/x_language.h"
+#include "api_cpp/other/x_log.h"
 #include "api_cpp/service/ui/x_ui_config_service.h"
 #include "api_cpp/tool/x_format_tool.h"
+#include "x_application.h"
 #include <QPainter>
 #include <QtMath>
+#include <limits>
 
 namespace qav::ui::print {
 
@@ -103,7 +106,7 @@ bool XProjectCostAnalysisPrint::InitData(qav::core::XInfo& info)
     projectPie.append(materials);
     XPieChart::XPieChartData profit;
     profit.title = XLanguage::Tr(915);
-    profit.value = contractTotal_ - costTotal_;
+    profit.value = ProfitHundredths() * qav::X_APPLICATION.moneyScale;
     projectPie.append(profit);
     projectPie_ = MakeChart(XLanguage::Tr(898), QSize(600, 500), projectPie, colours_, sliceTitles_);
     // The pie divides the contract: its caption reads the contract total, as the view's does.
@@ -124,25 +127,25 @@ void XProjectCostAnalysisPrint::BuildSeriesRows()
 {
     auto& config = qav::service::ui::XUiConfigService::GetService();
     const int areaDecimals = config.GetIntVal(64);
-    for (const QVariant& id : model_->GetSeriesIdList()) {
-        const QString seriesId = id.toString();
+    // The lines' amounts to the cent, and the contract their sum, as the view quotes them.
+    for (const qav::core::cost::XProjectCostModel::XQuotationLine& line : model_->GetQuotation()) {
         // A series id that names no series of the enterprise prints with an empty name and the
         // project's price for it (0 without one).
-        const XSeriesEntity* series = model_->GetSeries(seriesId);
-        const double price = model_->GetUnitPrice(seriesId);
-        const double area = project_->GetAreaBySeries(seriesId);
-        totalArea_ += area;
-        contractTotal_ += price * area;
+        const XSeriesEntity* series = model_->GetSeries(line.seriesId);
+        totalArea_ += line.area;
         QString name;
         if (series) {
             if (series->GetDoorWindowBrandEntity())
                 name = series->GetDoorWindowBrandEntity()->GetName();
             name += series->GetName();
         }
-        seriesRows_.append({name, Money(price), XFormatTool::FormatDouble(area, areaDecimals), Money(price * area)});
+        seriesRows_.append({name, Money(line.unitPrice), XFormatTool::FormatDouble(line.area, areaDecimals),
+                            XFormatTool::FormatMoneyInt64(line.amountHundredths)});
     }
+    contractHundredths_ = model_->GetContractHundredths();
+    contractTotal_ = contractHundredths_ * qav::X_APPLICATION.moneyScale;
     seriesRows_.append({XLanguage::Tr(636), QString(), XFormatTool::FormatDouble(totalArea_, areaDecimals),
-                        Money(contractTotal_)});
+                        XFormatTool::FormatMoneyInt64(contractHundredths_)});
 }
 
 void XProjectCostAnalysisPrint::BuildEngineeringPie(const XEngineeringEntity* job,
@@ -178,6 +181,17 @@ void XProjectCostAnalysisPrint::BuildEngineeringPie(const XEngineeringEntity* jo
     pie.append(profit);
     engineeringPies_.push_back(
         MakeChart(job->GetName() + XLanguage::Tr(897), QSize(400, 400), pie, colours_, sliceTitles_));
+}
+
+qint64 XProjectCostAnalysisPrint::ProfitHundredths() const
+{
+    // The contract less the cost total, both as printed, so that the three figures add up.
+    qint64 cost = 0;
+    qint64 profit = contractHundredths_;
+    if (!XFormatTool::RoundMoneyHundredths(costTotal_, cost) || cost == std::numeric_limits<qint64>::min()
+        || !XFormatTool::AddMoney(profit, -cost, profit))
+        X_LOG_INFO << QStringLiteral("项目利润超出范围：") + (project_ ? project_->GetId() : QString());
+    return profit;
 }
 
 // --- drawing ---------------------------------------------------------------------------------------
@@ -255,15 +269,15 @@ void XProjectCostAnalysisPrint::DrawStatisticsPage(QPainter& painter)
         DrawTextByRect(painter, QRectF(L + u, T + k * r, 20 * u, r), XLanguage::Tr(labels.at(k)),
                        Qt::AlignLeft | Qt::AlignVCenter);
     const QString yuan = XLanguage::Tr(900);
-    const double profit = contractTotal_ - costTotal_;
-    const double rate = qAbs(contractTotal_) < 1e-12 ? 0.0 : profit / contractTotal_ * 100;
+    const qint64 profit = ProfitHundredths();
+    const double rate = contractHundredths_ == 0 ? 0.0 : double(profit) / double(contractHundredths_) * 100;
     const double unitCost = qAbs(totalArea_) < 1e-12 ? 0.0 : costTotal_ / totalArea_;
     const QStringList values{
         project_->GetName(),
         QString::number(project_->GetEngineeringList().size()),
         XFormatTool::FormatDouble(totalArea_, qav::service::ui::XUiConfigService::GetService().GetIntVal(77)) + XLanguage::Tr(271),
-        Money(contractTotal_) + yuan,
-        Money(profit) + yuan,
+        XFormatTool::FormatMoneyInt64(contractHundredths_) + yuan,
+        XFormatTool::FormatMoneyInt64(profit) + yuan,
         Money(rate) + QLatin1Char('%'),
         Money(costTotal_) + yuan,
         Money(unitCost) + yuan + QLatin1Char('/') + XLanguage::Tr(271)};

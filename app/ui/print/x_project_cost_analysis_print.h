@@ -53,6 +53,8 @@ public:
 
     double GetTotalArea() const { return totalArea_; }
     double GetContractTotal() const { return contractTotal_; }
+    // The contract in hundredths, the figure the form prints.
+    qint64 GetContractHundredths() const { return contractHundredths_; }
     double GetCostTotal() const { return costTotal_; }
     const QString& GetCostDetails() const { return costDetails_; }
     const QList<QStringList>& GetSeriesRows() const { return seriesRows_; }
@@ -62,6 +64,8 @@ public:
 private:
     qav::entity::customer::XEnterpriseEntity* Enterprise() const;
     void BuildSeriesRows();
+    // The profit in hundredths: the contract less the cost total as printed.
+    qint64 ProfitHundredths() const;
     void BuildEngineeringPie(const qav::entity::customer::XEngineeringEntity* job, QList<qav::ui::custom::XPieChart::XPieChartData>& projectPie,
                              double& materialsTotal);
     void DrawStatisticsPage(QPainter& painter);
@@ -69,6 +73,7 @@ private:
     void DrawChart(QPainter& painter, qav::ui::custom::XPieChart* chart, const QRectF& cell, double captionHeight);
 
     double totalArea_ = 0.0;
+    qint64 contractHundredths_ = 0;
     double contractTotal_ = 0.0;
     double costTotal_ = 0.0;
     QString costDetails_;

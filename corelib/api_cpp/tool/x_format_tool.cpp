@@ -2,6 +2,7 @@
 #include "api_cpp/tool/x_format_tool.h"
 #include <cmath>
 #include <limits>
+#include <QLocale>
 #include <QtMath>
 
 namespace qav::core {
@@ -19,10 +20,91 @@ QString XFormatTool::FormatDouble(double value, int precision)
     return text;
 }
 
+namespace {
+// The most decimals the money rounding keeps; a form asking for more gets the number text.
+constexpr int MONEY_DECIMALS_TOP = 15;
+
+// The digits of `magnitude` (finite, not negative) rounded once at `decimals` places, halves away
+// from zero, without the point: the last `decimals` digits are the fraction. The double is read
+// as its decimal of fifteen significant digits, the most a double holds exactly, so that the noise
+// of a product or a sum a few units of its last place from a half counts as that half
+// (650.75 × 6.18 is the double 4021.63499999999976, read 4021.635). Where fifteen digits do not
+// reach past the kept place (10^(14 - decimals) and beyond), the shortest decimal that reads back
+// as the double stands for it, and its exact value where even that does not reach past the kept
+// place (1e15 + 0.25 is exact, its shortest decimal 1000000000000000.2).
+QString RoundedMoneyDigits(double magnitude, int decimals)
+{
+    const QString scientific = QString::number(magnitude, 'e', 14);
+    const int exponent = scientific.mid(scientific.indexOf(QLatin1Char('e')) + 1).toInt();
+    // Below a tenth of the kept place: no half of it either.
+    if (exponent < -decimals - 1)
+        return QString(decimals + 1, QLatin1Char('0'));
+    const auto places = [](const QString& text) {
+        const int point = text.indexOf(QLatin1Char('.'));
+        return point < 0 ? 0 : text.size() - point - 1;
+    };
+    QString text;
+    if (14 - exponent > decimals) {
+        text = QString::number(magnitude, 'f', 14 - exponent);
+    } else {
+        text = QString::number(magnitude, 'f', QLocale::FloatingPointShortest);
+        if (places(text) <= decimals) {
+            int binaryExponent = 0;
+            std::frexp(magnitude, &binaryExponent);
+            // Every fraction bit of the double as a decimal digit: the text is the exact value.
+            text = QString::number(magnitude, 'f', qMax(0, 53 - binaryExponent));
+        }
+    }
+    QString fraction = text.mid(text.size() - places(text)).leftJustified(decimals + 1, QLatin1Char('0'));
+    QString digits = text.left(text.size() - places(text)).remove(QLatin1Char('.')) + fraction.left(decimals);
+    bool carry = fraction.at(decimals) >= QLatin1Char('5');
+    for (int i = digits.size() - 1; carry && i >= 0; --i) {
+        carry = digits.at(i) == QLatin1Char('9');
+        digits[i] = carry ? QLatin1Char('0') : QChar(digits.at(i).unicode() + 1);
+    }
+    return carry ? QLatin1Char('1') + digits : digits;
+}
+} // namespace
+
+bool XFormatTool::RoundMoneyHundredths(double value, qint64& hundredths)
+{
+    if (!std::isfinite(value))
+        return false;
+    const bool negative = value < 0;
+    // The limit allows the most negative amount, which has no positive counterpart.
+    const quint64 limit = negative ? quint64(std::numeric_limits<qint64>::max()) + 1
+                                   : quint64(std::numeric_limits<qint64>::max());
+    quint64 magnitude = 0;
+    for (const QChar digit : RoundedMoneyDigits(std::fabs(value), 2)) {
+        const quint64 next = quint64(digit.unicode() - '0');
+        if (magnitude > (limit - next) / 10)
+            return false;
+        magnitude = magnitude * 10 + next;
+    }
+    hundredths = negative ? qint64(quint64(0) - magnitude) : qint64(magnitude);
+    return true;
+}
+
 QString XFormatTool::FormatMoney(double value, int decimals)
 {
-    const QString text = FormatDouble(value, decimals);
-    return text == QLatin1String("-0") ? QStringLiteral("0") : text;
+    decimals = qMax(0, decimals);
+    if (!std::isfinite(value) || decimals > MONEY_DECIMALS_TOP) {
+        const QString text = FormatDouble(value, decimals);
+        return text == QLatin1String("-0") ? QStringLiteral("0") : text;
+    }
+    const QString digits = RoundedMoneyDigits(std::fabs(value), decimals);
+    const int wholeDigits = digits.size() - decimals;
+    int first = 0;
+    while (first < wholeDigits - 1 && digits.at(first) == QLatin1Char('0'))
+        ++first;
+    QString text = digits.mid(first, wholeDigits - first);
+    QString fraction = digits.right(decimals);
+    while (fraction.endsWith(QLatin1Char('0')))
+        fraction.chop(1);
+    if (!fraction.isEmpty())
+        text += QLatin1Char('.') + fraction;
+    const bool zero = text == QLatin1String("0");
+    return value < 0 && !zero ? QLatin1Char('-') + text : text;
 }
 
 bool XFormatTool::ParseMoneyInt64(const QString& text, qint64& hundredths)

@@ -14,7 +14,16 @@ public:
     static QString FormatDouble(double value, int precision);
     // The one money text of the system: fixed notation, `decimals` (default two) decimals at most,
     // trailing zeros dropped: 12345.67 gives "12345.67", 7.50 "7.5", 0 "0"; never exponent notation.
+    // The amount is rounded once, as RoundMoneyHundredths rounds to the cent: 4021.635 gives
+    // "4021.64", -0.005 "-0.01", -0.004 "0". NaN and infinity keep the number text ("nan", "inf").
     static QString FormatMoney(double value, int decimals = 2);
+    // The one rounding of a money figure held in double to the cent it is shown as: the exact
+    // decimal amount, halves away from zero, binary noise not counted as a side of a half (a double
+    // a few units of its last place from x.xx5, as 650.75 × 6.18 = 4021.63499999999976 is, counts
+    // as x.xx5): 4021.635 gives 402164, -0.005 gives -1, 1.0049 gives 100. A figure derived from
+    // shown amounts is computed on these hundredths. False, and `hundredths` untouched, for NaN,
+    // infinity or an amount outside 64 bits. Typed and stored money is cut, not rounded: see below.
+    static bool RoundMoneyHundredths(double value, qint64& hundredths);
     // The same money text from an amount in hundredths, computed on the integer so no cent is
     // lost: 1234567 gives "12345.67", 750 "7.5", -5 "-0.05", 0 "0".
     static QString FormatMoneyInt64(qint64 hundredths);

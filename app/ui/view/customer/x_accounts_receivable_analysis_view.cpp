@@ -1,7 +1,6 @@
 // What chosen customers have paid and still owe.
 #include "ui/view/customer/x_accounts_receivable_analysis_view.h"
 #include "api_cpp/entity/customer/x_customer_entity.h"
-#include "api_cpp/entity/customer/x_engineering_entity.h"
 #include "api_cpp/entity/customer/x_enterprise_entity.h"
 #include "api_cpp/entity/customer/x_project_entity.h"
 #include "api_cpp/entity/jxc/x_collection_entity.h"
@@ -23,13 +22,13 @@
 #include <QSet>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <limits>
 
 using qav::core::X_DRAW_HISTOGRAM;
 using qav::core::XFormatTool;
 using qav::core::XInfo;
 using qav::core::XLanguage;
 using qav::entity::customer::XCustomerEntity;
-using qav::entity::customer::XEngineeringEntity;
 using qav::entity::customer::XEnterpriseEntity;
 using qav::entity::customer::XProjectEntity;
 
@@ -46,16 +45,13 @@ const QList<QColor>& Colours()
 // The print template type of the receivables analysis.
 constexpr int PRINT_TEMPLATE_TYPE = 9;
 
-// The contract value of the project, priced as its cost analysis prices it: each job's area per
-// series at the project's unit price of the series, else the series' own.
-double Contract(XProjectEntity& project, XEnterpriseEntity* enterprise)
+// The contract of the project in hundredths, the figure its cost analysis shows: each series' area
+// at the project's unit price of the series, else the series' own, rounded to the cent and summed.
+qint64 Contract(XProjectEntity& project, XEnterpriseEntity* enterprise)
 {
     qav::core::cost::XProjectCostModel model(&project, enterprise);
     model.Init();
-    double contract = 0;
-    for (const XEngineeringEntity* job : project.GetEngineeringList())
-        contract += model.GetContract(job->GetId());
-    return contract;
+    return model.GetContractHundredths();
 }
 } // namespace
 
@@ -159,9 +155,11 @@ void XAccountsReceivableAnalysisView::BuildTopRow()
     topLayout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
 }
 
-// Amounts are summed in hundredths and scaled once, so no cent is lost in the sums. Projects of
-// equal name add up under their name; collections without a project of the customer (none named,
-// or a project no longer there) count as "other", so every collection reaches the paid total.
+// Every amount is worked out in hundredths and scaled once: the contract as its cost analysis shows
+// it, the unpaid part the contract less what was paid, so that the parts add up to the total as
+// shown. Projects of equal name add up under their name; collections without a project of the
+// customer (none named, or a project no longer there) count as "other", so every collection
+// reaches the paid total.
 void XAccountsReceivableAnalysisView::ComputeAmounts(XCustomerEntity& customer, XEnterpriseEntity* enterprise)
 {
     const double scale = qav::X_APPLICATION.moneyScale;
@@ -171,11 +169,16 @@ void XAccountsReceivableAnalysisView::ComputeAmounts(XCustomerEntity& customer, 
         projectIds.insert(project->GetId());
     qint64 other = 0;
     bool hasOther = false;
-    // A sum beyond 64 bits keeps the collections added so far, never a wrapped figure; the editor
-    // refuses money that would take it there.
+    // A sum beyond 64 bits keeps the amounts added so far, never a wrapped figure; the editors
+    // refuse money that would take it there.
     const auto add = [&customer](qint64& sum, qint64 money) {
         if (!XFormatTool::AddMoney(sum, money, sum))
             X_LOG_INFO << QStringLiteral("客户收款金额超出范围：") + customer.GetId();
+    };
+    // `money` taken off `sum`; a collection is never below 0, so its negation cannot overflow.
+    const auto subtract = [&add](qint64& sum, qint64 money) {
+        if (money != std::numeric_limits<qint64>::min())
+            add(sum, -money);
     };
     for (const auto* collection : customer.GetCollectionList()) {
         if (projectIds.contains(collection->GetProjectId())) {
@@ -185,28 +188,37 @@ void XAccountsReceivableAnalysisView::ComputeAmounts(XCustomerEntity& customer, 
             hasOther = true;
         }
     }
-    QMap<QString, double> paid;
-    QMap<QString, double> unpaid;
-    double total = 0;
+    QMap<QString, qint64> paid;
+    QMap<QString, qint64> unpaid;
+    qint64 total = 0;
     qint64 collected = other;
     for (XProjectEntity* project : customer.GetProjectList()) {
-        const double contract = Contract(*project, enterprise);
+        const qint64 contract = Contract(*project, enterprise);
         const qint64 own = collectedByProject.value(project->GetId());
-        paid[project->GetName()] += own * scale;
-        unpaid[project->GetName()] += contract - own * scale;
-        total += contract;
+        add(paid[project->GetName()], own);
+        add(unpaid[project->GetName()], contract);
+        subtract(unpaid[project->GetName()], own);
+        add(total, contract);
         add(collected, own);
     }
     // What came in without a project is paid ahead: it lowers what is still owed, so the unpaid
     // segment, the total (the sum of both) and the customer's figures stay one set of figures.
     if (hasOther) {
-        paid[XLanguage::Tr(1282)] += other * scale;
-        unpaid[XLanguage::Tr(1282)] -= other * scale;
+        add(paid[XLanguage::Tr(1282)], other);
+        subtract(unpaid[XLanguage::Tr(1282)], other);
     }
-    customer.SetCustomerProjectAmount({{XLanguage::Tr(1254), paid}, {XLanguage::Tr(1255), unpaid}});
+    const auto scaled = [scale](const QMap<QString, qint64>& amounts) {
+        QMap<QString, double> money;
+        for (auto it = amounts.constBegin(); it != amounts.constEnd(); ++it)
+            money.insert(it.key(), it.value() * scale);
+        return money;
+    };
+    qint64 owed = total;
+    subtract(owed, collected);
+    customer.SetCustomerProjectAmount({{XLanguage::Tr(1254), scaled(paid)}, {XLanguage::Tr(1255), scaled(unpaid)}});
     customer.SetPaidTotalMoney(collected * scale);
-    customer.SetTotalMoney(total);
-    customer.SetUnPaidTotalMoney(total - collected * scale);
+    customer.SetTotalMoney(total * scale);
+    customer.SetUnPaidTotalMoney(owed * scale);
 }
 
 // Ranks from the order of the ids every time, so that equal amounts keep that order.

@@ -32,6 +32,7 @@
 #include <QSpacerItem>
 #include <QThread>
 #include <QVBoxLayout>
+#include <limits>
 
 namespace qav::ui::view {
 
@@ -253,8 +254,9 @@ void XProjectCostAnalysisView::FillQuotation()
 {
     QList<XTableRow*> rows;
     int number = 0;
-    for (const QVariant& id : model_->GetSeriesIdList()) {
-        const QString seriesId = id.toString();
+    // The lines' amounts to the cent, and the contract their sum: the total row adds up as shown.
+    for (const XProjectCostModel::XQuotationLine& line : model_->GetQuotation()) {
+        const QString& seriesId = line.seriesId;
         const qav::entity::doorwindow::XSeriesEntity* series = model_->GetSeries(seriesId);
         QString name;
         if (series) {
@@ -268,18 +270,17 @@ void XProjectCostAnalysisView::FillQuotation()
             warning.SetWarning();
             emit SendCommandMsg(warning);
         }
-        const double price = model_->GetUnitPrice(seriesId);
-        const double area = project_->GetAreaBySeries(seriesId);
-        totalArea_ += area;
-        contractTotal_ += price * area;
+        totalArea_ += line.area;
         auto* row = new XTableRow(seriesId, ++number);
-        row->AppendUnit(name).AppendUnit(Money(price)).AppendUnit(XFormatTool::FormatDouble(area, areaDecimals_))
-            .AppendUnit(Money(price * area));
+        row->AppendUnit(name).AppendUnit(Money(line.unitPrice)).AppendUnit(XFormatTool::FormatDouble(line.area, areaDecimals_))
+            .AppendUnit(XFormatTool::FormatMoneyInt64(line.amountHundredths));
         rows.append(row);
     }
+    contractHundredths_ = model_->GetContractHundredths();
+    contractTotal_ = contractHundredths_ * qav::X_APPLICATION.moneyScale;
     auto* total = new XTableRow();
     total->AppendUnit(Tr(636)).AppendUnit(QString()).AppendUnit(XFormatTool::FormatDouble(totalArea_, totalAreaDecimals_))
-        .AppendUnit(Money(contractTotal_));
+        .AppendUnit(XFormatTool::FormatMoneyInt64(contractHundredths_));
     rows.append(total);
     quotationTable_->Refresh(rows);
 }
@@ -321,7 +322,7 @@ void XProjectCostAnalysisView::OptimizeComplete()
     emit SendInitProgress(progressId, title, 95);
     XPieChart::XPieChartData profit;
     profit.title = Tr(915);
-    profit.value = contractTotal_ - costTotal_;
+    profit.value = ProfitHundredths() * qav::X_APPLICATION.moneyScale;
     projectPieData_.append(profit);
     XPieChart::SetColorsByTitle(projectPieData_, palette_, sliceTitles_);
     projectPie_->SetData(projectPieData_);
@@ -407,15 +408,26 @@ void XProjectCostAnalysisView::AnalyseEngineering(const QString& engineeringId, 
     engineeringPies_.append(chart);
 }
 
+qint64 XProjectCostAnalysisView::ProfitHundredths() const
+{
+    // The contract less the cost total, both as shown, so that the three figures add up.
+    qint64 cost = 0;
+    qint64 profit = contractHundredths_;
+    if (!XFormatTool::RoundMoneyHundredths(costTotal_, cost) || cost == std::numeric_limits<qint64>::min()
+        || !XFormatTool::AddMoney(profit, -cost, profit))
+        X_LOG_INFO << QStringLiteral("项目利润超出范围：") + project_->GetId();
+    return profit;
+}
+
 void XProjectCostAnalysisView::FillSummary()
 {
     const QString yuan = Tr(900);
-    const double profit = contractTotal_ - costTotal_;
-    const double rate = qAbs(contractTotal_) <= 1e-12 ? 0.0 : profit / contractTotal_ * 100;
+    const qint64 profit = ProfitHundredths();
+    const double rate = contractHundredths_ == 0 ? 0.0 : double(profit) / double(contractHundredths_) * 100;
     const double unitCost = qAbs(totalArea_) <= 1e-12 ? 0.0 : costTotal_ / totalArea_;
     totalAreaLabel_->setText(Tr(267) + QStringLiteral(":") + Money(totalArea_) + Tr(271));
-    contractLabel_->setText(Tr(917) + QStringLiteral(":") + Money(contractTotal_) + yuan);
-    profitLabel_->setText(Tr(1021) + QStringLiteral(":") + Money(profit) + yuan);
+    contractLabel_->setText(Tr(917) + QStringLiteral(":") + XFormatTool::FormatMoneyInt64(contractHundredths_) + yuan);
+    profitLabel_->setText(Tr(1021) + QStringLiteral(":") + XFormatTool::FormatMoneyInt64(profit) + yuan);
     profitRateLabel_->setText(Tr(1022) + QStringLiteral(":") + XFormatTool::FormatDouble(rate, 2) + QStringLiteral("%"));
     unitCostLabel_->setText(Tr(902) + QStringLiteral(":") + Money(unitCost) + yuan + QStringLiteral("/") + Tr(271));
     costTotalLabel_->setText(Tr(918) + QStringLiteral(":") + Money(costTotal_) + yuan);

@@ -88,6 +88,8 @@ private:
     // Replaces the stored engineering plan of the project and its jobs by this run's, all or nothing.
     bool StorePlan(qav::core::XInfo& info);
     void FillSummary();
+    // The profit in hundredths: the contract less the cost total as shown.
+    qint64 ProfitHundredths() const;
     QLabel* AddLabel(int row, int column, int columnSpan = 1);
 
     qav::entity::customer::XProjectEntity* project_; // owned
@@ -106,6 +108,8 @@ private:
     QStringList sliceTitles_;
     double costTotal_ = 0.0;
     double totalArea_ = 0.0;
+    // The project's contract as the cost model gives it, and the same in yuan for the pies.
+    qint64 contractHundredths_ = 0;
     double contractTotal_ = 0.0;
     int areaDecimals_ = 4;
     int totalAreaDecimals_ = 2;

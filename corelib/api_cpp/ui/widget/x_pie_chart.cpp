@@ -148,7 +148,8 @@ void XPieChart::Draw(QPainter& painter, const QRect& rect, const QString& summar
     double start = 0.0;
     for (const XPieChartData& entry : data) {
         XSliceLabel label;
-        label.text = entry.title + QLatin1Char(':') + XFormatTool::FormatDouble(entry.value, 2);
+        // A slice's amount is money: shown as every amount is, rounded once to the cent.
+        label.text = entry.title + QLatin1Char(':') + XFormatTool::FormatMoney(entry.value);
         if (isDrawPercentage && !isScalePosition)
             label.text += QLatin1Char('(') + XFormatTool::FormatDouble(entry.ratio * 100, 2) + QStringLiteral("%)");
         label.width = metrics.horizontalAdvance(label.text);

@@ -103,14 +103,21 @@ void XStackedChart::Draw(QPainter& painter, const QRect& rect, const QList<X_DRA
         const X_DRAW_HISTOGRAM& bar = bars.at(k);
         double stacked = 0.0;
         double total = 0.0;
+        // The bar's total is the sum of its segments as they are shown, so that they add up to it.
+        qint64 shownTotal = 0;
+        bool shown = true;
         int j = 0;
         for (auto it = bar.data.constBegin(); it != bar.data.constEnd(); ++it, ++j) {
             const double amount = bar.CalculateSum(it.key());
             const double height = layout.Height(amount);
             stacked += height;
             total += amount;
+            qint64 hundredths = 0;
+            shown = shown && XFormatTool::RoundMoneyHundredths(amount, hundredths)
+                    && XFormatTool::AddMoney(shownTotal, hundredths, shownTotal);
             painter.fillRect(QRectF(a + 2 * a * k, layout.base - stacked, a, height), GetSegmentColor(colors, j));
         }
+        const QString totalText = shown ? XFormatTool::FormatMoneyInt64(shownTotal) : XFormatTool::FormatMoney(total);
         if (isDrawLine) {
             linePoints.append(QPointF(lineX, layout.base - stacked));
             if (linePoints.size() >= 2)
@@ -126,7 +133,7 @@ void XStackedChart::Draw(QPainter& painter, const QRect& rect, const QList<X_DRA
         }
         painter.setPen(black);
         DrawTextByRect(painter, QRectF(bandX, layout.plot + 75, 2 * a, 20),
-                       isTotalNum ? bar.xTitle + QStringLiteral("：") + XFormatTool::FormatMoney(total) + bar.yTitle
+                       isTotalNum ? bar.xTitle + QStringLiteral("：") + totalText + bar.yTitle
                                   : bar.xTitle);
         painter.setPen(black);
         DrawTextByRect(painter, QRectF(bandX, layout.plot + 55, 2 * a, 20), bar.title);

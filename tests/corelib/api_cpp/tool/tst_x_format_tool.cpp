@@ -59,6 +59,114 @@ private slots:
         QCOMPARE(XFormatTool::FormatMoney(value), expected);
     }
 
+    // Money figures computed in double, rounded once to the cent with halves away from zero: the
+    // hundredths and the text agree, whichever side of the half binary arithmetic left the double.
+    void moneyHalfCents_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<qint64>("hundredths");
+        QTest::addColumn<QString>("text");
+        const double contract = 650.75 * 6.18;
+        // Products and sums that land just below x.xx5.
+        QTest::newRow("650.75 × 6.18 = 4021.63499…") << contract << true << qint64(402164) << "4021.64";
+        QTest::newRow("650.75 × (4.5 + 1.68)") << 650.75 * (4.5 + 1.68) << true << qint64(402164) << "4021.64";
+        QTest::newRow("333.33 × 4.5 = 1499.98499…") << 333.33 * 4.5 << true << qint64(149999) << "1499.99";
+        QTest::newRow("123.45 × 4.5 = 555.52499…") << 123.45 * 4.5 << true << qint64(55553) << "555.53";
+        QTest::newRow("2.3 × 1.15 = 2.64499…96") << 2.3 * 1.15 << true << qint64(265) << "2.65";
+        QTest::newRow("0.145 + 0.1 = 0.24499…") << 0.145 + 0.1 << true << qint64(25) << "0.25";
+        QTest::newRow("1.005 typed") << 1.005 << true << qint64(101) << "1.01";
+        // … and just above it.
+        QTest::newRow("4021.635 − 1500.55 = 2521.08500…04") << contract - 1500.55 << true << qint64(252109) << "2521.09";
+        QTest::newRow("1500.55 + 2521.085 = 4021.63500…02")
+            << 1500.55 + (contract - 1500.55) << true << qint64(402164) << "4021.64";
+        QTest::newRow("0.335 × 3 = 1.00500…01") << 0.335 * 3 << true << qint64(101) << "1.01";
+        QTest::newRow("0.285 + 0.1 = 0.38500…01") << 0.285 + 0.1 << true << qint64(39) << "0.39";
+        QTest::newRow("0.1 + 0.2") << 0.1 + 0.2 << true << qint64(30) << "0.3";
+        QTest::newRow("1500.55 + 2521.09 = 4021.64000…03") << 1500.55 + 2521.09 << true << qint64(402164) << "4021.64";
+        // Exact halves in binary go away from zero too, not to the even cent.
+        QTest::newRow("0.125") << 0.125 << true << qint64(13) << "0.13";
+        QTest::newRow("0.375") << 0.375 << true << qint64(38) << "0.38";
+        QTest::newRow("0.005") << 0.005 << true << qint64(1) << "0.01";
+        // Beside a half for real: x.xx49 and x.xx51 are no halves.
+        QTest::newRow("1.0049") << 1.0049 << true << qint64(100) << "1";
+        QTest::newRow("1.0051") << 1.0051 << true << qint64(101) << "1.01";
+        QTest::newRow("4021.6349") << 4021.6349 << true << qint64(402163) << "4021.63";
+        QTest::newRow("4021.634999") << 4021.634999 << true << qint64(402163) << "4021.63";
+        QTest::newRow("0.0049") << 0.0049 << true << qint64(0) << "0";
+        QTest::newRow("below a thousandth") << 0.00049 << true << qint64(0) << "0";
+        // Negative amounts mirror the positive ones; what rounds to 0 shows no sign.
+        QTest::newRow("−650.75 × 6.18") << -contract << true << qint64(-402164) << "-4021.64";
+        QTest::newRow("−2.675") << -2.675 << true << qint64(-268) << "-2.68";
+        QTest::newRow("−0.005") << -0.005 << true << qint64(-1) << "-0.01";
+        QTest::newRow("−0.004") << -0.004 << true << qint64(0) << "0";
+        QTest::newRow("zero") << 0.0 << true << qint64(0) << "0";
+        QTest::newRow("negative zero") << -0.0 << true << qint64(0) << "0";
+        // Large contracts: fifteen digits still reach the half cent below 10^12; beyond, the
+        // shortest decimal of the double decides, or its exact value where that has no more
+        // decimals than the cents, a binary half going away from zero.
+        QTest::newRow("1e11 + 0.005") << 1e11 + 0.005 << true << qint64(10000000000001) << "100000000000.01";
+        QTest::newRow("123456789012.345") << 123456789012.345 << true << qint64(12345678901235) << "123456789012.35";
+        QTest::newRow("999999999999.995") << 999999999999.995 << true << qint64(100000000000000) << "1000000000000";
+        QTest::newRow("1234567890123.125 exact") << 1234567890123.125 << true << qint64(123456789012313)
+                                                 << "1234567890123.13";
+        QTest::newRow("1234567890123.12 stored") << 123456789012312 * 0.01 << true << qint64(123456789012312)
+                                                 << "1234567890123.12";
+        QTest::newRow("−5e12 − 0.005, the double nearest the half") << -5e12 - 0.005 << true << qint64(-500000000000001)
+                                                                   << "-5000000000000.01";
+        QTest::newRow("5e12 + 0.0039") << 5e12 + 0.0039 << true << qint64(500000000000000) << "5000000000000";
+        QTest::newRow("1e15 + 0.25 exact") << 1e15 + 0.25 << true << qint64(100000000000000025) << "1000000000000000.25";
+        QTest::newRow("1e15 + 0.125 exact half") << 1e15 + 0.125 << true << qint64(100000000000000013)
+                                                 << "1000000000000000.13";
+        QTest::newRow("9e16") << 9e16 << true << qint64(9000000000000000000) << "90000000000000000";
+        // Outside 64 bits of hundredths: no hundredths; the text is the whole amount still.
+        QTest::newRow("1e17") << 1e17 << false << qint64(-7) << "100000000000000000";
+        QTest::newRow("−1e300") << -1e300 << false << qint64(-7) << QString::number(-1e300, 'f', 0);
+        QTest::newRow("nan") << std::numeric_limits<double>::quiet_NaN() << false << qint64(-7) << "nan";
+        QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << false << qint64(-7) << "inf";
+    }
+    void moneyHalfCents()
+    {
+        QFETCH(double, value);
+        QFETCH(bool, ok);
+        QFETCH(qint64, hundredths);
+        QFETCH(QString, text);
+        qint64 rounded = -7;
+        QCOMPARE(XFormatTool::RoundMoneyHundredths(value, rounded), ok);
+        QCOMPARE(rounded, hundredths);
+        QCOMPARE(XFormatTool::FormatMoney(value), text);
+        if (ok)
+            QCOMPARE(XFormatTool::FormatMoneyInt64(rounded), text);
+    }
+
+    // Other numbers of decimals round the same way (unit prices, amounts of a form's setting).
+    void moneyDecimals_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("2.5 whole") << 2.5 << 0 << "3";
+        QTest::newRow("−2.5 whole") << -2.5 << 0 << "-3";
+        QTest::newRow("−0.4 whole") << -0.4 << 0 << "0";
+        QTest::newRow("9.5 whole carries") << 9.5 << 0 << "10";
+        QTest::newRow("no decimals below 0 asked") << 2.5 << -1 << "3";
+        QTest::newRow("12.34565 at 4") << 12.34565 << 4 << "12.3457";
+        QTest::newRow("1.0000005 at 6") << 1.0000005 << 6 << "1.000001";
+        QTest::newRow("0.0000005 at 6") << 0.0000005 << 6 << "0.000001";
+        QTest::newRow("0.99999995 at 7 carries") << 0.99999995 << 7 << "1";
+        QTest::newRow("456.785 at 3") << 456.785 << 3 << "456.785";
+        QTest::newRow("2^53 at 6, exact") << 9007199254740993.0 << 6 << "9007199254740992";
+        QTest::newRow("0.1 at 15") << 0.1 << 15 << "0.1";
+        QTest::newRow("more than 15 is the number text") << 0.1 << 17 << "0.10000000000000001";
+    }
+    void moneyDecimals()
+    {
+        QFETCH(double, value);
+        QFETCH(int, decimals);
+        QFETCH(QString, text);
+        QCOMPARE(XFormatTool::FormatMoney(value, decimals), text);
+    }
+
     // Typed money: exact decimal text, digits past the hundredth cut toward zero; texts that are
     // no number and amounts outside 64 bits refused (the target keeps its value).
     void parseMoney_data()

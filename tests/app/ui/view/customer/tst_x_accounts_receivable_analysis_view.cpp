@@ -14,9 +14,11 @@
 #include "api_cpp/ui/table/x_table_unit.h"
 #include "api_cpp/ui/table/x_table_widget.h"
 #include "api_cpp/ui/widget/x_combo_box.h"
+#include "api_cpp/ui/widget/x_pie_chart.h"
 #include "api_cpp/ui/widget/x_stacked_chart.h"
 #include "paint/x_recording_paint_device.h"
 #include "ui/print/x_accounts_receivable_analysis_print.h"
+#include "ui/print/x_project_cost_analysis_print.h"
 #include "ui/view/customer/x_accounts_receivable_analysis_view.h"
 #include "ui/view/produce/x_project_cost_analysis_view.h"
 #include "x_application.h"
@@ -25,6 +27,9 @@
 #include "x_test_database.h"
 #include "x_test_support.h"
 #include <QDir>
+#include <QLabel>
+#include <QPainter>
+#include <QPrinter>
 #include <QtTest>
 #include <memory>
 
@@ -136,6 +141,8 @@ private slots:
     void contractOfOwnSizes();
     void oneSetOfFiguresInEveryDoor_data();
     void oneSetOfFiguresInEveryDoor();
+    void halfCentContractInEveryDoor_data();
+    void halfCentContractInEveryDoor();
     void chartsOfEight_data();
     void chartsOfEight();
     void rankingsKeepTiesInIdOrder();
@@ -428,6 +435,132 @@ void TestReceivablesView::oneSetOfFiguresInEveryDoor()
         QVERIFY(print.InitData(info));
         const QString pdf =
             ScreenshotPath(db_.GetIsMySql() ? "receivables_advances_mysql.pdf" : "receivables_advances.pdf");
+        QCOMPARE(qav::test::PrintToPdf(print, pdf), 1);
+        QStringList texts;
+        for (const QString& line : qav::test::Poppler(QStringLiteral("pdftotext"), {"-raw", pdf, "-"}).split('\n'))
+            if (!line.trimmed().isEmpty() && line.trimmed() != QStringLiteral("应收账款分析"))
+                texts << line.trimmed();
+        seen = FiguresOfTexts(texts);
+    }
+    QCOMPARE(seen, expected);
+}
+
+void TestReceivablesView::halfCentContractInEveryDoor_data()
+{
+    QTest::addColumn<QString>("door");
+    QTest::addColumn<bool>("oneWindow");
+    QTest::addColumn<qint64>("collected");
+    QTest::addColumn<QStringList>("expected");
+    const QStringList owing{FiguresLine("新客户", "4021.64", "1500.55", "2521.09")};
+    // Paid beyond the contract: 4100 − 4021.64 is 78.36 ahead, where the exact 4021.635 − 4100 is
+    // −78.365, a half cent the other way. The 6.18 m² in one window of 3000 × 2060 make the
+    // contract the double just below the half, as the filed quotation has it.
+    const QStringList ahead{FiguresLine("新客户", "4021.64", "4100", "-78.36")};
+    for (const char* door : {"ranking", "chart", "print"}) {
+        QTest::newRow(qPrintable(QStringLiteral("%1, 1500.55 paid").arg(door))) << door << false << qint64(150055) << owing;
+        QTest::newRow(qPrintable(QStringLiteral("%1, paid ahead").arg(door))) << door << true << qint64(410000) << ahead;
+    }
+    // 检测费 3.33 a m²: 20.5794, shown 20.58; the profit is the contract less that, as shown.
+    QTest::newRow("cost analysis") << "cost view" << false << qint64(150055)
+                                   << QStringList{"报价 4021.64", "合计 4021.64", "合同总金额:4021.64元",
+                                                  "成本总金额:20.58元", "总利润:4001.06元", "项目成本占比:4021.64"};
+    QTest::newRow("cost analysis print") << "cost print" << false << qint64(150055)
+                                         << QStringList{"4021.64", "4021.64", "4021.64元", "项目成本占比:4021.64"};
+}
+
+// A contract on half a cent: 650.75 a m² over 6.18 m² (1500 × 1500 × 2 and 1200 × 1400 × 1) is
+// 4021.635, the double 4021.63499999999976. The receivables (ranked, drawn, printed) and the cost
+// analysis (quotation, summary, pie caption, print) show one contract, 4021.64, and the paid and
+// unpaid parts add up to it as shown.
+void TestReceivablesView::halfCentContractInEveryDoor()
+{
+    QFETCH(QString, door);
+    QFETCH(bool, oneWindow);
+    QFETCH(qint64, collected);
+    QFETCH(QStringList, expected);
+    QString why;
+    const QString customer = Customer(QStringLiteral("新客户"));
+    const QString project = Project(customer, QStringLiteral("新项目"));
+    if (oneWindow) {
+        QVERIFY2(!world_->AddSizedDoorWindow(project, world_->s60, 3000, 2060, 1, &why).isEmpty(), qPrintable(why));
+    } else {
+        QVERIFY2(!world_->AddSizedDoorWindow(project, world_->s60, 1500, 1500, 2, &why).isEmpty(), qPrintable(why));
+        QVERIFY2(!world_->AddSizedDoorWindow(project, world_->s60, 1200, 1400, 1, &why).isEmpty(), qPrintable(why));
+    }
+    QVERIFY2(world_->Put(new qav::entity::produce::XProjectUnitPriceEntity(project, world_->s60, 650.75), {}, &why),
+             qPrintable(why));
+    world_->AddCost(QStringLiteral("检测费"), 0, 3.33);
+    Collection(customer, project, collected);
+    using qav::core::XFormatTool;
+    QStringList seen;
+    if (door.startsWith(QStringLiteral("cost"))) {
+        auto cost = std::make_unique<qav::ui::view::XProjectCostAnalysisView>(
+            qav::service::customer::XProjectService::GetService().Get(project), nullptr);
+        XInfo info;
+        QVERIFY2(cost->InitUiAndData(info), qPrintable(info.GetInfo()));
+        QVERIFY(QTest::qWaitFor([&cost] { return cost->GetIsComplete(); }, 20000));
+        if (door == QStringLiteral("cost view")) {
+            for (auto* row : cost->GetQuotationTable()->GetTableWidget()->GetRowList()) {
+                const QList<qav::ui::custom::XTableUnit*> units = row->GetUnitList();
+                seen << (units.first()->GetValue().toString() == QStringLiteral("合计") ? QStringLiteral("合计 ")
+                                                                                        : QStringLiteral("报价 "))
+                            + units.last()->GetValue().toString();
+            }
+            const QList<QLabel*> labels = cost->findChildren<QLabel*>();
+            for (const char* caption : {"合同总金额:", "成本总金额:", "总利润:"})
+                for (const QLabel* label : labels)
+                    if (label->text().startsWith(QString::fromUtf8(caption)))
+                        seen << label->text();
+            XRecordingPaintDevice pie(600, 500);
+            {
+                QPainter painter(&pie);
+                cost->GetProjectPieChart()->Draw(painter, QRect(0, 0, 600, 500));
+            }
+            seen << pie.Texts().filter(QStringLiteral("项目成本占比:"));
+        } else {
+            qav::ui::print::XProjectCostAnalysisPrint form(cost->GetEntity(), cost->GetMaterialPlanList());
+            form.SetEnterprise(qav::X_APPLICATION.enterprise);
+            XInfo printed;
+            QVERIFY(form.InitData(printed));
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setResolution(600);
+            printer.setPageSize(QPageSize(QPageSize::A4));
+            printer.setPageOrientation(QPageLayout::Landscape);
+            printer.setFullPage(true);
+            form.InitPageParam(&printer);
+            XRecordingPaintDevice page(7016, 4961, 600);
+            {
+                QPainter painter(&page);
+                form.Draw(&printer, painter, 1);
+            }
+            // The series line, the total line, the contract and the pie's caption, as drawn.
+            seen = page.Texts().filter(QStringLiteral("4021.6"));
+        }
+        QCOMPARE(seen, expected);
+        return;
+    }
+    HostedReceivables hosted({customer});
+    QVERIFY2(hosted.initOk, qPrintable(hosted.info.GetInfo()));
+    if (door == QStringLiteral("ranking")) {
+        for (const XCustomerEntity* shown : hosted.view->GetCustomerList())
+            seen << FiguresLine(shown->GetName(), XFormatTool::FormatMoney(shown->GetTotalMoney()),
+                                XFormatTool::FormatMoney(shown->GetPaidTotalMoney()),
+                                XFormatTool::FormatMoney(shown->GetUnPaidTotalMoney()));
+    } else if (door == QStringLiteral("chart")) {
+        qav::ui::custom::XStackedChart* chart = hosted.view->GetChartList().first();
+        XRecordingPaintDevice device(chart->width(), chart->height());
+        chart->render(&device, QPoint(), QRegion(), QWidget::RenderFlags());
+        seen = FiguresOfTexts(device.Texts());
+    } else {
+        hosted.view->ViewExtendBtn(XLanguage::Tr(81));
+        QCOMPARE(hosted.commands.size(), 1);
+        qav::ui::print::XAccountsReceivableAnalysisPrint print(
+            hosted.commands.first().second.value("customerList").value<QList<XCustomerEntity*>>());
+        XInfo info;
+        QVERIFY(print.InitData(info));
+        const QString pdf = ScreenshotPath(QStringLiteral("receivables_half_cent_%1%2.pdf")
+                                               .arg(collected)
+                                               .arg(db_.GetIsMySql() ? QStringLiteral("_mysql") : QString()));
         QCOMPARE(qav::test::PrintToPdf(print, pdf), 1);
         QStringList texts;
         for (const QString& line : qav::test::Poppler(QStringLiteral("pdftotext"), {"-raw", pdf, "-"}).split('\n'))

@@ -599,6 +599,31 @@ private slots:
         QCOMPARE(caption(page.Texts()), QStringLiteral("项目成本占比:") + total);
     }
 
+    // Lines on half a cent: 333.33 × 4.5 = 1499.985 and 200.01 × 5.5 = 1100.055 are quoted 1499.99
+    // and 1100.06, and the total row and the contract are their sum as shown, 2600.05 (the exact
+    // 2600.04 would leave the rows a cent off their total).
+    void quotationAddsUpAsShown()
+    {
+        QString why;
+        QVERIFY(db_.Exec(QStringLiteral("UPDATE tb_project_unit_price SET unit_price=333.33"), &why));
+        QVERIFY(db_.Exec(QStringLiteral("UPDATE tb_window_type SET area_formula='1.5' WHERE id='%1'").arg(world_->w[1]),
+                         &why));
+        for (auto* series : world_->enterprise->GetSeriesList())
+            if (series->GetId() == world_->s70)
+                series->SetUnitPrice(200.01);
+        bool started = false;
+        XInfo info;
+        auto view = Start(started, info);
+        QVERIFY2(started, qPrintable(info.GetInfo()));
+        QCOMPARE(Rows(view->GetQuotationTable()),
+                 (QList<QStringList>{{"1", "BRS60", "333.33", "4.5", "1499.99"},
+                                     {"2", "S70", "200.01", "5.5", "1100.06"},
+                                     {"", "合计", "", "10", "2600.05"}}));
+        g_gate.release(2);
+        QVERIFY(WaitComplete(*view));
+        QVERIFY2(Labels(view.get()).contains(QStringLiteral("合同总金额:2600.05元")), qPrintable(Labels(view.get()).join(' ')));
+    }
+
     // Door/windows of series the enterprise no longer has: each series warned about once by its id,
     // listed under its id at the project's price for it (else 0), its area counted in the totals.
     void quotesUnknownSeries()

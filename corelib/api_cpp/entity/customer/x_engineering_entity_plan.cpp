@@ -87,14 +87,8 @@ bool XEngineeringEntity::CollectMaterials(const XMaterialPlanSource& source, boo
 bool XEngineeringEntity::StoreMaterialPlan(QList<XMaterialPlanEntity*>& lines,
                                            const QList<qav::entity::produce::XOptimizeEntity*>& jobs, XInfo& info)
 {
-    XMaterialPlanBuilder::XWholePlan plan;
-    plan.ownerType = 0;
-    plan.ownerIds = {GetId()};
-    for (const XMaterialPlanEntity* line : qAsConst(materialPlans_))
-        plan.oldLineIds.append(line->GetId());
-    plan.lines = lines;
-    plan.jobs = jobs;
-    if (!XMaterialPlanBuilder::StorePlanWhole(plan, XMaterialPlanBuilder::GetStoreFailureText(0), info))
+    if (!XMaterialPlanBuilder::StorePlanWhole(XMaterialPlanBuilder::PlanOf(0, GetId(), materialPlans_, lines, jobs),
+                                              XMaterialPlanBuilder::GetStoreFailureText(0), info))
         return false;
     SetMpList(lines);
     info.SetIsFunResult(true);
@@ -105,18 +99,11 @@ void XEngineeringEntity::GenerateMaterialPlan(XInfo& info) { GenerateMaterialPla
 
 void XEngineeringEntity::GenerateMaterialPlan(XInfo& info, const XMaterialPlanSource& source)
 {
-    QList<XMaterialPlanEntity*> lines;
-    QList<XMaterialEntity*> bars;
-    if (!PrepareMaterialPlan(lines, bars, info, source))
-        return;
-    if (!StoreMaterialPlan(lines, {}, info)) {
-        qDeleteAll(lines);
-        qDeleteAll(bars);
-        return;
-    }
-    // The bar-optimised materials now belong to the caller.
-    info.AppendParam(QStringLiteral("materialList"), QVariant::fromValue(bars));
-    info.SetIsFunResult(true);
+    XMaterialPlanBuilder::GenerateUncut(
+        [&](QList<XMaterialPlanEntity*>& lines, QList<XMaterialEntity*>& bars) {
+            return PrepareMaterialPlan(lines, bars, info, source);
+        },
+        [&](QList<XMaterialPlanEntity*>& lines) { return StoreMaterialPlan(lines, {}, info); }, info);
 }
 
 bool XEngineeringEntity::PrepareMaterialPlan(QList<XMaterialPlanEntity*>& lines, QList<XMaterialEntity*>& bars,

@@ -209,6 +209,40 @@ QString XMaterialPlanBuilder::GetStoreFailureText(qav::core::XMaterialPlanType o
                           : QStringLiteral("保存工程物品计划失败，原计划保留：");
 }
 
+XMaterialPlanBuilder::XWholePlan XMaterialPlanBuilder::PlanOf(qav::core::XMaterialPlanType ownerType,
+                                                             const QString& ownerId,
+                                                             const QList<XMaterialPlanEntity*>& oldLines,
+                                                             const QList<XMaterialPlanEntity*>& lines,
+                                                             const QList<qav::entity::produce::XOptimizeEntity*>& jobs)
+{
+    XWholePlan plan;
+    plan.ownerType = ownerType;
+    plan.ownerIds = {ownerId};
+    for (const XMaterialPlanEntity* line : oldLines)
+        plan.oldLineIds.append(line->GetId());
+    plan.lines = lines;
+    plan.jobs = jobs;
+    return plan;
+}
+
+void XMaterialPlanBuilder::GenerateUncut(
+    const std::function<bool(QList<XMaterialPlanEntity*>&, QList<XMaterialEntity*>&)>& prepare,
+    const std::function<bool(QList<XMaterialPlanEntity*>&)>& store, XInfo& info)
+{
+    QList<XMaterialPlanEntity*> lines;
+    QList<XMaterialEntity*> bars;
+    if (!prepare(lines, bars))
+        return;
+    if (!store(lines)) {
+        qDeleteAll(lines);
+        qDeleteAll(bars);
+        return;
+    }
+    // The bars to optimise now belong to the caller.
+    info.AppendParam(QStringLiteral("materialList"), QVariant::fromValue(bars));
+    info.SetIsFunResult(true);
+}
+
 bool XMaterialPlanBuilder::ReplaceStoredPlan(const QList<XMaterialPlanEntity*>& oldLines,
                                              QList<XMaterialPlanEntity*>& lines, const QString& failureText,
                                              XInfo& info)

@@ -62,6 +62,18 @@ public:
     // refused cutting list is named. Every door that makes a plan (a job's, a batch's, the project
     // cost analysis) stores it here, after its cutting.
     static bool StorePlanWhole(const XWholePlan& plan, const QString& failureText, qav::core::XInfo& info);
+    // The whole plan of one owner (a job, type 0, or a batch, 1) in place of the lines it has
+    // stored and those it holds (`oldLines`): the owner's lines, read in the transaction, and
+    // those go.
+    static XWholePlan PlanOf(qav::core::XMaterialPlanType ownerType, const QString& ownerId,
+                             const QList<XMaterialPlanEntity*>& oldLines, const QList<XMaterialPlanEntity*>& lines,
+                             const QList<qav::entity::produce::XOptimizeEntity*>& jobs);
+    // An owner's plan generation without its cutting, as jobs and batches share it: `prepare`
+    // builds the lines and the bars to cut, `store` stores the lines whole. On success the bars
+    // go to the caller under "materialList"; on failure everything built is deleted.
+    static void GenerateUncut(
+        const std::function<bool(QList<XMaterialPlanEntity*>&, QList<XMaterialEntity*>&)>& prepare,
+        const std::function<bool(QList<XMaterialPlanEntity*>&)>& store, qav::core::XInfo& info);
     // The failure text of an owner type's plan: "保存工程物品计划失败，原计划保留：" (0) or
     // "保存生产批次物品计划失败，原计划保留：" (1).
     static QString GetStoreFailureText(qav::core::XMaterialPlanType ownerType);

@@ -80,18 +80,11 @@ void XBatchEntity::GenerateMaterialPlan(XInfo& info)
 
 void XBatchEntity::GenerateMaterialPlan(XInfo& info, const qav::entity::customer::XMaterialPlanSource& source)
 {
-    QList<XMaterialPlanEntity*> lines;
-    QList<XMaterialEntity*> bars;
-    if (!PrepareMaterialPlan(lines, bars, info, source))
-        return;
-    if (!StoreMaterialPlan(lines, {}, info)) {
-        qDeleteAll(lines);
-        qDeleteAll(bars);
-        return;
-    }
-    // The bars to optimise now belong to the caller.
-    info.AppendParam(QStringLiteral("materialList"), QVariant::fromValue(bars));
-    info.SetIsFunResult(true);
+    XMaterialPlanBuilder::GenerateUncut(
+        [&](QList<XMaterialPlanEntity*>& lines, QList<XMaterialEntity*>& bars) {
+            return PrepareMaterialPlan(lines, bars, info, source);
+        },
+        [&](QList<XMaterialPlanEntity*>& lines) { return StoreMaterialPlan(lines, {}, info); }, info);
 }
 
 bool XBatchEntity::PrepareMaterialPlan(QList<XMaterialPlanEntity*>& lines, QList<XMaterialEntity*>& bars, XInfo& info)
@@ -130,14 +123,8 @@ bool XBatchEntity::PrepareMaterialPlan(QList<XMaterialPlanEntity*>& lines, QList
 bool XBatchEntity::StoreMaterialPlan(QList<XMaterialPlanEntity*>& lines,
                                      const QList<qav::entity::produce::XOptimizeEntity*>& jobs, XInfo& info)
 {
-    XMaterialPlanBuilder::XWholePlan plan;
-    plan.ownerType = 1;
-    plan.ownerIds = {GetId()};
-    for (const XMaterialPlanEntity* line : qAsConst(materialPlans_))
-        plan.oldLineIds.append(line->GetId());
-    plan.lines = lines;
-    plan.jobs = jobs;
-    if (!XMaterialPlanBuilder::StorePlanWhole(plan, XMaterialPlanBuilder::GetStoreFailureText(1), info))
+    if (!XMaterialPlanBuilder::StorePlanWhole(XMaterialPlanBuilder::PlanOf(1, GetId(), materialPlans_, lines, jobs),
+                                              XMaterialPlanBuilder::GetStoreFailureText(1), info))
         return false;
     SetMaterialPlanList(lines);
     info.SetIsFunResult(true);

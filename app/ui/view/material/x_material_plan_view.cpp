@@ -183,7 +183,7 @@ bool XMaterialPlanView::InitUiAndData(XInfo& info)
         row->AppendUnit(new XTableUnit(amount, false));
         row->AppendUnit(new XTableUnit(unit, false));
         row->AppendUnit(new XTableUnit(XFormatTool::FormatDouble(line->GetUnitPrice(), 4), false));
-        row->AppendUnit(new XTableUnit(XFormatTool::FormatDouble(subtotal, 2), false));
+        row->AppendUnit(new XTableUnit(XFormatTool::FormatMoney(subtotal), false));
         row->AppendUnit(new XTableUnit(line->GetRemark(), false));
         QList<QString> hidden;
         if (!jxc || kind == qav::entity::material::XMT_SLAB || !material)
@@ -201,8 +201,9 @@ bool XMaterialPlanView::InitUiAndData(XInfo& info)
     totalRow->AppendUnit(new XTableUnit(XLanguage::Tr(636), false));
     for (int i = 0; i < 4; ++i)
         totalRow->AppendUnit(new XTableUnit(QString(), false));
-    // The same total as the print's "mpTotalAmount".
-    totalRow->AppendUnit(new XTableUnit(XFormatTool::FormatDouble(XMaterialPlanEntity::GetTotal(Lines()), 2), false));
+    // The sum of the 小计 shown above, the same total as the print's "mpTotalAmount".
+    totalRow->AppendUnit(
+        new XTableUnit(XFormatTool::FormatMoneyInt64(XMaterialPlanEntity::GetTotalHundredths(Lines())), false));
     totalRow->AppendUnit(new XTableUnit(QString(), false));
     rows.append(totalRow);
     table->Refresh(rows);

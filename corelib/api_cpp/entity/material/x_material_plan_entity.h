@@ -73,10 +73,20 @@ public:
     Q_INVOKABLE double GetUnitPrice() const { return unitPrice_; }
     Q_INVOKABLE XMaterialPlanEntity& SetUnitPrice(double value);
 
-    // The line's money, unit price x amount: its 小计 in the plan view and "subtotal" in prints.
+    // The line's money, unit price x amount, unrounded. Its 小计 in the plan view and "subtotal" in
+    // prints is this rounded once to the cent (GetSubtotalHundredths).
     double GetSubtotal() const { return unitPrice_ * amound_; }
-    // The plan's total, the lines' subtotals summed in list order: the 合计 of the plan view and
-    // the owners' "mpTotalAmount", so that the view and its print show one figure.
+    // The subtotal rounded once to the cent, as the plan view and prints show it: 650.75 x 6.18
+    // gives 402164. False, and `hundredths` untouched, for a subtotal that is no number or lies
+    // beyond 64 bits of hundredths.
+    bool GetSubtotalHundredths(qint64& hundredths) const;
+    // The plan's total in hundredths: the sum of the lines' subtotals as shown, each rounded once
+    // to the cent, so that the shown lines add up to the shown 合计 (1499.985 + 1100.055 gives
+    // 1499.99 + 1100.06 = 2600.05). A line whose subtotal cannot be rounded, or would carry the
+    // sum beyond 64 bits, is left out and logged.
+    static qint64 GetTotalHundredths(const QList<XMaterialPlanEntity*>& lines);
+    // The same total in yuan (GetTotalHundredths / 100): the 合计 of the plan view and the owners'
+    // "mpTotalAmount", so that the view and its print show one figure.
     static double GetTotal(const QList<XMaterialPlanEntity*>& lines);
     // The total row of a default material plan layout, `top` mm down the frame under the plan
     // table: 合计 across the columns before the subtotal, the owner's "mpTotalAmount" in the

@@ -7,6 +7,7 @@
 #include "api_cpp/entity/print/x_print_widget_entity.h"
 #include "api_cpp/entity/produce/x_batch_entity.h"
 #include "api_cpp/other/x_log.h"
+#include "api_cpp/tool/x_format_tool.h"
 #include "api_cpp/ui/print/x_default_print_item.h"
 #include "api_cpp/ui/print/x_line_edit_item.h"
 #include <QColor>
@@ -47,7 +48,9 @@ void XMaterialPlanEntity::GetProperty(const QString& name, qav::core::XInfo& inf
             return;
         value = index + 1;
     } else if (name == QLatin1String("subtotal")) {
-        value = GetSubtotal();
+        // The cents as shown, so that a printed 2 decimals give exactly the view's 小计.
+        qint64 hundredths = 0;
+        value = GetSubtotalHundredths(hundredths) ? double(hundredths) / 100.0 : GetSubtotal();
     } else if (name == QLatin1String("materialName") || name == QLatin1String("code") ||
                name == QLatin1String("unit") || name == QLatin1String("specsFormula")) {
         auto* enterprise = qobject_cast<qav::entity::customer::XEnterpriseEntity*>(
@@ -82,13 +85,27 @@ void XMaterialPlanEntity::GetProperty(const QString& name, qav::core::XInfo& inf
     info.SetIsFunResult(true);
 }
 
+bool XMaterialPlanEntity::GetSubtotalHundredths(qint64& hundredths) const
+{
+    return qav::core::XFormatTool::RoundMoneyHundredths(GetSubtotal(), hundredths);
+}
+
+qint64 XMaterialPlanEntity::GetTotalHundredths(const QList<XMaterialPlanEntity*>& lines)
+{
+    qint64 total = 0;
+    for (const XMaterialPlanEntity* line : lines) {
+        if (!line)
+            continue;
+        qint64 subtotal = 0;
+        if (!line->GetSubtotalHundredths(subtotal) || !qav::core::XFormatTool::AddMoney(total, subtotal, total))
+            X_LOG_INFO << QStringLiteral("物品计划小计超出范围：") + line->GetId();
+    }
+    return total;
+}
+
 double XMaterialPlanEntity::GetTotal(const QList<XMaterialPlanEntity*>& lines)
 {
-    double total = 0.0;
-    for (const XMaterialPlanEntity* line : lines)
-        if (line)
-            total += line->GetSubtotal();
-    return total;
+    return double(GetTotalHundredths(lines)) / 100.0;
 }
 
 double XMaterialPlanEntity::AppendDefaultTotalRow(qav::entity::print::XPrintTemplateEntity* printTemplate,

@@ -249,6 +249,8 @@ private slots:
     void textCellsKeepTheBoundsOfTheirListsCells_data();
     void textCellsKeepTheBoundsOfTheirListsCells();
     void planTotalsAndCostLine();
+    void planMoneyIsRoundedOnceAndAddsUp_data();
+    void planMoneyIsRoundedOnceAndAddsUp();
     void planCellsSitUnderTheirHeaders_data();
     void planCellsSitUnderTheirHeaders();
 
@@ -2126,6 +2128,104 @@ void TstMaterialMasterViews::planTotalsAndCostLine()
     QCOMPARE(sent.first().at(4).value<QObject*>(), static_cast<QObject*>(second.view->GetBatch()));
     qav::service::ui::XUiConfigService::GetService().SetVal(256, QString());
     delete batch;
+}
+
+void TstMaterialMasterViews::planMoneyIsRoundedOnceAndAddsUp_data()
+{
+    // Each line is amount x unit price; the subtotals and the total are the texts the view shows.
+    QTest::addColumn<bool>("batch");
+    QTest::addColumn<QVector<QPointF>>("lines");
+    QTest::addColumn<QStringList>("subtotals");
+    QTest::addColumn<QString>("total");
+    for (bool batch : {false, true}) {
+        const QByteArray owner = batch ? " (batch)" : " (job)";
+        // 650.75 x 6.18 is the double 4021.63499999999976, binary noise below the half.
+        QTest::newRow("half a cent from below" + owner)
+            << batch << QVector<QPointF>{{6.18, 650.75}} << QStringList{"4021.64"} << QString("4021.64");
+        // Rounded once each, 1499.99 + 1100.06; their exact sum 2600.04 would be a cent short.
+        QTest::newRow("two halves, the total of the shown lines" + owner)
+            << batch << QVector<QPointF>{{1, 1499.985}, {1, 1100.055}} << QStringList{"1499.99", "1100.06"}
+            << QString("2600.05");
+        QTest::newRow("halves among whole amounts" + owner)
+            << batch << QVector<QPointF>{{3, 1.115}, {1, 0.005}, {0.5, 0.01}, {2, 4.5}}
+            << QStringList{"3.35", "0.01", "0.01", "9"} << QString("12.37");
+    }
+}
+
+// The plan's 小计 is each line's money rounded once to the cent, halves up, and its 合计 the sum
+// of the 小计 shown; the print's "subtotal" and "mpTotalAmount" give the same figures at the two
+// decimals the print shows.
+void TstMaterialMasterViews::planMoneyIsRoundedOnceAndAddsUp()
+{
+    QFETCH(bool, batch);
+    QFETCH(QVector<QPointF>, lines);
+    QFETCH(QStringList, subtotals);
+    QFETCH(QString, total);
+    const QString e = enterprise_->GetId();
+    const QString ownerId = XBaseEntity::GetNewId();
+    QStringList ids;
+    for (const QPointF& line : lines) {
+        XMaterialPlanEntity plan;
+        if (batch)
+            plan.SetBatchId(ownerId);
+        else
+            plan.SetEngineeringId(ownerId);
+        plan.SetMaterialId(doorA_->GetId());
+        plan.SetAmound(line.x());
+        plan.SetUnitPrice(line.y());
+        QVERIFY(Saved(&plan));
+        ids << plan.GetId();
+    }
+    XBaseEntity* owner = nullptr;
+    QList<XMaterialPlanEntity*> held;
+    std::unique_ptr<Shown<XMaterialPlanView>> shown;
+    if (batch) {
+        auto* planned = new XBatchEntity(e, QStringLiteral("p1"), QStringLiteral("批次一"));
+        planned->SetId(ownerId);
+        shown = std::make_unique<Shown<XMaterialPlanView>>(e, true, planned);
+        owner = shown->view->GetBatch();
+        held = shown->view->GetBatch()->GetMaterialPlanList();
+    } else {
+        auto* job = new qav::entity::customer::XEngineeringEntity(e, QStringLiteral("p1"), QStringLiteral("工程一"));
+        job->SetId(ownerId);
+        shown = std::make_unique<Shown<XMaterialPlanView>>(e, true, job);
+        owner = shown->view->GetEngineering();
+        held = shown->view->GetEngineering()->GetMpList();
+    }
+    QVERIFY(shown->ready);
+    QVERIFY(owner);
+    auto* grid = shown->Grid();
+    const QString subtotalHeader = QStringLiteral("小计=");
+    auto subtotalCell = [&](int row) {
+        for (const QString& cell : qav::test::CellsUnderHeaders(grid, row))
+            if (cell.startsWith(subtotalHeader))
+                return cell.mid(subtotalHeader.size());
+        return QStringLiteral("<no 小计>");
+    };
+    auto printed = [](XBaseEntity* entity, const QString& key) {
+        XInfo info;
+        entity->GetProperty(key, info);
+        const QVariant value = info.GetParamsMap().value(QStringLiteral("value"));
+        // A decimal prints with two decimals at most, as the template print writes it.
+        return value.userType() == QMetaType::Double ? XFormatTool::FormatDouble(value.toDouble(), 2)
+                                                     : QStringLiteral("<no number>");
+    };
+    qint64 shownSum = 0;
+    for (int k = 0; k < ids.size(); ++k) {
+        const auto* row = grid->GetRowByEntityId(ids.at(k));
+        QVERIFY(row);
+        const QString text = subtotalCell(row->GetIndex());
+        QCOMPARE(text, subtotals.at(k));
+        qint64 cents = 0;
+        QVERIFY(XFormatTool::ParseMoneyInt64(text, cents));
+        shownSum += cents;
+        auto* line = XBeanTool::GetEntityById<XMaterialPlanEntity>(held, ids.at(k));
+        QVERIFY(line);
+        QCOMPARE(printed(line, QStringLiteral("subtotal")), text);
+    }
+    QCOMPARE(subtotalCell(grid->rowCount() - 1), total);
+    QCOMPARE(XFormatTool::FormatMoneyInt64(shownSum), total);
+    QCOMPARE(printed(owner, QStringLiteral("mpTotalAmount")), total);
 }
 
 void TstMaterialMasterViews::planCellsSitUnderTheirHeaders_data()

@@ -356,6 +356,21 @@ QString ValueOf(const QString& text, const QString& label)
     return QString();
 }
 
+// The lines of the receivables print of `customers` printed into the PDF `pdf` and read back with
+// pdftotext, without the title; empty when the print did not make one page.
+QStringList PrintedLines(const QList<XCustomerEntity*>& customers, const QString& pdf)
+{
+    qav::ui::print::XAccountsReceivableAnalysisPrint print(customers);
+    XInfo info;
+    if (!print.InitData(info) || qav::test::PrintToPdf(print, pdf) != 1)
+        return {};
+    QStringList texts;
+    for (const QString& line : qav::test::Poppler(QStringLiteral("pdftotext"), {"-raw", pdf, "-"}).split('\n'))
+        if (!line.trimmed().isEmpty() && line.trimmed() != QStringLiteral("应收账款分析"))
+            texts << line.trimmed();
+    return texts;
+}
+
 // Reads the figures back from texts in drawing order: a customer is its three amounts and its name
 // (the one text that is no amount), drawn together in whatever order the form draws them.
 QStringList FiguresOfTexts(const QStringList& texts)
@@ -429,17 +444,10 @@ void TestReceivablesView::oneSetOfFiguresInEveryDoor()
     } else {
         hosted.view->ViewExtendBtn(XLanguage::Tr(81));
         QCOMPARE(hosted.commands.size(), 1);
-        qav::ui::print::XAccountsReceivableAnalysisPrint print(
-            hosted.commands.first().second.value("customerList").value<QList<XCustomerEntity*>>());
-        XInfo info;
-        QVERIFY(print.InitData(info));
-        const QString pdf =
-            ScreenshotPath(db_.GetIsMySql() ? "receivables_advances_mysql.pdf" : "receivables_advances.pdf");
-        QCOMPARE(qav::test::PrintToPdf(print, pdf), 1);
-        QStringList texts;
-        for (const QString& line : qav::test::Poppler(QStringLiteral("pdftotext"), {"-raw", pdf, "-"}).split('\n'))
-            if (!line.trimmed().isEmpty() && line.trimmed() != QStringLiteral("应收账款分析"))
-                texts << line.trimmed();
+        const QStringList texts = PrintedLines(
+            hosted.commands.first().second.value("customerList").value<QList<XCustomerEntity*>>(),
+            ScreenshotPath(db_.GetIsMySql() ? "receivables_advances_mysql.pdf" : "receivables_advances.pdf"));
+        QVERIFY(!texts.isEmpty());
         seen = FiguresOfTexts(texts);
     }
     QCOMPARE(seen, expected);
@@ -522,19 +530,8 @@ void TestReceivablesView::halfCentContractInEveryDoor()
             form.SetEnterprise(qav::X_APPLICATION.enterprise);
             XInfo printed;
             QVERIFY(form.InitData(printed));
-            QPrinter printer(QPrinter::HighResolution);
-            printer.setResolution(600);
-            printer.setPageSize(QPageSize(QPageSize::A4));
-            printer.setPageOrientation(QPageLayout::Landscape);
-            printer.setFullPage(true);
-            form.InitPageParam(&printer);
-            XRecordingPaintDevice page(7016, 4961, 600);
-            {
-                QPainter painter(&page);
-                form.Draw(&printer, painter, 1);
-            }
             // The series line, the total line, the contract and the pie's caption, as drawn.
-            seen = page.Texts().filter(QStringLiteral("4021.6"));
+            seen = qav::test::RecordPage(form, 1)->texts.filter(QStringLiteral("4021.6"));
         }
         QCOMPARE(seen, expected);
         return;
@@ -554,18 +551,12 @@ void TestReceivablesView::halfCentContractInEveryDoor()
     } else {
         hosted.view->ViewExtendBtn(XLanguage::Tr(81));
         QCOMPARE(hosted.commands.size(), 1);
-        qav::ui::print::XAccountsReceivableAnalysisPrint print(
-            hosted.commands.first().second.value("customerList").value<QList<XCustomerEntity*>>());
-        XInfo info;
-        QVERIFY(print.InitData(info));
-        const QString pdf = ScreenshotPath(QStringLiteral("receivables_half_cent_%1%2.pdf")
-                                               .arg(collected)
-                                               .arg(db_.GetIsMySql() ? QStringLiteral("_mysql") : QString()));
-        QCOMPARE(qav::test::PrintToPdf(print, pdf), 1);
-        QStringList texts;
-        for (const QString& line : qav::test::Poppler(QStringLiteral("pdftotext"), {"-raw", pdf, "-"}).split('\n'))
-            if (!line.trimmed().isEmpty() && line.trimmed() != QStringLiteral("应收账款分析"))
-                texts << line.trimmed();
+        const QStringList texts = PrintedLines(
+            hosted.commands.first().second.value("customerList").value<QList<XCustomerEntity*>>(),
+            ScreenshotPath(QStringLiteral("receivables_half_cent_%1%2.pdf")
+                               .arg(collected)
+                               .arg(db_.GetIsMySql() ? QStringLiteral("_mysql") : QString())));
+        QVERIFY(!texts.isEmpty());
         seen = FiguresOfTexts(texts);
     }
     QCOMPARE(seen, expected);
